@@ -1,0 +1,10 @@
+#include "TestMainSetup.h"
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    prepareTestEnvironment();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
