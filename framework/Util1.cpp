@@ -1,5 +1,7 @@
 #include "Util1.h"
 
+#include <QList>
+
 #include <cmath>
 #include <cstdio>
 
