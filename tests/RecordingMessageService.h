@@ -23,6 +23,15 @@ public:
         answers.pop_front();
         return answer;
     }
+    bool Confirm(const QString& text) override
+    {
+        messages << text;
+        if (answers.empty())
+            return false;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer == Answer::Ok || answer == Answer::Yes;
+    }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return fileName; }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return fileName; }
 };

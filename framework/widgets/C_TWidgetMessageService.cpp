@@ -42,6 +42,12 @@ C_TMessageService::Answer C_TWidgetMessageService::Question(const QString& text,
     }
 }
 
+bool C_TWidgetMessageService::Confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
+    return box.exec() == QMessageBox::Ok;
+}
+
 QString C_TWidgetMessageService::OpenFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
