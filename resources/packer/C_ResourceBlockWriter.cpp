@@ -69,6 +69,11 @@ bool C_ResourceBlockWriter::addNumbered(quint32 number, const QByteArray& data, 
     return add(*key, data, false, error);
 }
 
+void C_ResourceBlockWriter::addRawKey(const QByteArray& key, const QByteArray& data)
+{
+    m_resources.append({key, data});
+}
+
 QByteArray C_ResourceBlockWriter::build(quint32 bucketCount) const
 {
     bucketCount = std::max<quint32>(bucketCount, 1);

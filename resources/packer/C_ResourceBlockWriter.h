@@ -19,6 +19,9 @@ public:
     // Adds a numbered resource; numbers may repeat, and lookups find the first one added.
     bool addNumbered(quint32 number, const QByteArray& data, int type, QString* error = nullptr);
 
+    // Adds a key exactly as given (type character included), unchecked: for blocks made to test readers.
+    void addRawKey(const QByteArray& key, const QByteArray& data);
+
     qsizetype count() const { return m_resources.size(); }
 
     // The block with that many hash buckets (at least 1); empty when it would not fit 32-bit offsets.
