@@ -1,7 +1,9 @@
 #include "C_ResPicture.h"
 
+#include "C_App_Config.h"
+#include "C_TBitmap.h"
+
 #include <QImageReader>
-#include <QPainter>
 
 namespace {
 
@@ -9,56 +11,44 @@ namespace {
 constexpr int kStretchMinWidth = 512;
 constexpr int kStretchMinHeight = 384;
 
-QImage toBitmapFormat(const QImage& picture)
-{
-    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-std::optional<QImage> decodePicture(const QByteArray& bytes)
+std::optional<C_TBitmap> decodePicture(const QByteArray& bytes)
 {
     QImage picture;
     if (!picture.loadFromData(bytes))
         return std::nullopt;
-    return toBitmapFormat(picture);
+    return C_TBitmap(picture);
 }
 
-std::optional<QImage> readPictureResource(TLibHandle handle, const QString& name)
+std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& name)
 {
     const std::optional<QByteArray> bytes = fnReadResource(handle, name);
     return bytes ? decodePicture(*bytes) : std::nullopt;
 }
 
-std::optional<QImage> readPictureFile(const QString& path)
+std::optional<C_TBitmap> readPictureFile(const QString& path)
 {
     QImage picture;
     if (!picture.load(path))
         return std::nullopt;
-    return toBitmapFormat(picture);
-}
-
-void stretchInto(QImage& destination, int width, int height, const QImage& picture)
-{
-    QImage stretched(width, height, QImage::Format_ARGB32_Premultiplied);
-    stretched.fill(Qt::transparent);
-    QPainter painter(&stretched);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, width, height), picture);
-    painter.end();
-    destination = stretched;
+    return C_TBitmap(picture);
 }
 
 void tileInto(QImage& destination, int width, int height, const QImage& picture)
 {
     const int w = picture.width();
     const int h = picture.height();
-    if (w <= 0 || h <= 0 || destination.isNull())
+    if (w <= 0 || h <= 0)
         return;
-    QPainter painter(&destination);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int y = 0; y <= height; y += h) {
         for (int x = 0; x <= width; x += w)
-            painter.drawImage(x, y, picture);
+            fnBitBlt(destination, x, y, w, h, picture, 0, 0);
     }
+}
+
+TLibHandle resourceLibrary()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? TLibHandle(config->m_hDllHandle) : 0;
 }
 
 } // namespace
@@ -68,7 +58,7 @@ bool fnLoadImageFromDll(QImage& bitmap, const QString& name, const QString& libr
     const TLibHandle library = handle != 0 ? handle : fnLoadLibraryAsData(libraryPath);
     if (library == 0)
         return false;
-    const std::optional<QImage> picture = readPictureResource(library, name);
+    const std::optional<C_TBitmap> picture = readPictureResource(library, name);
     if (handle == 0)
         fnFreeLibrary(library);
     if (!picture)
@@ -98,21 +88,21 @@ void fnLoadBitmapFromRes(TLibHandle handle, const QString& name, QImage& bitmap)
 }
 
 void fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
-                      const QImage* source, int /*loaderChoice*/, bool /*wide*/, TLibHandle resourceLibrary)
+                      const QImage* source, int /*loaderChoice*/, bool /*wide*/)
 {
     // With no area to fill nothing is drawn; the tiling loop would otherwise still place one copy.
     if (width <= 0 || height <= 0)
         return;
-    std::optional<QImage> picture;
+    std::optional<C_TBitmap> picture;
     if (!nameOrPath.isEmpty())
-        picture = fromLibrary ? readPictureResource(resourceLibrary, nameOrPath) : readPictureFile(nameOrPath);
-    else if (source)
-        picture = *source;
+        picture = fromLibrary ? readPictureResource(resourceLibrary(), nameOrPath) : readPictureFile(nameOrPath);
+    else if (source && !source->isNull())
+        picture = C_TBitmap(*source);
     if (!picture)
         return;
 
     if (picture->width() >= kStretchMinWidth && picture->height() >= kStretchMinHeight)
-        stretchInto(destination, width, height, *picture);
+        fnBitmapStretch(width, height, *picture, destination);
     else
         tileInto(destination, width, height, *picture);
 }

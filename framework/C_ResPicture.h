@@ -16,14 +16,14 @@ bool fnResCaricaBmpFromDll(QImage& bitmap, const QString& name, const QString& l
 bool fnResCaricaJpegToBmp(QImage& bitmap, const QString& name, const QString& libraryPath, TLibHandle handle);
 void fnLoadBitmapFromRes(TLibHandle handle, const QString& name, QImage& bitmap);
 
-// Fills `destination` with a picture: the resource `nameOrPath` of `resourceLibrary` when `fromLibrary`
-// is set, else the picture file at `nameOrPath`, or `source` when no name is given. A picture of at
+// Fills `destination` with a picture: the resource `nameOrPath` of the program's resource library when
+// `fromLibrary` is set, else the picture file at `nameOrPath`, or `source` when no name is given. A picture of at
 // least 512 x 384 is stretched to width x height (the destination takes that size); a smaller one is
 // tiled from the top-left corner into the destination at its own size. Width or height of 0 or less,
 // or a picture that cannot be loaded, leaves the destination unchanged. `loaderChoice` and `wide`
 // make no difference here.
 void fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
-                      const QImage* source, int loaderChoice, bool wide, TLibHandle resourceLibrary);
+                      const QImage* source, int loaderChoice, bool wide);
 
 // Whether the file exists and holds a picture that can be read.
 bool fnAppIsAValidImage(const QString& path);

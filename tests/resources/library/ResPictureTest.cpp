@@ -1,5 +1,6 @@
 // Pictures from libraries and files, and filling a bitmap with a background picture.
 
+#include "C_App_Config.h"
 #include "C_ResPicture.h"
 #include "ResTestSupport.h"
 #include "TestMainSetup.h"
@@ -47,8 +48,16 @@ protected:
         writer.addNamed("not_a_picture", "plain text");
         m_handle = fnOpenResourceBlock(writer.build());
         ASSERT_NE(m_handle, 0u);
+        // The fill reads library pictures from the program's resource library.
+        if (!fnAppConfig())
+            fnAppInitialize("Tessaline", "Tessaline/Common", "", 2);
+        fnAppConfig()->m_hDllHandle = m_handle;
     }
-    void TearDown() override { fnFreeLibrary(m_handle); }
+    void TearDown() override
+    {
+        fnAppConfig()->m_hDllHandle = 0;
+        fnFreeLibrary(m_handle);
+    }
 
     QString writePicture(const QString& fileName, const QImage& picture)
     {
@@ -149,7 +158,7 @@ TEST_F(ResPicture, FillStretchesLargePictures)
     for (const auto& way : ways) {
         QImage destination(10, 10, QImage::Format_ARGB32_Premultiplied);
         destination.fill(Qt::green);
-        fnAppRiempiImage(destination, 1024, 768, way.name, way.fromLibrary, way.source, 0, false, m_handle);
+        fnAppRiempiImage(destination, 1024, 768, way.name, way.fromLibrary, way.source, 0, false);
         EXPECT_EQ(destination.size(), QSize(1024, 768)) << way.what;
         EXPECT_EQ(destination.pixel(10, 10), qRgb(255, 0, 0)) << way.what;
         // Tiling would put the picture's red left half here again.
@@ -176,7 +185,7 @@ TEST_F(ResPicture, FillTilesSmallPicturesFromTheCorner)
     for (const auto& way : ways) {
         QImage destination(1024, 768, QImage::Format_ARGB32_Premultiplied);
         destination.fill(Qt::green);
-        fnAppRiempiImage(destination, 1024, 768, way.name, way.fromLibrary, way.source, 1, true, m_handle);
+        fnAppRiempiImage(destination, 1024, 768, way.name, way.fromLibrary, way.source, 1, true);
         ASSERT_EQ(destination.size(), QSize(1024, 768)) << way.what;
         // Columns at 0, 511 and 1022 (the last cut to 2 pixels), rows at 0 and 384.
         for (int y : {0, 383, 384, 767}) {
@@ -192,7 +201,7 @@ TEST_F(ResPicture, FillTilesPicturesJustBelowTheStretchSize)
         const QImage picture = positionPicture(size.width(), size.height());
         QImage destination(800, 600, QImage::Format_ARGB32_Premultiplied);
         destination.fill(Qt::green);
-        fnAppRiempiImage(destination, 800, 600, QString(), false, &picture, 0, false, m_handle);
+        fnAppRiempiImage(destination, 800, 600, QString(), false, &picture, 0, false);
         EXPECT_EQ(destination.size(), QSize(800, 600));
         const QPoint probe(size.width() + 5, 5);
         EXPECT_EQ(destination.pixel(probe), picture.pixel(5, 5)) << size.width() << "x" << size.height();
@@ -225,7 +234,7 @@ TEST_F(ResPicture, FillWithNothingToDrawLeavesTheDestination)
     };
     for (const auto& c : cases) {
         QImage destination = untouched();
-        fnAppRiempiImage(destination, c.width, c.height, c.name, c.fromLibrary, c.source, 0, false, m_handle);
+        fnAppRiempiImage(destination, c.width, c.height, c.name, c.fromLibrary, c.source, 0, false);
         EXPECT_EQ(destination, untouched()) << c.what;
     }
 }
