@@ -4,6 +4,7 @@
 #include "C_ResourceBlock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -130,7 +131,9 @@ TLibHandle fnLoadLibrary(const QString& path)
 {
     if (path.isEmpty())
         return 0;
-    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Always a path, so the loader never goes searching its own folders for a bare file name.
+    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return 0;
     const void* symbol = dlsym(handle, kBlockSymbol);
@@ -141,6 +144,8 @@ TLibHandle fnLoadLibrary(const QString& path)
     auto library = std::make_unique<OpenLibrary>();
     library->loaderHandle = handle;
     library->block = blockAtSymbol(symbol);
+    if (!library->block.isValid())
+        qWarning("The resource block of %s is damaged; its resources cannot be found", file.constData());
     return libraries().add(std::move(library));
 }
 
@@ -149,6 +154,8 @@ TLibHandle fnLoadLibraryAsData(const QString& path)
     const C_ElfResourceBlock read = fnReadResourceBlockFromElf(path);
     if (!read.found)
         return 0;
+    if (read.block.isEmpty())
+        qWarning("The resource block of %s is damaged; its resources cannot be found", qPrintable(path));
     return fnOpenResourceBlock(read.block);
 }
 
