@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool fnFileExists(const QString& path)
 {
@@ -134,15 +138,34 @@ QString fnGetInstallationFolder()
 
 bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Plain POSIX calls: every short write is seen (a buffered writer can report a full disk as success).
+    const QFileInfo target(path);
+    QByteArray temp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
     }
-    return file.commit();
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) {
+        // Keep the permissions of the file being replaced (mkstemp makes it private).
+        struct stat old {};
+        const mode_t mode = ::stat(QFile::encodeName(path).constData(), &old) == 0 ? (old.st_mode & 07777) : mode_t(0644);
+        ::chmod(temp.constData(), mode);
+        ok = ::rename(temp.constData(), QFile::encodeName(path).constData()) == 0;
+    }
+    if (!ok)
+        ::unlink(temp.constData());
+    return ok;
 }
 
 QByteArray fnReadWholeFile(const QString& path, bool* ok)
