@@ -47,7 +47,7 @@ public:
     QString m_sIniFileName_Player;
     int32_t FProductType = 0;
     // Handle of the open resource library (0 = none).
-    intptr_t m_hDllHandle = 0;
+    quint32 m_hDllHandle = 0;
     bool m_bFirstActivate = false;
     int m_iOldResizeWidth = -1;
     int m_iOldResizeHeight = -1;
