@@ -14,10 +14,10 @@ QString tileText(int value)
 
 bool TMahJong_Base::fnIsOneTileSelected(int& iTileSelected) const
 {
-    const int slots[4] = {m_iTileSelected01, m_iTileSelected02, m_iTileSelected03, m_iTileSelected04};
+    const int selection[4] = {m_iTileSelected01, m_iTileSelected02, m_iTileSelected03, m_iTileSelected04};
     int count = 0;
     int selected = -1;
-    for (int v : slots)
+    for (int v : selection)
         if (v > 0) {
             ++count;
             selected = v;
