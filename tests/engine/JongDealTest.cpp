@@ -3,6 +3,8 @@
 #include "Jong_Deal.h"
 #include "MessageRecorder.h"
 
+#include "QtTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

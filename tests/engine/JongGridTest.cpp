@@ -1,6 +1,8 @@
 #include "BoardFixture.h"
 #include "MessageRecorder.h"
 
+#include "QtTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
