@@ -10,19 +10,20 @@ struct TTilePos {
     int y;
 };
 
-// Clears the grid and writes tile numbers 1..n at the given anchors, then sets the counts a
-// loaded layout has (total, left, per level, levels) and scan limits covering the grid. The
-// engine is left in play (m_bStartGame) unless bStartGame is false.
-inline void fnBuildBoard(TMahJong_Base& engine, const std::vector<TTilePos>& tiles, bool bStartGame = true)
+// Clears the grid, writes the given tile numbers (1..n when none are given) at the anchors and
+// sets the counts a loaded layout has (total, left, per level, levels) and scan limits covering
+// the grid. The engine is left in play (m_bStartGame) unless bStartGame is false.
+inline void fnBuildBoard(TMahJong_Base& engine, const std::vector<TTilePos>& tiles, const std::vector<int>& numbers,
+                         bool bStartGame = true)
 {
     engine.fnClearGridTile();
     engine.m_iEditorTileNum = 0;
     engine.m_iGridMax = 199;
     engine.m_iGridMaxX = 200;
     engine.m_iGridMaxY = 200;
-    int n = 0;
-    for (const TTilePos& t : tiles)
-        engine.fnCreateTile(t.level, t.x, t.y, ++n);
+    for (size_t i = 0; i < tiles.size(); ++i)
+        engine.fnCreateTile(tiles[i].level, tiles[i].x, tiles[i].y, numbers[i]);
+    const int n = static_cast<int>(tiles.size());
     engine.m_iTilesTotal = n;
     engine.m_iTilesLeft = n;
     engine.fnRecalcTotTilesLevels();
@@ -32,6 +33,14 @@ inline void fnBuildBoard(TMahJong_Base& engine, const std::vector<TTilePos>& til
             engine.m_iLevelsNumber = level;
     engine.m_bStartGame = bStartGame;
     engine.m_bStartLayoutEditor = false;
+}
+
+inline void fnBuildBoard(TMahJong_Base& engine, const std::vector<TTilePos>& tiles, bool bStartGame = true)
+{
+    std::vector<int> numbers;
+    for (size_t i = 1; i <= tiles.size(); ++i)
+        numbers.push_back(static_cast<int>(i));
+    fnBuildBoard(engine, tiles, numbers, bStartGame);
 }
 
 // A row of tiles side by side on one level, starting at column x.
