@@ -55,3 +55,64 @@ def counts(tiles):
     for (L, _, _) in tiles:
         c[L] = c.get(L, 0) + 1
     return c
+
+
+def rows(level, widths, cx, ty=0.0):
+    """Rows of the given widths, one under the other from row ty, each centred on column cx."""
+    out = []
+    for j, w in enumerate(widths):
+        out += [tile(level, cx - w / 2.0 + i, ty + j) for i in range(w)]
+    return out
+
+
+def ring(level, tx, ty, w, h, thick=1):
+    return [tile(level, tx + i, ty + j) for j in range(h) for i in range(w)
+            if i < thick or j < thick or i >= w - thick or j >= h - thick]
+
+
+def ellipse(level, cx, cy, rx, ry, inner=0.0):
+    """Tiles whose centre lies inside the ellipse (and outside the inner one, as a fraction of it)."""
+    out = []
+    for j in range(int(cy - ry) - 1, int(cy + ry) + 2):
+        for i in range(int(cx - rx) - 1, int(cx + rx) + 2):
+            d = ((i + 0.5 - cx) / rx) ** 2 + ((j + 0.5 - cy) / ry) ** 2
+            if d <= 1.0 and d >= inner * inner:
+                out.append(tile(level, i, j))
+    return out
+
+
+def shifted(tiles, dtx=0.0, dty=0.0, dlevel=0):
+    return [(L + dlevel, x + int(round(2 * dtx)), y + int(round(2 * dty))) for (L, x, y) in tiles]
+
+
+def on(level, tiles):
+    """The same positions one a given level."""
+    return [(level, x, y) for (_, x, y) in tiles]
+
+
+def without(tiles, drop):
+    drop = set(drop)
+    return [t for t in tiles if t not in drop]
+
+
+def roof(lower, level, dtx=0.5, dty=0.5, also=()):
+    """The next level up over a set of tiles: a tile at every lower tile's position moved by (dtx, dty)
+    whose four cells all lie over the lower tiles; overlapping candidates are skipped in scan order."""
+    covered = set()
+    for (_, x, y) in lower:
+        covered |= {(x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)}
+    taken = set()
+    out = []
+    for (dtx_, dty_) in ((dtx, dty),) + tuple(also):
+        dx, dy = int(round(2 * dtx_)), int(round(2 * dty_))
+        for (_, x, y) in sorted(lower, key=lambda t: (t[2], t[1])):
+            cx, cy = x + dx, y + dy
+            c = {(cx, cy), (cx + 1, cy), (cx, cy + 1), (cx + 1, cy + 1)}
+            if c <= covered and not (c & taken):
+                taken |= c
+                out.append((level, cx, cy))
+    return out
+
+
+def level_of(tiles, level):
+    return [t for t in tiles if t[0] == level]
