@@ -7,6 +7,7 @@
 
 TMahJong_Base::TMahJong_Base()
     : m_iGridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
+    , m_iPaintSequence_GridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
 {
     fnCreateVar();
 }
@@ -38,6 +39,8 @@ void TMahJong_Base::fnCreateVar()
         m_iWidthMaxCanvas = size.width();
         m_iHeightMaxCanvas = size.height();
     }
+    m_iScreenWidth = m_iWidthMaxCanvas;
+    m_iScreenHeight = m_iHeightMaxCanvas;
     m_iTileSelected01 = m_iTileSelected02 = m_iTileSelected03 = m_iTileSelected04 = -1;
     m_iBitmapsTotal = 0;
     m_bCustomLayout = false;
