@@ -1,0 +1,208 @@
+"""Shapes of games 00000 - 00081."""
+from shapes import art, ellipse, level_of, on, rect, ring, roof, rows, shifted, tile, without
+
+GAMES = {}
+
+
+def game(number):
+    def register(fn):
+        GAMES[number] = fn
+        return fn
+    return register
+
+
+@game(0)
+def standard():
+    # The classic turtle: a 12 x 8 base with notched rows, a wing tile left and two right, half a row
+    # down, then 6 x 6, 4 x 4 and 2 x 2 squares and one tile crowning the middle four.
+    t = art(1, """
+############
+..########..
+.##########.
+############
+############
+.##########.
+..########..
+############
+""", ox=1)
+    t += [tile(1, 0, 3.5), tile(1, 13, 3.5), tile(1, 14, 3.5)]
+    t += rect(2, 4, 1, 6, 6) + rect(3, 5, 2, 4, 4) + rect(4, 6, 3, 2, 2)
+    t += [tile(5, 6.5, 3.5)]
+    return t
+
+
+def pyramid(level, tx, ty, w, h, steps):
+    """Half-offset pyramid: each level one tile narrower and shorter, centred on the one below."""
+    out = []
+    for k in range(steps):
+        out += rect(level + k, tx + k / 2.0, ty + k / 2.0, w - k, h - k)
+    return out
+
+
+@game(1)
+def three_blocks():
+    # A tall middle block between two lower ones.
+    side = rect(1, 0, 0.5, 5, 5) + rect(2, 0.5, 1.5, 4, 3)
+    t = side + shifted(side, 12)
+    t += pyramid(1, 6, 0, 5, 6, 5)
+    return t
+
+
+@game(2)
+def bridges():
+    # Two banks with three bridges over the water between them.
+    t = []
+    for bx in (0, 11):
+        t += rect(1, bx, 0, 5, 7) + rect(2, bx + 1, 1, 3, 5) + rect(3, bx + 1.5, 2, 2, 2)
+    for by in (0, 3, 6):
+        t += rect(1, 5, by, 6, 1) + rect(2, 5, by, 6, 1)
+    return t
+
+
+@game(3)
+def twins():
+    # Two equal pyramids holding hands.
+    t = pyramid(1, 0, 0, 5, 6, 5) + pyramid(1, 7, 0, 5, 6, 5)
+    t += rect(1, 5, 2, 2, 2)
+    return t
+
+
+@game(4)
+def patio():
+    # A cloister round a courtyard with a well in the middle; a low roof on the walls, turrets on top.
+    t = ring(1, 0, 0, 14, 12, 2) + rect(1, 6, 5, 2, 2)
+    t += ring(2, 0.5, 0.5, 13, 11, 1)
+    t += [tile(3, x, y) for x in (1, 12) for y in (0.5, 10.5)] + [tile(3, x, y) for x in (0.5, 12.5) for y in (5, 6)]
+    return t
+
+
+@game(5)
+def net():
+    # Cords every third tile, knotted where they cross; a knot lies across two tiles of its cord.
+    t = []
+    for j in range(13):
+        for i in range(16):
+            if i % 3 == 0 or j % 3 == 0:
+                t.append(tile(1, i, j))
+    knots = [(i, j) for i in range(0, 16, 3) for j in range(0, 13, 3)
+             if (0 < i < 15 and 0 < j < 12) or (i in (0, 15) and j in (0, 12))]
+    t += [tile(2, i + (0.5 if i < 8 else -0.5), j) for (i, j) in knots]
+    return t
+
+
+@game(6)
+def square():
+    t = rect(1, 0, 0, 10, 10) + rect(2, 2, 2, 6, 6)
+    t += [tile(3, 3.5 + i, 3.5 + j) for i in range(3) for j in range(3) if (i, j) != (1, 1)]
+    return t
+
+
+def diamond(level, n, cx, ty):
+    """Rows 1, 2, .. n, .. 2, 1 tiles wide, centred on column cx."""
+    return rows(level, list(range(1, n + 1)) + list(range(n - 1, 0, -1)), cx, ty)
+
+
+@game(7)
+def empire():
+    # A palace: a great hall rising in five steps, a pavilion at each corner and a gate front and back.
+    t = []
+    for px, py in ((0, 0), (9, 0), (0, 9), (9, 9)):
+        base = rect(1, px, py, 3, 3)
+        t += base + roof(base, 2)
+    t += [tile(1, 5.5, 2), tile(1, 5.5, 9)]
+    hall = rect(1, 3, 3, 6, 6)
+    t += hall
+    for L in range(2, 6):
+        hall = roof(hall, L)
+        t += hall
+    return t
+
+
+@game(8)
+def diamond_game():
+    # Diamonds stacked on diamonds, each level's rows half a tile in from the one below.
+    cx = 8
+    return (diamond(1, 8, cx, 0) + diamond(2, 7, cx, 1) + diamond(3, 5, cx, 3) + diamond(4, 2, cx, 6)
+            + [tile(5, cx - 0.5, 6.5), tile(5, cx - 0.5, 7.5)])
+
+
+@game(9)
+def labyrinth():
+    # A maze; the outer wall is raised along its corners, with a post on each corner run.
+    t = art(1, """
+#################
+#.......#.......#
+#.#####.#.#####.#
+#.#...#...#...#.#
+#.#.#.#####.#.#.#
+#...#.......#...#
+###.#.##.##.#.###
+#...#.......#...#
+#.#.#.#####.#.#.#
+#.#...#...#...#.#
+#.#####.#.#####.#
+#.......#.......#
+#################
+""")
+    for y in (0, 12):
+        t += [tile(2, x, y) for x in (0.5, 1.5, 2.5, 3.5, 4.5, 11.5, 12.5, 13.5, 14.5, 15.5)]
+        t += [tile(3, 1, y), tile(3, 15, y)]
+    return t
+
+
+@game(10)
+def wings():
+    # Two wings spread from a slender body; feathers layered along their upper edges, tips raised.
+    t = art(1, """
+########.........########
+.########.......########.
+..########.....########..
+...#######..#..#######...
+....######.###.######....
+.....#####..#..#####.....
+......####..#..####......
+.......###.....###.......
+""")
+    upper = [u for u in roof(t, 2) if u[2] < 1 + 2 * 3]
+    third = roof(upper, 3)
+    top_row = sorted(u for u in third if u[2] == min(v[2] for v in third))
+    return t + upper + top_row[:2] + top_row[-2:]
+
+
+def die_dot(tx, ty):
+    """A round dot: rows 3, 4, 4, 3 wide, a 3 x 3 cushion on them and a bead on top; 24 tiles."""
+    cx = tx + 2
+    return (rows(1, [3, 4, 4, 3], cx, ty) + rows(2, [3, 3, 3], cx, ty + 0.5)
+            + [tile(3, cx - 0.5, ty + 1.5)])
+
+
+@game(11)
+def six_dots():
+    # The six of a die: two columns of three dots.
+    t = []
+    for col in (0, 6):
+        for row in (0, 5, 10):
+            t += die_dot(col, row)
+    return t
+
+
+def x_shape(level, tx, ty, n, width):
+    """An X of n rows whose strokes are `width` tiles wide, each row stepping half a tile."""
+    out = set()
+    for j in range(n):
+        for x0 in (j * 0.5, (n - 1 - j) * 0.5):
+            for i in range(width):
+                out.add(tile(level, tx + x0 + i, ty + j))
+    return sorted(out)
+
+
+@game(12)
+def double_x():
+    # Two X's side by side; a ridge runs along each stroke and a cap sits where the strokes cross.
+    t = []
+    for ox, outer in ((0, 0.5), (8.5, 6.5)):
+        t += x_shape(1, ox, 0, 13, 2)
+        ridge = x_shape(2, ox + 0.5, 0, 13, 1)
+        t += [r for r in ridge if r not in (tile(2, ox + outer, 0), tile(2, ox + outer, 12))]
+        t.append(tile(3, ox + 3.5, 6))
+    return t

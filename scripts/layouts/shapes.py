@@ -1,0 +1,118 @@
+"""Shape helpers in tile units: (tx, ty) is a tile's top-left corner measured in whole tiles from the
+origin, in steps of 0.5 for half-tile offsets. Levels are 1..5."""
+
+
+def tile(level, tx, ty):
+    return (level, int(round(2 * tx)) + 1, int(round(2 * ty)) + 1)
+
+
+def art(level, text, ox=0.0, oy=0.0):
+    """One tile per '#' (or any letter/digit); '.' and ' ' are empty. A row starting with '>' is shifted
+    half a tile right, one starting with '<' half a tile left."""
+    out = []
+    rows = [r for r in text.split("\n")]
+    while rows and not rows[0].strip():
+        rows.pop(0)
+    while rows and not rows[-1].strip():
+        rows.pop()
+    for ty, row in enumerate(rows):
+        shift = 0.0
+        if row[:1] == ">":
+            shift, row = 0.5, row[1:]
+        elif row[:1] == "<":
+            shift, row = -0.5, row[1:]
+        for tx, ch in enumerate(row):
+            if ch not in ". ":
+                out.append(tile(level, ox + tx + shift, oy + ty))
+    return out
+
+
+def rect(level, tx, ty, w, h):
+    return [tile(level, tx + i, ty + j) for j in range(h) for i in range(w)]
+
+
+def mirror_x(tiles, axis_cells):
+    """Mirror image across the vertical line x = axis (in cells, e.g. the centre column sum)."""
+    return [(L, axis_cells - x - 1, y) for (L, x, y) in tiles]
+
+
+def sym_x(tiles):
+    """Adds the mirror image of the tiles about their own left edge's mirror: tiles drawn as the left half of
+    a shape whose centre line is the largest x + 2 of the given tiles."""
+    right = max(x + 1 for (_, x, _) in tiles)
+    mirrored = [(L, 2 * right + 1 - x - 1, y) for (L, x, y) in tiles]
+    return tiles + mirrored
+
+
+def normalise(tiles):
+    mx = min(x for (_, x, _) in tiles)
+    my = min(y for (_, _, y) in tiles)
+    return sorted((L, x - mx + 1, y - my + 1) for (L, x, y) in tiles)
+
+
+def counts(tiles):
+    c = {}
+    for (L, _, _) in tiles:
+        c[L] = c.get(L, 0) + 1
+    return c
+
+
+def rows(level, widths, cx, ty=0.0):
+    """Rows of the given widths, one under the other from row ty, each centred on column cx."""
+    out = []
+    for j, w in enumerate(widths):
+        out += [tile(level, cx - w / 2.0 + i, ty + j) for i in range(w)]
+    return out
+
+
+def ring(level, tx, ty, w, h, thick=1):
+    return [tile(level, tx + i, ty + j) for j in range(h) for i in range(w)
+            if i < thick or j < thick or i >= w - thick or j >= h - thick]
+
+
+def ellipse(level, cx, cy, rx, ry, inner=0.0):
+    """Tiles whose centre lies inside the ellipse (and outside the inner one, as a fraction of it)."""
+    out = []
+    for j in range(int(cy - ry) - 1, int(cy + ry) + 2):
+        for i in range(int(cx - rx) - 1, int(cx + rx) + 2):
+            d = ((i + 0.5 - cx) / rx) ** 2 + ((j + 0.5 - cy) / ry) ** 2
+            if d <= 1.0 and d >= inner * inner:
+                out.append(tile(level, i, j))
+    return out
+
+
+def shifted(tiles, dtx=0.0, dty=0.0, dlevel=0):
+    return [(L + dlevel, x + int(round(2 * dtx)), y + int(round(2 * dty))) for (L, x, y) in tiles]
+
+
+def on(level, tiles):
+    """The same positions one a given level."""
+    return [(level, x, y) for (_, x, y) in tiles]
+
+
+def without(tiles, drop):
+    drop = set(drop)
+    return [t for t in tiles if t not in drop]
+
+
+def roof(lower, level, dtx=0.5, dty=0.5, also=()):
+    """The next level up over a set of tiles: a tile at every lower tile's position moved by (dtx, dty)
+    whose four cells all lie over the lower tiles; overlapping candidates are skipped in scan order."""
+    covered = set()
+    for (_, x, y) in lower:
+        covered |= {(x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)}
+    taken = set()
+    out = []
+    for (dtx_, dty_) in ((dtx, dty),) + tuple(also):
+        dx, dy = int(round(2 * dtx_)), int(round(2 * dty_))
+        for (_, x, y) in sorted(lower, key=lambda t: (t[2], t[1])):
+            cx, cy = x + dx, y + dy
+            c = {(cx, cy), (cx + 1, cy), (cx, cy + 1), (cx + 1, cy + 1)}
+            if c <= covered and not (c & taken):
+                taken |= c
+                out.append((level, cx, cy))
+    return out
+
+
+def level_of(tiles, level):
+    return [t for t in tiles if t[0] == level]
