@@ -13,6 +13,11 @@ public:
         print(text);
         return withCancel ? Answer::Cancel : Answer::No;
     }
+    bool Confirm(const QString& text) override
+    {
+        print(text);
+        return false;
+    }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
 

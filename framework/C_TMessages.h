@@ -15,6 +15,8 @@ public:
     virtual void Plain(const QString& text) = 0;
     // A question with Yes and No (and Cancel when asked for).
     virtual Answer Question(const QString& text, bool withCancel) = 0;
+    // A confirmation with OK and Cancel; true for OK.
+    virtual bool Confirm(const QString& text) = 0;
     // File dialogs: an empty result means cancelled.
     virtual QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
