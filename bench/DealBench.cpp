@@ -1,4 +1,4 @@
-// Time per winnable deal of a 144-tile turtle and a 432-tile board.
+// Time per deal of a 144-tile turtle and a 432-tile board, and of the scans a deal and a move are made of.
 #include "BoardFixture.h"
 #include "C_TMessages.h"
 #include "Jong_Deal.h"
