@@ -414,16 +414,22 @@ bool TMahJong_Base::fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bo
     m_iLevelsNumber = 0;
     m_iTilesTotal = 0;
     m_iEditorTileNum = 0;
+    // Tiles removed during play still count in the layout's totals (scoring and the game record read
+    // them), but not among the tiles left.
+    int iTilesOnBoard = 0;
     for (const TJongSnapshotCell& c : cells) {
         m_iGridTile01[c.iLevel][c.iX][c.iY] = c.iValue;
-        if (c.iValue > 0 && c.iValue < kCellOtherBase) {
+        if (fnIsAnchorValue(c.iValue) || c.iValue == kCellRemovedAnchor) {
             ++m_iTilesTotal;
             ++m_iLevelsNumTiles[c.iLevel];
+        }
+        if (fnIsAnchorValue(c.iValue)) {
+            ++iTilesOnBoard;
             m_iEditorTileNum = std::max(m_iEditorTileNum, c.iValue - kCellAnchorBase);
         }
         m_iLevelsNumber = std::max(m_iLevelsNumber, c.iLevel);
     }
-    m_iTilesLeft = m_iTilesTotal;
+    m_iTilesLeft = iTilesOnBoard;
 
     if (m_oLayoutFileHooks.AutomaticTileSetSize && !m_oLayoutFileHooks.AutomaticTileSetSize(bCenterLayout, bStartFromExtraLarge)) {
         Util1::fnMsg(QStringLiteral("Your video card's display is ") + QString::number(C_TScreen::GetWidth()) + QStringLiteral(" x ")

@@ -233,7 +233,7 @@ std::optional<int> fnParseLayoutNumber(const QString& sText)
     const QString s = fnTrimBlanks(sText);
     const bool bNegative = s.startsWith(QLatin1Char('-'));
     const QString digits = bNegative ? s.mid(1) : s;
-    if (!fl_IsDigits(digits) || digits.size() > 11)
+    if (!fl_IsDigits(digits) || digits.size() > 18)
         return std::nullopt;
     const qint64 v = (bNegative ? -1 : 1) * digits.toLongLong();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
