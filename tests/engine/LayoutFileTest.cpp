@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -616,6 +617,48 @@ TEST_F(LayoutFileTest, DamagedFilesAreRefusedAndTheRunningGameStays)
             EXPECT_TRUE(fnFileExists(path));
         }
     }
+}
+
+TEST_F(LayoutFileTest, RandomDamageIsRefusedOrLoadsWhole)
+{
+    const QByteArray good = fnEncodeLayoutLines(fnSavedGameLines());
+    std::mt19937 random(20260117);
+    const QString path = fnPath("random.mjg");
+    int iAccepted = 0;
+    for (int round = 0; round < 250; ++round) {
+        QByteArray bytes = good;
+        const int iChanges = 1 + int(random() % 4);
+        for (int i = 0; i < iChanges && !bytes.isEmpty(); ++i) {
+            const qsizetype at = qsizetype(random() % bytes.size());
+            switch (random() % 3) {
+            case 0:
+                bytes[at] = char(random() % 256);
+                break;
+            case 1:
+                bytes.remove(at, 1 + qsizetype(random() % 16));
+                break;
+            default:
+                bytes.insert(at, char(random() % 256));
+                break;
+            }
+        }
+        ASSERT_TRUE(fnWritePlain(path, bytes));
+        TMahJong_Base e;
+        fnBuildBoard(e, fnTileRow(1, 3, 3, 2), {1, 2});
+        const QStringList before = fnDescribe(e);
+        m_messages->messages.clear();
+        if (e.fnLoadLayout(4, path, -1)) {
+            // Whatever loaded is whole: every tile complete.
+            ++iAccepted;
+            EXPECT_TRUE(m_messages->messages.isEmpty() || m_messages->messages[0].startsWith("Score Type Error"));
+            std::vector<TJongSnapshotCell> cells;
+            EXPECT_TRUE(fnParseGridSnapshot(fnDescribe(e)[0].mid(5), cells));
+        } else {
+            EXPECT_EQ(m_messages->messages.size(), 1);
+            EXPECT_EQ(fnDescribe(e), before);
+        }
+    }
+    EXPECT_LT(iAccepted, 250);
 }
 
 TEST_F(LayoutFileTest, LayoutThatCannotBeShownLeavesTheGame)
