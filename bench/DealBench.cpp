@@ -1,0 +1,58 @@
+// Time per winnable deal of a 144-tile turtle and a 432-tile board.
+#include "BoardFixture.h"
+#include "C_TMessages.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+void dealBoard(benchmark::State& state, const std::vector<TTilePos>& layout)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, layout);
+    engine.m_sShuffleNumber = QStringLiteral("4711081512345");
+    for (auto _ : state) {
+        bool ok = engine.fnShuffleTilesWinnable(nullptr, 1, 5);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+
+void BM_WinnableDeal_Turtle144(benchmark::State& state)
+{
+    dealBoard(state, fnTurtleLayout());
+}
+BENCHMARK(BM_WinnableDeal_Turtle144)->Unit(benchmark::kMicrosecond);
+
+void BM_WinnableDeal_Board432(benchmark::State& state)
+{
+    dealBoard(state, fnLayout432());
+}
+BENCHMARK(BM_WinnableDeal_Board432)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainDeal_Turtle144(benchmark::State& state)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, fnTurtleLayout());
+    engine.m_sShuffleNumber = QStringLiteral("4711081512345");
+    for (auto _ : state) {
+        bool ok = engine.fnShuffleTiles();
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_PlainDeal_Turtle144)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchSearch_Turtle144(benchmark::State& state)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, fnTurtleLayout());
+    engine.m_sShuffleNumber = QStringLiteral("4711081512345");
+    engine.fnShuffleTilesWinnable(nullptr, 1, 5);
+    for (auto _ : state) {
+        int t1, t2, t3, t4;
+        bool ok = engine.fl_SuggestAMove(2, t1, t2, t3, t4, true);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_MatchSearch_Turtle144)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();
