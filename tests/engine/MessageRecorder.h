@@ -15,6 +15,11 @@ public:
         messages << text;
         return Answer::No;
     }
+    bool Confirm(const QString& text) override
+    {
+        messages << text;
+        return false;
+    }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
