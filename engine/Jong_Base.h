@@ -252,6 +252,8 @@ public:
     // Every anchor of levels iLevelStart..iLevelEnd inside columns and rows 1..iMaxX / 1..iMaxY,
     // in scan order (level, x, y with y fastest), looking only at the occupied part of the grid.
     std::vector<TJongAnchor> fnListAnchors(int iLevelStart, int iLevelEnd, int iMaxX, int iMaxY) const;
+    // Whether any of rows 1..iMaxY of a column holds a non-zero cell.
+    bool fnColumnHoldsCells(int iLevel, int iX, int iMaxY) const;
 
     // ======== tile numbers and faces (Jong_Tiles.cpp)
     void fnCreateArrayTilesNumToBitmap();
@@ -347,6 +349,6 @@ private:
     void fl_BuildGroups(int iMatchNum, const std::vector<TJongAnchor>& freeTiles);
     bool fl_AnswerFromMatchList(int iRecordLength, int& iTile1, int& iTile2, int& iTile3, int& iTile4);
     void fl_STW_FindAvailable(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd,
-                              const std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
+                              std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
     std::vector<int> fl_STW_KeyNumbers(int iPositionsNeeded) const;
 };
