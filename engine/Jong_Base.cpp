@@ -46,7 +46,7 @@ void TMahJong_Base::fnCreateVar()
 
     m_slUndo.clear();
     m_slRedo.clear();
-    m_slGames.clear();
+    fnCreateArrayGames();
     m_iTotalMoves = 0;
     m_iTotalUndo = m_iScoreUndo = 0;
     m_iTotalRedo = m_iScoreRedo = 0;

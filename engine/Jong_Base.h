@@ -318,6 +318,35 @@ public:
     // The level-by-level deal: each level 1..m_iLevelsNumber dealt on its own. False when a level was refused.
     bool fnShuffleMemoryLevels();
 
+    // ======== game catalogue (Jong_Catalogue.cpp)
+    void fnCreateArrayGames();
+    int fnGameNameToNum(const QString& sGameName) const;
+    QString fnGameNumToName(int iGame) const;
+    int fnGameNumToCategory(int iGame) const;
+    bool fnGetRule_ChanceOfWinning(int iGame, int& iChanceLevel, int& iChance1, int& iChance2) const;
+    static bool fnGetRule_ChanceOfWinningLevel(int& iChanceLevel, int iChance1, int iChance2);
+    bool fnGetRule_Info(int iGame, int& iTime, int& iChanceLevel, int& iChance1, int& iChance2, int& iTilesNumber,
+                        int& iLevels) const;
+    // Names of every built-in game and custom layout, sorted without regard to case.
+    void fnFillStringsGames(QStringList& list) const;
+    // The catalogue line of a built-in game, or an empty text.
+    QString fnGameLine(int iGame) const;
+
+    // ======== custom-layout catalogue (Jong_CustomGames.cpp)
+    // False (iGame -1) for a name that cannot be a layout name; see fnCustomGame_CheckName.
+    bool fnCustomGame_SaveName(const QString& sLayoutName, int& iGame);
+    QString fnCustomGame_FileName(int iGame) const;
+    void fnCustomGame_List(QStringList& slGames) const;
+    QString fnCustomGame_NumToName(int iGame) const;
+    int fnCustomGame_NameToNum(const QString& sGame) const;
+    bool fnCustomGame_NameExists(const QString& sLayoutName) const;
+    bool fnCustomGame_NameReplace(const QString& sOldLayoutName, const QString& sNewLayoutName);
+    bool fnCustomGame_FileDelete(const QString& sGame, int iGame);
+    // Empty when the name can be a custom layout's name, else the reason for the player.
+    QString fnCustomGame_CheckName(const QString& sLayoutName) const;
+    // The custom-layout folder ("cl" in the data folder), ending with "/".
+    QString fnCustomGame_Folder() const;
+
     // ======== layout and saved-game file (Jong_LayoutFile.cpp)
     // iSaveType 1 layout, 2 saved game, 3 held game, 5 bookmark; an empty sFile with type 1 saves the
     // layout m_sLayoutFileName into the custom-layout catalogue.
@@ -339,6 +368,4 @@ private:
                               std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
     std::vector<int> fl_STW_KeyNumbers(int iPositionsNeeded) const;
     bool fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge);
-    QString fl_GameNumToName(int iGame) const;
-    QString fl_CustomGameFileName(int iGame) const;
 };

@@ -1,7 +1,6 @@
 // Writing and reading layout, saved-game, held-game and bookmark files on the engine object.
 #include "Jong_Base.h"
 #include "Jong_Deal.h"
-#include "Jong_GameCatalogueLines.h"
 #include "Jong_LayoutFileFormat.h"
 
 #include "C_App_Config.h"
@@ -200,24 +199,6 @@ void fl_ShowLoadError(ELayoutFileError error, const QString& sSource)
 
 } // namespace
 
-QString TMahJong_Base::fl_CustomGameFileName(int iGame) const
-{
-    if (m_oLayoutFileHooks.CustomGame_FileName)
-        return m_oLayoutFileHooks.CustomGame_FileName(iGame);
-    const TApplication_Config* config = fnAppConfig();
-    if (!config)
-        return QString();
-    return config->fnPathCustomLayouts(QStringLiteral("cl")) + QStringLiteral("cl_") + fnIntToStrZero(iGame, 5) + QStringLiteral(".dat");
-}
-
-QString TMahJong_Base::fl_GameNumToName(int iGame) const
-{
-    if (m_oLayoutFileHooks.GameNumToName)
-        return m_oLayoutFileHooks.GameNumToName(iGame);
-    const QStringList slGames = fnGameCatalogueLines();
-    return iGame >= 0 && iGame < slGames.size() ? fnRTrim(slGames.at(iGame).left(50)) : QString();
-}
-
 // ---------------------------------------------------------------- writing
 
 bool TMahJong_Base::fnSaveLayout(int iSaveType, const QString& sFile)
@@ -235,10 +216,14 @@ bool TMahJong_Base::fnSaveLayout(int iSaveType, const QString& sFile)
     QString sPath = sFile;
     if (sPath.isEmpty()) {
         int iGame = -1;
-        if (iSaveType != 1 || !m_oLayoutFileHooks.CustomGame_SaveName
-            || !m_oLayoutFileHooks.CustomGame_SaveName(m_sLayoutFileName, iGame) || iGame < kFirstCustomGame)
+        if (iSaveType != 1)
             return false;
-        sPath = fl_CustomGameFileName(iGame);
+        if (!fnCustomGame_SaveName(m_sLayoutFileName, iGame) || iGame < kFirstCustomGame) {
+            const QString sReason = fnCustomGame_CheckName(m_sLayoutFileName);
+            Util1::fnMsg(sReason.isEmpty() ? QStringLiteral("Error saving the file: ") + fnCustomGame_Folder() + QStringLiteral("cl.dat") : sReason);
+            return false;
+        }
+        sPath = fnCustomGame_FileName(iGame);
         m_iGameNum = iGame;
     }
 
@@ -300,7 +285,7 @@ bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iG
     const int iOldGameNum = m_iGameNum;
     QString sSource;
     const std::optional<QByteArray> bytes =
-        fl_ReadLayoutSource(iLoadType, sFileName, iGameNum, iGameNum >= kFirstCustomGame ? fl_CustomGameFileName(iGameNum) : QString(), sSource);
+        fl_ReadLayoutSource(iLoadType, sFileName, iGameNum, iGameNum >= kFirstCustomGame ? fnCustomGame_FileName(iGameNum) : QString(), sSource);
     if (!bytes)
         return false;
     std::optional<C_TScreenBusy> busy;
@@ -380,7 +365,7 @@ bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iG
             m_oLayoutFileHooks.LoadTileSetOfScoreType();
         return false;
     }
-    m_sLayoutFileName = fl_GameNumToName(m_iGameNum);
+    m_sLayoutFileName = fnGameNumToName(m_iGameNum);
     if (fl_IsSavedGameKind(iLoadType)) {
         if (m_oLayoutFileHooks.SetCurrentPlayerName)
             m_oLayoutFileHooks.SetCurrentPlayerName(h.sPlayer);
@@ -434,7 +419,7 @@ bool TMahJong_Base::fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bo
     if (m_oLayoutFileHooks.AutomaticTileSetSize && !m_oLayoutFileHooks.AutomaticTileSetSize(bCenterLayout, bStartFromExtraLarge)) {
         Util1::fnMsg(QStringLiteral("Your video card's display is ") + QString::number(C_TScreen::GetWidth()) + QStringLiteral(" x ")
                      + QString::number(C_TScreen::GetHeight()) + QLatin1Char('\n') + QStringLiteral("You can't play:") + QLatin1Char(' ')
-                     + fl_GameNumToName(m_iGameNum) + QLatin1Char('\n') + QStringLiteral("Please set an higher screen resolution."));
+                     + fnGameNumToName(m_iGameNum) + QLatin1Char('\n') + QStringLiteral("Please set an higher screen resolution."));
         return false;
     }
     if (m_bStartLayoutEditor && m_oLayoutFileHooks.LayoutGridCenter)

@@ -1,19 +1,12 @@
 #pragma once
-// What the layout file reader and writer need from outside the engine: the custom-layout catalogue,
-// the player, the game clock, the tile set, the board geometry and the game previews. The game's
+// What the layout file reader and writer need from outside the engine: the player, the game clock,
+// the tile set, the board geometry and the game previews. The game's
 // controller fills these in for its own engine object; a preview engine or a build tool leaves them
 // empty, and an empty hook does nothing (or answers as said).
 #include <QString>
 #include <functional>
 
 struct TJongLayoutFileHooks {
-    // Registers a custom layout's name and gives its number (10000 and up); false when it cannot.
-    // Without it a new custom layout cannot be saved.
-    std::function<bool(const QString& sLayoutName, int& iGame)> CustomGame_SaveName;
-    // The file of custom layout iGame. Without it: the data folder's "cl/cl_" + 5 digits + ".dat".
-    std::function<QString(int iGame)> CustomGame_FileName;
-    // The name of a game. Without it: the built-in catalogue's name, empty for other numbers.
-    std::function<QString(int iGame)> GameNumToName;
     // Rebuilds the game picker's preview of a layout just saved.
     std::function<void(int iGame)> CreateGamePreview;
     // The current player's name (empty without it) and the change of player a saved game asks for.

@@ -6,7 +6,9 @@
 #include "QtTestPrinters.h"
 #include "RecordingMessageService.h"
 
+#include "C_App_Config.h"
 #include "C_Files.h"
+#include "C_TApplication.h"
 #include "CodePage1252.h"
 #include "LineScramble.h"
 #include "Util1.h"
@@ -275,9 +277,29 @@ TEST_F(LayoutFileTest, LinesSplitOnlyAtCrLf)
     EXPECT_FALSE(fnLayoutResourceToFile(QByteArray("a\0b\0", 4)));
 }
 
+// The program's configuration with its data folder inside the test's folder, for the custom-layout catalogue.
+class TScopedDataFolder {
+public:
+    explicit TScopedDataFolder(const QString& sHome) : m_savedHome(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", sHome.toUtf8());
+        C_TApplication::SetArguments({"Tessaline"});
+        fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+    }
+    ~TScopedDataFolder()
+    {
+        fnAppDestroy();
+        C_TApplication::SetArguments({});
+        qputenv("XDG_DATA_HOME", m_savedHome);
+    }
+
+private:
+    QByteArray m_savedHome;
+};
+
 TEST_F(LayoutFileTest, LayoutRoundTripThroughTheCustomCatalogue)
 {
-    const QString path = fnPath("cl_10003.dat");
+    const TScopedDataFolder data(m_dir.path());
     int iPreviews = 0;
     TMahJong_Base editor;
     fnBuildBoard(editor, fnTileBlock(1, 3, 4, 3, 2), false);
@@ -285,15 +307,13 @@ TEST_F(LayoutFileTest, LayoutRoundTripThroughTheCustomCatalogue)
     editor.m_iRule_Show_Faces = 1;
     editor.m_sLayoutFileName = QStringLiteral("My Layout");
     editor.m_slUndo << "left over from an earlier game";
-    editor.m_oLayoutFileHooks.CustomGame_SaveName = [](const QString& sName, int& iGame) {
-        iGame = sName == "My Layout" ? 10003 : -1;
-        return true;
-    };
-    editor.m_oLayoutFileHooks.CustomGame_FileName = [&](int iGame) { return iGame == 10003 ? path : QString(); };
-    editor.m_oLayoutFileHooks.CreateGamePreview = [&](int iGame) { iPreviews += iGame == 10003; };
+    editor.m_oLayoutFileHooks.CreateGamePreview = [&](int iGame) { iPreviews += iGame == 10000; };
     ASSERT_TRUE(editor.fnSaveLayout(1, ""));
-    EXPECT_EQ(editor.m_iGameNum, 10003);
+    EXPECT_EQ(editor.m_iGameNum, 10000);
+    EXPECT_EQ(editor.fnCustomGame_NameToNum("My Layout"), 10000);
     EXPECT_EQ(iPreviews, 1);
+    const QString path = editor.fnCustomGame_FileName(10000);
+    EXPECT_TRUE(path.endsWith("/cl/cl_10000.dat"));
     const QByteArray saved = fnReadWholeFile(path);
     const QStringList lines = fnDecodeLayoutLines(saved);
     ASSERT_EQ(lines.size(), 15);
@@ -304,10 +324,8 @@ TEST_F(LayoutFileTest, LayoutRoundTripThroughTheCustomCatalogue)
 
     TMahJong_Base preview;
     preview.m_bStartPreview = true;
-    preview.m_oLayoutFileHooks.CustomGame_FileName = editor.m_oLayoutFileHooks.CustomGame_FileName;
-    preview.m_oLayoutFileHooks.GameNumToName = [](int iGame) { return iGame == 10003 ? QStringLiteral("My Layout") : QString(); };
-    ASSERT_TRUE(preview.fnLoadLayout(6, "", 10003));
-    EXPECT_EQ(preview.m_iGameNum, 10003);
+    ASSERT_TRUE(preview.fnLoadLayout(6, "", 10000));
+    EXPECT_EQ(preview.m_iGameNum, 10000);
     EXPECT_EQ(preview.m_sLayoutFileName, "My Layout");
     EXPECT_EQ(preview.m_iTilesTotal, 6);
     EXPECT_EQ(preview.m_iTilesLeft, 6);
@@ -317,23 +335,34 @@ TEST_F(LayoutFileTest, LayoutRoundTripThroughTheCustomCatalogue)
     EXPECT_EQ(preview.m_iRule_Show_Faces, 1);
     EXPECT_EQ(fnDescribe(preview)[0], fnDescribe(editor)[0]);
 
-    // Saved again, byte for byte the same file.
-    ASSERT_TRUE(preview.fnSaveLayout(1, path));
+    // Saved again under the same name: the same number, byte for byte the same file.
+    ASSERT_TRUE(preview.fnSaveLayout(1, ""));
+    EXPECT_EQ(preview.m_iGameNum, 10000);
     EXPECT_EQ(fnReadWholeFile(path), saved);
     EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('\n').toStdString();
+
+    // A custom layout whose file is gone.
+    ASSERT_TRUE(fnDeleteFile(path));
+    EXPECT_FALSE(preview.fnLoadLayout(6, "", 10000));
+    EXPECT_EQ(m_messages->messages, QStringList{"File not found: " + path});
 }
 
 TEST_F(LayoutFileTest, LayoutNameThatIsNoFileNameIsRefused)
 {
+    const TScopedDataFolder data(m_dir.path());
     TMahJong_Base editor;
     editor.m_sLayoutFileName = QStringLiteral("a/b");
-    bool bAsked = false;
-    editor.m_oLayoutFileHooks.CustomGame_SaveName = [&](const QString&, int&) { return bAsked = true; };
     EXPECT_FALSE(editor.fnSaveLayout(1, ""));
-    EXPECT_FALSE(bAsked);
+    EXPECT_EQ(editor.fnCustomGame_NameToNum("a/b"), -1);
     ASSERT_EQ(m_messages->messages.size(), 1);
     EXPECT_EQ(m_messages->messages[0], "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\n"
                                        "Please rename the Layout name:  a/b");
+
+    // The catalogue's own refusals reach the player too.
+    m_messages->messages.clear();
+    editor.m_sLayoutFileName = QStringLiteral("Standard");
+    EXPECT_FALSE(editor.fnSaveLayout(1, ""));
+    EXPECT_EQ(m_messages->messages, QStringList{"There is already a built-in game with this name."});
 }
 
 TEST_F(LayoutFileTest, SavedGameRoundTrip)
