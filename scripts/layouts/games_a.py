@@ -1,5 +1,6 @@
 """Shapes of games 00000 - 00081."""
-from shapes import art, ellipse, level_of, on, rect, ring, roof, rows, shifted, tile, without
+from shapes import (art, band, centre_of, ellipse, inside, level_of, normalise, on, rect, ring, roof, rows, shifted,
+                    tile, trim, where, without)
 
 GAMES = {}
 
@@ -206,3 +207,121 @@ def double_x():
         t += [r for r in ridge if r not in (tile(2, ox + outer, 0), tile(2, ox + outer, 12))]
         t.append(tile(3, ox + 3.5, 6))
     return t
+
+
+@game(13)
+def portal():
+    # A gateway: two pillars on broad feet under a heavy lintel with a raised keystone course.
+    t = art(1, """
+##################
+##################
+.####........####.
+.####........####.
+.####........####.
+.####........####.
+.####........####.
+######......######
+""")
+    lintel = roof(where(t, lambda x, y: y < 2), 2)
+    pillars = roof(where(t, lambda x, y: 2 <= y < 7), 2)
+    t += lintel + pillars + [tile(3, 1.5 + i, 0.5) for i in range(15)]
+    return t
+
+
+@game(14)
+def eye():
+    # An almond-shaped eye with a raised iris and a pupil on top.
+    t = rows(1, [4, 10, 14, 16, 18, 16, 14, 10, 4], 11, 0)
+    iris = inside(roof(t, 2), 11, 4.5, 4, 2.5)
+    return t + iris + inside(roof(iris, 3), 11, 4.5, 1.5, 1.5)
+
+
+ROOF_ANY = ((0, 0.5), (1, 0.5), (0.5, 0))
+
+
+def radius(cx, cy, yscale):
+    import math
+    return lambda t: math.hypot(centre_of(t)[0] - cx, (centre_of(t)[1] - cy) / yscale)
+
+
+@game(15)
+def theatre():
+    # Seats in a half circle rising towards the back, facing a raised stage.
+    r = radius(12, 0, 0.9)
+    seats = band(1, 12, 0, 3, 8, 0.9, rows_=range(0, 30))
+    upper = [u for u in roof(seats, 2, also=ROOF_ANY) if r(u) >= 5]
+    back = [u for u in roof(upper, 3, also=ROOF_ANY) if r(u) >= 6.5]
+    stage = rect(1, 8, -3, 8, 2)
+    return stage + roof(stage, 2) + seats + upper + back
+
+
+@game(16)
+def watch():
+    # A round watch on its strap: a raised bezel, and the hands' hub rising in the middle.
+    r = radius(8, 6, 0.8)
+    case = band(1, 8, 6, 0, 5.5, 0.8)
+    straps = rect(1, 6, -1, 4, 3) + rect(1, 6, 10, 4, 3)
+    bezel = [u for u in roof(case, 2, also=ROOF_ANY) if r(u) >= 3.8]
+    hub = rect(2, 6.5, 4.5, 3, 3)
+    hub3 = roof(hub, 3)
+    t = case + straps + bezel + hub + hub3 + roof(hub3, 4) + roof(straps, 2)
+    return trim(t, 144, levels=(2,))
+
+
+@game(17)
+def inca_mask():
+    # A mask under a feathered crown: broad headband, eyes, nose and mouth, a gem on the brow.
+    t = art(1, """
+#.#.#.#.#.#.#
+#############
+#############
+#############
+.##..###..##.
+.#####.#####.
+..####.####..
+..###...###..
+...#######...
+....#####....
+""")
+    band2 = roof(where(t, lambda x, y: 1 <= y < 4), 2)
+    band3 = roof(band2, 3)
+    face2 = roof(where(t, lambda x, y: y >= 5), 2)
+    ears = [tile(1, -1, 2.5), tile(1, 13, 2.5)]
+    nose = [tile(2, 6, 4)]
+    gem = [tile(4, 6, 2)]
+    return trim(t + ears + band2 + band3 + face2 + nose + gem, 144, levels=(2,))
+
+
+@game(18)
+def frame():
+    # A picture frame with a moulded inner edge and ornaments top and bottom.
+    t = ring(1, 0, 0, 16, 12, 2)
+    t += without(ring(2, 0.5, 0.5, 15, 11, 1), [tile(2, 0.5, 0.5), tile(2, 14.5, 0.5), tile(2, 0.5, 10.5), tile(2, 14.5, 10.5)])
+    t += [tile(3, x, y) for x in (7, 8) for y in (0.5, 10.5)]
+    return t
+
+
+@game(19)
+def butterfly():
+    # Upper and lower wings round a slim body, the upper ones patterned in layers.
+    t = art(1, """
+.######.......######.
+########.....########
+#########.#.#########
+.########.#.########.
+...######.#.######...
+.....####.#.####.....
+....#####.#.#####....
+...######...######...
+....####.....####....
+""")
+    upper2 = [u for u in roof(t, 2) if centre_of(u)[1] < 3.5]
+    upper3 = roof(upper2, 3)
+    top4 = roof(upper3, 4)
+    return trim(t + upper2 + upper3 + top4, 144)
+
+
+@game(20)
+def block():
+    # One solid block with a bevelled top.
+    return rect(1, 0, 0, 6, 7) + rect(2, 0, 0, 6, 7) + rect(3, 0.5, 0.5, 5, 6) + rect(4, 0.5, 0.5, 5, 6)

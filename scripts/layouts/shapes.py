@@ -116,3 +116,97 @@ def roof(lower, level, dtx=0.5, dty=0.5, also=()):
 
 def level_of(tiles, level):
     return [t for t in tiles if t[0] == level]
+
+
+def centre_of(t):
+    """Centre of a tile in tile units."""
+    _, x, y = t
+    return ((x - 1) / 2.0 + 0.5, (y - 1) / 2.0 + 0.5)
+
+
+def inside(tiles, cx, cy, rx, ry):
+    """The tiles whose centre lies in the ellipse."""
+    out = []
+    for t in tiles:
+        px, py = centre_of(t)
+        if ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1.0:
+            out.append(t)
+    return out
+
+
+def where(tiles, pred):
+    return [t for t in tiles if pred(*centre_of(t))]
+
+
+def band(level, cx, cy, r_in, r_out, yscale=1.0, rows_=None, full=False):
+    """A ring between two ellipses (radii r_in, r_out across, times yscale down), row by row, snapped
+    to half tiles and mirrored about column cx. rows_ limits the tile rows used (relative to cy)."""
+    import math
+    out = []
+    lo = int(math.floor(-r_out * yscale)) - 1
+    hi = int(math.ceil(r_out * yscale)) + 1
+    for j in range(lo, hi):
+        if rows_ is not None and j not in rows_:
+            continue
+        dy = (j + 0.5) / yscale
+        if abs(dy) >= r_out:
+            continue
+        ao = math.sqrt(r_out * r_out - dy * dy)
+        ai = math.sqrt(r_in * r_in - dy * dy) if abs(dy) < r_in else 0.0
+        left = round((cx - ao) * 2) / 2.0
+        n = int(round(ao - ai))
+        if ai == 0.0 or full:
+            n = int(round(2 * (cx - left)))
+            out += [tile(level, left + i, cy + j) for i in range(n)]
+            continue
+        n = max(n, 1)
+        for i in range(n):
+            out.append(tile(level, left + i, cy + j))
+            out.append(tile(level, 2 * cx - left - i - 1, cy + j))
+    return sorted(set(out))
+
+
+def _covers(t, u):
+    """Does tile u lie on tile t (one level up, overlapping)?"""
+    return u[0] == t[0] + 1 and abs(u[1] - t[1]) <= 1 and abs(u[2] - t[2]) <= 1
+
+
+def trim(tiles, target, levels=None, outer=True):
+    """Takes uncovered tiles off (highest level first, or only the given levels) in mirror pairs until the
+    count is target: the outermost pairs first (outer=True) or the innermost. A tile on the axis goes alone,
+    only when the count is odd. Never empties the top level."""
+    tiles = list(tiles)
+    lo = min(x for (_, x, _) in tiles)
+    hi = max(x for (_, x, _) in tiles)
+    top = max(L for (L, _, _) in tiles)
+    cx = (lo + hi) / 2.0
+    while len(tiles) > target:
+        excess = len(tiles) - target
+        best = None
+        for t in tiles:
+            L, x, y = t
+            if (levels and L not in levels) or (L == top and sum(1 for u in tiles if u[0] == top) <= 2):
+                continue
+            if any(_covers(t, u) for u in tiles):
+                continue
+            m = (L, lo + hi - x, y)
+            pair = [t] if m == t else [t, m]
+            if m != t and (m not in tiles or any(_covers(m, u) for u in tiles)):
+                continue
+            if len(pair) > excess:
+                continue
+            d = abs(x - cx) + abs(y) * 0.001
+            key = (-L if levels is None else 0, -d if outer else d)
+            if best is None or key < best[0]:
+                best = (key, pair)
+        if best is None:
+            # No mirror pair fits the excess: take the uncovered tile nearest the axis on its own.
+            singles = [t for t in tiles if not (levels and t[0] not in levels) and t[0] > 1
+                       and not any(_covers(t, u) for u in tiles)
+                       and not (t[0] == top and sum(1 for u in tiles if u[0] == top) <= 1)]
+            if not singles:
+                raise ValueError("cannot trim to %d (at %d)" % (target, len(tiles)))
+            best = (None, [min(singles, key=lambda t: (abs(t[1] - cx), t[2]))])
+        for t in best[1]:
+            tiles.remove(t)
+    return tiles
