@@ -325,3 +325,158 @@ def butterfly():
 def block():
     # One solid block with a bevelled top.
     return rect(1, 0, 0, 6, 7) + rect(2, 0, 0, 6, 7) + rect(3, 0.5, 0.5, 5, 6) + rect(4, 0.5, 0.5, 5, 6)
+
+
+def grate(level, tx, ty, bars, height):
+    """Upright bars one tile apart between a top and a bottom rail."""
+    w = 2 * bars - 1
+    t = rect(level, tx, ty, w, 1) + rect(level, tx, ty + height - 1, w, 1)
+    for b in range(bars):
+        t += rect(level, tx + 2 * b, ty + 1, 1, height - 2)
+    return sorted(set(t))
+
+
+@game(21)
+def grates():
+    # Two grates side by side, their rails doubled, a cap on each top rail.
+    t = []
+    for ox in (0, 10):
+        g = grate(1, ox, 0, 5, 9)
+        rails = roof(where(g, lambda x, y: y < 1 or y >= 8), 2, 0.5, 0)
+        t += g + rails + [tile(3, ox + 3 + i, 0) for i in range(3)]
+    return t
+
+
+@game(22)
+def oriental_fan():
+    # A folding fan open in a half circle: ribs raised on the leaf, the pivot rising in five levels.
+    import math
+    leaf = band(1, 10, 10, 2, 8.75, 0.85, rows_=range(-12, 0))
+    ribs = []
+    for u in roof(leaf, 2, also=ROOF_ANY):
+        ux, uy = centre_of(u)
+        a = math.atan2((10 - uy) / 0.85, ux - 10)
+        k = a / (math.pi / 8)
+        if abs(k - round(k)) < 0.2 and 0 < round(k) < 8 and uy < 8.5:
+            ribs.append(u)
+    handle = rect(1, 8, 10, 4, 3)
+    pivot = handle + roof(handle, 2) + roof(roof(handle, 2), 3) + [tile(4, 9.5, 11), tile(5, 9.5, 11)]
+    t = leaf + ribs + pivot
+    return trim(t, 144)
+
+
+@game(23)
+def dragon():
+    # A dragon winding like a wave from tail to head, a ridge along its back and spines on the ridge.
+    import math
+    t = []
+    centre = {}
+    for i in range(26):
+        c = 3 + 2.2 * math.sin(i * 2 * math.pi / 16)
+        c = round(c * 2) / 2.0
+        centre[i] = c
+        t += [tile(1, i, c - 1 + k) for k in range(3)]
+    t += rect(1, 26, centre[25] - 1.5, 3, 4) + [tile(1, 29, centre[25] - 1), tile(1, 29, centre[25] + 1)]
+    ridge = [u for u in roof(t, 2, 0.5, 0, also=((0.5, 0.5), (0.5, -0.5))) if centre_of(u)[0] < 26.5]
+    ridge = [u for u in ridge if abs(centre_of(u)[1] - centre[int(centre_of(u)[0] - 0.5)] - 0.5) < 1.1]
+    spines = [u for u in roof(ridge, 3, 0.5, 0, also=((0.5, 0.5), (0.5, -0.5)))]
+    head = roof(rect(1, 26, centre[25] - 1.5, 3, 4), 2)
+    return trim(t + ridge + spines + head, 144, mirror=False)
+
+
+@game(24)
+def fortress():
+    # A star fort: walls round a square with a pointed bastion at each corner and a keep in the middle.
+    t = ring(1, 2, 2, 12, 10, 1)
+    for bx, by in ((0, 0), (12, 0), (0, 8), (12, 8)):
+        b = rect(1, bx, by, 4, 4)
+        t += b + roof(b, 2) + roof(roof(b, 2), 3)
+    keep = rect(1, 5.5, 4.5, 5, 5)
+    t += keep + roof(keep, 2) + roof(roof(keep, 2), 3) + roof(roof(roof(keep, 2), 3), 4)
+    return trim(sorted(set(t)), 144)
+
+
+@game(25)
+def knots():
+    # Five loops in a chain, each crossing its neighbours; at every crossing one strand rides over.
+    t = []
+    crossings = []
+    for k in range(5):
+        ox, oy = 5 * k, (0 if k % 2 == 0 else 2)
+        t += ring(1, ox, oy, 8, 7, 1)
+        if k:
+            # The right wall of the loop before crosses this loop's top or bottom wall, and this loop's
+            # left wall crosses the other's.
+            if k % 2:
+                crossings += [(ox + 2, 2, "v"), (ox, 6, "v")]
+            else:
+                crossings += [(ox + 2, 6, "v"), (ox, 2, "v")]
+    t = sorted(set(t))
+    for x, y, _ in crossings:
+        t += [tile(2, x, y - 0.5), tile(2, x, y + 0.5), tile(3, x, y)]
+    return trim(t, 144)
+
+
+@game(26)
+def rhoumbus():
+    # A leaning rhombus, each row half a tile right of the one above, rising in smaller rhombi.
+    def lean(level, first_row, n, inset):
+        return [tile(level, (first_row + j) * 0.5 + inset + i, first_row + j) for j in range(n) for i in range(n)]
+    t = lean(1, 0, 9, 0)
+    lv = lean(2, 1.5, 6, 1.25)
+    for L in range(3, 7):
+        t += lv
+        lv = roof(lv, L, 0.25, 0.5)
+    return trim(t, 144, mirror=False)
+
+
+@game(27)
+def strap():
+    # A long strap with a row of holes, its end buckled in a raised clasp.
+    belt = without(rect(1, 5, 0, 26, 3), [tile(1, x, 1) for x in (19, 21, 23, 25, 27)])
+    clasp = rect(1, 0, -1, 5, 5)
+    t = belt + roof(belt, 2) + roof(roof(belt, 2), 3)
+    lv = clasp
+    for L in range(1, 5):
+        t += lv
+        lv = roof(lv, L + 1)
+    return trim(t, 144, mirror=False)
+
+
+@game(28)
+def towers():
+    # Four towers at the corners of a square courtyard, joined by walls.
+    t = []
+    for ox, oy in ((0, 0), (9, 0), (0, 8), (9, 8)):
+        base = rect(1, ox, oy, 4, 4)
+        t += base
+        lv = base
+        for L in range(2, 5):
+            lv = roof(lv, L)
+            t += lv
+        t += on(5, lv)
+    t += rect(1, 4, 1.5, 5, 1) + rect(1, 4, 10.5, 5, 1) + rect(1, 1.5, 4, 1, 4) + rect(1, 10.5, 4, 1, 4)
+    t += [tile(2, 6, 1.5), tile(2, 6, 10.5)]
+    return t
+
+
+@game(29)
+def encounter():
+    # Two arrowheads pointing at each other, tips almost touching, each rising in five levels.
+    def arrow(ox, flip):
+        lv = [tile(1, ox + (-i - 1 if flip else i), j) for j in range(13) for i in range(min(j + 1, 13 - j))]
+        out = []
+        for L in range(1, 6):
+            out += lv
+            lv = roof(lv, L + 1, -0.5 if flip else 0.5, 0.5)
+        return out
+    return trim(arrow(0, False) + arrow(16, True), 144)
+
+
+@game(30)
+def stairs():
+    # A flight of five steps climbing to the right.
+    t = []
+    for L, w in enumerate((14, 10, 7, 4, 1), 1):
+        t += rect(L, 14 - w, 0, w, 4)
+    return t

@@ -171,42 +171,49 @@ def _covers(t, u):
     return u[0] == t[0] + 1 and abs(u[1] - t[1]) <= 1 and abs(u[2] - t[2]) <= 1
 
 
-def trim(tiles, target, levels=None, outer=True):
-    """Takes uncovered tiles off (highest level first, or only the given levels) in mirror pairs until the
-    count is target: the outermost pairs first (outer=True) or the innermost. A tile on the axis goes alone,
-    only when the count is odd. Never empties the top level."""
+def trim(tiles, target, levels=None, outer=True, mirror=True):
+    """Takes uncovered tiles off until the count is target: from the given levels, or else from the highest
+    level above level 1 first (level 1 only when nothing else is left). Tiles go in mirror pairs (about the
+    layout's vertical centre line), the outermost first (outer=True) or the innermost; a tile on the centre
+    line goes alone, only for an odd excess. With mirror=False single tiles go. The top level keeps at
+    least one tile (two when tiles go in pairs)."""
     tiles = list(tiles)
     lo = min(x for (_, x, _) in tiles)
     hi = max(x for (_, x, _) in tiles)
-    top = max(L for (L, _, _) in tiles)
     cx = (lo + hi) / 2.0
-    while len(tiles) > target:
+    cy = sum(y for (_, _, y) in tiles) / float(len(tiles))
+
+    def candidates(allowed):
+        top = max(L for (L, _, _) in tiles)
+        on_top = sum(1 for u in tiles if u[0] == top)
         excess = len(tiles) - target
-        best = None
+        out = []
         for t in tiles:
             L, x, y = t
-            if (levels and L not in levels) or (L == top and sum(1 for u in tiles if u[0] == top) <= 2):
-                continue
-            if any(_covers(t, u) for u in tiles):
+            if L not in allowed or any(_covers(t, u) for u in tiles):
                 continue
             m = (L, lo + hi - x, y)
-            pair = [t] if m == t else [t, m]
-            if m != t and (m not in tiles or any(_covers(m, u) for u in tiles)):
+            group = [t] if (m == t or not mirror) else [t, m]
+            if len(group) == 2 and (m not in tiles or any(_covers(m, u) for u in tiles)):
                 continue
-            if len(pair) > excess:
+            if len(group) > excess or (L == top and on_top - len(group) < 1):
                 continue
-            d = abs(x - cx) + abs(y) * 0.001
-            key = (-L if levels is None else 0, -d if outer else d)
-            if best is None or key < best[0]:
-                best = (key, pair)
-        if best is None:
-            # No mirror pair fits the excess: take the uncovered tile nearest the axis on its own.
-            singles = [t for t in tiles if not (levels and t[0] not in levels) and t[0] > 1
-                       and not any(_covers(t, u) for u in tiles)
-                       and not (t[0] == top and sum(1 for u in tiles if u[0] == top) <= 1)]
-            if not singles:
-                raise ValueError("cannot trim to %d (at %d)" % (target, len(tiles)))
-            best = (None, [min(singles, key=lambda t: (abs(t[1] - cx), t[2]))])
-        for t in best[1]:
+            if mirror and len(group) == 1 and excess % 2 == 0:
+                continue
+            d = abs(x - cx) + abs(y - cy) * (0.001 if mirror else 1.0)
+            out.append(((-L, -d if outer else d), group))
+        return out
+
+    while len(tiles) > target:
+        order = [levels] if levels else [range(2, 6), range(1, 2)]
+        found = None
+        for allowed in order:
+            c = candidates(set(allowed))
+            if c:
+                found = min(c)[1]
+                break
+        if found is None:
+            raise ValueError("cannot trim to %d (at %d)" % (target, len(tiles)))
+        for t in found:
             tiles.remove(t)
     return tiles
