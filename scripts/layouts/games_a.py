@@ -480,3 +480,74 @@ def stairs():
     for L, w in enumerate((14, 10, 7, 4, 1), 1):
         t += rect(L, 14 - w, 0, w, 4)
     return t
+
+
+def half_pyramid(base, top_level=5):
+    """A base level and the half-offset roofs over it, up to top_level."""
+    out = []
+    lv = base
+    L = base[0][0]
+    while lv and L <= top_level:
+        out += lv
+        L += 1
+        lv = roof(lv, L)
+    return out
+
+
+@game(31)
+def space_machine():
+    # A rocket: pointed nose, a long body rising in steps along its middle, fins and flames at the foot.
+    body = art(1, """
+....##....
+...####...
+..######..
+..######..
+..######..
+..######..
+..######..
+..######..
+.########.
+##########
+##.####.##
+#..#..#..#
+...####...
+""")
+    hull = where(body, lambda x, y: 2 <= x < 8 and 2 <= y < 9)
+    return trim(body + half_pyramid(roof(hull, 2), 5), 144)
+
+
+@game(32)
+def american_pyramid():
+    # A stepped temple pyramid, each terrace set back a tile and a half at the sides and half a tile at
+    # front and back, with a stair climbing to it front and back.
+    t = []
+    for k in range(5):
+        t += rect(1 + k, 1.5 * k, 0.5 * k, 13 - 3 * k, 8 - k)
+    return t + rect(1, 5.5, 8, 2, 3) + rect(1, 5.5, -3, 2, 3)
+
+
+@game(33)
+def two_rings():
+    # Two rings linked through each other: each passes over the other once.
+    r1 = band(1, 6, 5, 4, 6, 0.85)
+    r2 = band(1, 15, 5, 4, 6, 0.85)
+    t = sorted(set(r1 + r2))
+    upper = roof(t, 2, also=ROOF_ANY)
+    over = [u for u in upper if (centre_of(u)[0] < 10.5 and centre_of(u)[1] < 5) or (centre_of(u)[0] >= 10.5 and centre_of(u)[1] >= 5)]
+    third = roof(over, 3, also=ROOF_ANY)
+    return trim(t + over + third, 144, mirror=False)
+
+
+@game(34)
+def shield():
+    # A heater shield with a raised cross and a boss where the arms meet.
+    t = rows(1, [12] * 6 + [11, 10, 9, 8, 6, 4, 2], 6, 0)
+    cross = [tile(2, 5.5, 0.5 + k) for k in range(12)] + [tile(2, x, 3.5) for x in (1.5, 2.5, 3.5, 4.5, 6.5, 7.5, 8.5, 9.5)]
+    boss = [tile(3, 5, 3.5), tile(3, 6, 3.5)]
+    return t + cross + boss
+
+
+@game(35)
+def jewel():
+    # A cut gem seen from above: girdle, crown facets and a flat table.
+    return half_pyramid(rows(1, [6, 8, 10, 10, 10, 8, 6], 8, 0), 4)
