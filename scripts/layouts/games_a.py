@@ -551,3 +551,116 @@ def shield():
 def jewel():
     # A cut gem seen from above: girdle, crown facets and a flat table.
     return half_pyramid(rows(1, [6, 8, 10, 10, 10, 8, 6], 8, 0), 4)
+
+
+def line(level, x0, y0, x1, y1, width=1):
+    """Tiles along a straight line between two tile positions, `width` tiles across, snapped to half tiles."""
+    out = set()
+    n = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) or 1
+    for k in range(n + 1):
+        x = x0 + (x1 - x0) * k / n
+        y = y0 + (y1 - y0) * k / n
+        y = round(y)
+        x = round(x * 2) / 2.0
+        for i in range(width):
+            out.add(tile(level, x + i, y))
+    return sorted(out)
+
+
+def cleaned(tiles):
+    """Drops tiles that overlap an earlier one on the same level (scan order), keeping the shape valid."""
+    taken = set()
+    out = []
+    for t in sorted(set(tiles), key=lambda t: (t[0], t[2], t[1])):
+        c = {(t[0], t[1] + a, t[2] + b) for a in (0, 1) for b in (0, 1)}
+        if not c & taken:
+            taken |= c
+            out.append(t)
+    return out
+
+
+@game(36)
+def asterix():
+    # An asterisk: eight arms round a hub that rises in five levels.
+    hub = rect(1, 0, 0, 6, 5)
+    arms = rect(1, -6, 1.5, 6, 2) + rect(1, 6, 1.5, 6, 2) + rect(1, 2, -4, 2, 4) + rect(1, 2, 5, 2, 4)
+    arms += [tile(1, 2.5, -5), tile(1, 2.5, 9)]
+    for k in range(1, 5):
+        arms += [tile(1, -k - 1 + i, -k) for i in range(2)] + [tile(1, 5 + k + i, -k) for i in range(2)]
+        arms += [tile(1, -k - 1 + i, 4 + k) for i in range(2)] + [tile(1, 5 + k + i, 4 + k) for i in range(2)]
+    return trim(half_pyramid(hub, 5) + arms, 144)
+
+
+@game(37)
+def fountain():
+    # A round basin with a raised rim; in the middle a fountain rising in three tiers.
+    r = radius(10, 6, 0.85)
+    basin = band(1, 10, 6, 5, 7.5, 0.85)
+    rim = [u for u in roof(basin, 2, also=ROOF_ANY) if r(u) > 5.8]
+    tiers = rect(1, 8, 4, 4, 4)
+    t = basin + half_pyramid(tiers, 3) + rim
+    return trim(t, 144)
+
+
+@game(38)
+def snow_flake():
+    # Six arms with side branches round a hexagonal heart that rises in four levels.
+    heart = rows(1, [4, 5, 6, 5, 4], 0, -2.5)
+    arms = []
+    for sx in (-1, 1):
+        # Level arms left and right, two rows thick.
+        arms += [tile(1, sx * (3 + k) - (1 if sx < 0 else 0), y) for k in range(6) for y in (-0.5 - 0.5, 0)]
+        for sy in (-1, 1):
+            # Slanting arms: each row up or down moves three quarters of a tile out.
+            for k in range(1, 8):
+                x = sx * (1.5 + 0.75 * k)
+                y = sy * (2 + k)
+                x = round(x * 2) / 2.0
+                arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in range(2)]
+                if k == 4:
+                    arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in (3, 4)]
+        for k in (2, 4):
+            arms += [tile(1, sx * (3.5 + k) - (1 if sx < 0 else 0), y) for y in (-2, 1)]
+    t = cleaned(heart + arms)
+    return trim(t + half_pyramid(heart, 4)[len(heart):], 144)
+
+
+@game(39)
+def spiral():
+    # A square spiral wound inwards, its path raised along the straight runs.
+    path = []
+    x, y = 0, 0
+    dirs = [(1, 0), (0, 1), (-1, 0), (0, -1)]
+    lengths = [15, 12, 14, 10, 12, 8, 10, 6, 8, 4, 6, 2]
+    for i, n in enumerate(lengths):
+        dx, dy = dirs[i % 4]
+        for _ in range(n):
+            path.append(tile(1, x, y))
+            x += dx * 1
+            y += dy * 1
+    path = sorted(set(path))
+    raised = roof(path, 2, 0.5, 0) + roof(path, 2, 0, 0.5)
+    return trim(path + cleaned(raised), 144)
+
+
+@game(40)
+def double_t():
+    # Two T's side by side, their crossbars stacked high.
+    t = []
+    for ox in (0, 10):
+        bar = rect(1, ox, 0, 9, 3)
+        stem = rect(1, ox + 3.5, 3, 2, 7)
+        t += bar + roof(bar, 2) + roof(roof(bar, 2), 3) + [tile(4, ox + 4, 1)]
+        t += stem + roof(stem, 2, 0.5, 0)
+    return t
+
+
+@game(41)
+def cross():
+    # A Latin cross, raised along its beams and highest where they meet.
+    upright = rect(1, 4, 0, 4, 15)
+    beam = rect(1, 0, 3, 4, 4) + rect(1, 8, 3, 4, 4)
+    t = upright + beam
+    t += roof(t, 2)
+    centre = rect(3, 5, 3.5, 2, 3)
+    return trim(t + centre + [tile(4, 5.5, 4.5)], 144)
