@@ -462,15 +462,12 @@ def towers():
 
 @game(29)
 def encounter():
-    # Two arrowheads pointing at each other, tips almost touching, each rising in five levels.
-    def arrow(ox, flip):
-        lv = [tile(1, ox + (-i - 1 if flip else i), j) for j in range(13) for i in range(min(j + 1, 13 - j))]
-        out = []
-        for L in range(1, 6):
-            out += lv
-            lv = roof(lv, L + 1, -0.5 if flip else 0.5, 0.5)
-        return out
-    return trim(arrow(0, False) + arrow(16, True), 144)
+    # Two stepped rhombi meeting point to point.
+    t = []
+    for cx in (6, 12.5):
+        t += diamond(1, 6, cx, 0) + diamond(2, 5, cx, 1) + diamond(3, 3, cx, 3)
+        t += [tile(4, cx - 0.5, 5), tile(5, cx - 0.5, 5)]
+    return t
 
 
 @game(30)
@@ -568,10 +565,14 @@ def line(level, x0, y0, x1, y1, width=1):
 
 
 def cleaned(tiles):
-    """Drops tiles that overlap an earlier one on the same level (scan order), keeping the shape valid."""
+    """Drops tiles that overlap one earlier in the list on the same level, keeping the shape valid."""
     taken = set()
     out = []
-    for t in sorted(set(tiles), key=lambda t: (t[0], t[2], t[1])):
+    seen = set()
+    for t in tiles:
+        if t in seen:
+            continue
+        seen.add(t)
         c = {(t[0], t[1] + a, t[2] + b) for a in (0, 1) for b in (0, 1)}
         if not c & taken:
             taken |= c
@@ -640,7 +641,7 @@ def spiral():
             y += dy * 1
     path = sorted(set(path))
     raised = roof(path, 2, 0.5, 0) + roof(path, 2, 0, 0.5)
-    return trim(path + cleaned(raised), 144)
+    return trim(path + cleaned(raised), 144, mirror=False)
 
 
 @game(40)
@@ -664,3 +665,86 @@ def cross():
     t += roof(t, 2)
     centre = rect(3, 5, 3.5, 2, 3)
     return trim(t + centre + [tile(4, 5.5, 4.5)], 144)
+
+
+@game(42)
+def caravel():
+    # A caravel under sail: curved hull, three masts, the sails billowing up in layers, a pennant.
+    hull = rows(1, [18, 16, 14], 9, 8)
+    main = rect(1, 6.5, 2, 5, 5)
+    fore = rect(1, 12.5, 3, 3, 4)
+    mizzen = rect(1, 2, 4, 3, 3)
+    masts = [tile(1, 8.5, 7), tile(1, 8.5, 1), tile(1, 13.5, 7), tile(1, 13.5, 2), tile(1, 3, 7), tile(1, 3, 3)]
+    pennant = [tile(1, 9.5, 1)]
+    return hull + half_pyramid(main, 5) + half_pyramid(fore, 3) + half_pyramid(mizzen, 3) + masts + pennant
+
+
+def frog_parts(rb, r2, r3):
+    r = radius(14, 10, 0.9)
+    body = band(1, 14, 10, 0, rb, 0.9)
+    eyes = rect(1, 8, 1, 4, 4) + rect(1, 16, 1, 4, 4)
+    legs = art(1, """
+###..................###
+####................####
+.####..............####.
+..####............####..
+...###............###...
+..####............####..
+#####..............#####
+""", 2, 9)
+    front = art(1, """
+##..............##
+.##............##.
+..##..........##..
+""", 5, 5)
+    t = cleaned(eyes + body + legs + front)
+    back2 = [u for u in roof(body, 2) if r(u) < r2]
+    back3 = [u for u in roof(back2, 3) if r(u) < r3]
+    t += back2 + back3 + roof(back3, 4)
+    for ex in (8, 16):
+        t += half_pyramid(rect(1, ex, 1, 4, 4), 4)[16:] + [tile(5, ex + 1.5, 2.5)]
+    return t
+
+
+@game(43)
+def frog():
+    # A frog seen from above: round body with a raised back, big bulging eyes, folded hind legs and
+    # splayed front feet.
+    return trim(frog_parts(5.5, 4, 3), 288)
+
+
+@game(44)
+def goldfish():
+    # A goldfish: plump body with a back rising in five levels, a forked tail, fins and an eye.
+    body = rows(1, [8, 10, 12, 14, 12, 10, 8], 7, 0)
+    tail = art(1, """
+....##
+...###
+..###.
+.###..
+..###.
+...###
+....##
+""", 12, 0)
+    fins = [tile(1, x, -1) for x in (5, 6, 7, 8)] + [tile(1, 6.5, -2), tile(1, 7.5, -2)] + [tile(1, x, 7) for x in (4, 5, 6)]
+    core = half_pyramid(rect(2, 4.5, 1.5, 5, 4), 5)
+    eye = [tile(2, 2, 2), tile(2, 2, 3), tile(3, 2, 2.5)]
+    t = cleaned(body + tail + fins)
+    return t + core + eye
+
+
+@game(45)
+def santa():
+    # Santa's face: pointed cap with a white brim and pompom, round face, bushy beard.
+    hat = rows(1, [1, 2, 3, 4, 5], 8, -5)
+    cap = []
+    lv = hat
+    for L in range(1, 6):
+        cap += lv
+        lv = roof(lv, L + 1, 0, 0.5, also=((0.5, 0.5), (-0.5, 0.5)))
+    brim = rect(1, 3, 0, 10, 2)
+    face = rect(1, 4, 2, 8, 3)
+    beard = rows(1, [12, 12, 10, 8, 6, 4], 8, 5)
+    pompom = [tile(1, 7, -6), tile(1, 8, -6)]
+    nose = [tile(2, 7.5, 3), tile(3, 7.5, 3)]
+    return trim(cap + brim + roof(brim, 2) + face + beard + pompom + nose, 144)

@@ -173,7 +173,7 @@ def _covers(t, u):
 
 def trim(tiles, target, levels=None, outer=True, mirror=True):
     """Takes uncovered tiles off until the count is target: from the given levels, or else from the highest
-    level above level 1 first (level 1 only when nothing else is left). Tiles go in mirror pairs (about the
+    level above level 1 first (level 1 only when asked for). Tiles go in mirror pairs (about the
     layout's vertical centre line), the outermost first (outer=True) or the innermost; a tile on the centre
     line goes alone, only for an odd excess. With mirror=False single tiles go. The top level keeps at
     least one tile (two when tiles go in pairs)."""
@@ -183,7 +183,7 @@ def trim(tiles, target, levels=None, outer=True, mirror=True):
     cx = (lo + hi) / 2.0
     cy = sum(y for (_, _, y) in tiles) / float(len(tiles))
 
-    def candidates(allowed):
+    def candidates(allowed, lone=False):
         top = max(L for (L, _, _) in tiles)
         on_top = sum(1 for u in tiles if u[0] == top)
         excess = len(tiles) - target
@@ -193,22 +193,23 @@ def trim(tiles, target, levels=None, outer=True, mirror=True):
             if L not in allowed or any(_covers(t, u) for u in tiles):
                 continue
             m = (L, lo + hi - x, y)
-            group = [t] if (m == t or not mirror) else [t, m]
+            group = [t] if (m == t or not mirror or lone) else [t, m]
             if len(group) == 2 and (m not in tiles or any(_covers(m, u) for u in tiles)):
                 continue
             if len(group) > excess or (L == top and on_top - len(group) < 1):
                 continue
-            if mirror and len(group) == 1 and excess % 2 == 0:
+            if mirror and not lone and len(group) == 1 and excess % 2 == 0:
                 continue
             d = abs(x - cx) + abs(y - cy) * (0.001 if mirror else 1.0)
             out.append(((-L, -d if outer else d), group))
         return out
 
     while len(tiles) > target:
-        order = [levels] if levels else [range(2, 6), range(1, 2)]
+        order = [levels] if levels else [range(2, 6)]
         found = None
         for allowed in order:
-            c = candidates(set(allowed))
+            # An odd excess with no tile on the centre line: one tile goes alone.
+            c = candidates(set(allowed)) or (candidates(set(allowed), lone=True) if (len(tiles) - target) % 2 else [])
             if c:
                 found = min(c)[1]
                 break
