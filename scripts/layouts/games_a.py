@@ -748,3 +748,84 @@ def santa():
     pompom = [tile(1, 7, -6), tile(1, 8, -6)]
     nose = [tile(2, 7.5, 3), tile(3, 7.5, 3)]
     return trim(cap + brim + roof(brim, 2) + face + beard + pompom + nose, 144)
+
+
+@game(46)
+def kite():
+    # A diamond kite rising to a peak, its tail trailing in loops with bows.
+    t = diamond(1, 6, 5, 0) + diamond(2, 5, 5, 1) + diamond(3, 3, 5, 3) + [tile(4, 4.5, 5), tile(5, 4.5, 5)]
+    swing = (0, 0.5, 1, 1, 0.5, 0, -0.5, -1, -1, -0.5, 0, 0.5, 1, 1)
+    tail = [tile(1, 4.5 + dx, 11 + k) for k, dx in enumerate(swing)]
+    bows = [tile(1, 4.5 + swing[k] + side, 11 + k) for k in (3, 8, 13) for side in (-1, 1)]
+    return t + tail + bows
+
+
+@game(47)
+def pumpkin():
+    # A pumpkin: a wide round body with raised ribs, a stalk rising on top.
+    body = band(1, 12, 8, 0, 8.9, 0.75)
+    r = radius(12, 8, 0.75)
+    ribs = [u for u in roof(body, 2, also=ROOF_ANY) if r(u) < 7.5 and int(centre_of(u)[0] + 0.5) % 4 in (0, 1)]
+    ribs3 = roof(ribs, 3, 0, 0.5)
+    stalk = rect(1, 11, -1, 2, 2)
+    top = [tile(2, 11.5, -0.5), tile(3, 11.5, -0.5), tile(4, 11.5, -0.5)]
+    t = cleaned(stalk + body)
+    return trim(t + ribs + ribs3 + top, 288)
+
+
+@game(48)
+def duck():
+    # A duck swimming: round body, a head with a beak, a folded wing and the tail tipped up.
+    t = art(1, """
+...###.........
+..#####........
+######.........
+..#####........
+...###.........
+...####......##
+..########..###
+.##############
+.##############
+..############.
+...##########..
+""")
+    wing = [u for u in roof(t, 2) if centre_of(u)[1] >= 6.5 and centre_of(u)[0] >= 5]
+    wing3 = roof(wing, 3)
+    head = roof(where(t, lambda x, y: y < 5), 2)
+    return trim(t + wing + wing3 + head, 144, mirror=False)
+
+
+@game(49)
+def tao():
+    # The yin and yang: a round disc, one half raised in its comma shape, each half with its eye.
+    import math
+    R = 6.5
+    disc = band(1, 10, 8, 0, R, 0.85)
+
+    def yin(x, y):
+        dx, dy = x - 10, (y - 8) / 0.85
+        if math.hypot(dx, dy + R / 2) < R / 5 or math.hypot(dx, dy - R / 2) < R / 5:
+            return dy < 0  # each eye takes the colour of the other half
+        if math.hypot(dx, dy + R / 2) < R / 2:
+            return False
+        if math.hypot(dx, dy - R / 2) < R / 2:
+            return True
+        return dx > 0
+    half = [u for u in roof(disc, 2, also=ROOF_ANY) if yin(*centre_of(u))]
+    ridge = [u for u in roof(half, 3, also=ROOF_ANY) if radius(10, 8, 0.85)(u) < R - 1.5]
+    return trim(disc + half + ridge, 180, mirror=False)
+
+
+@game(50)
+def rectangle_40():
+    return rect(1, 0, 0, 8, 5)
+
+
+@game(51)
+def rhombus_32():
+    return rows(1, [2, 4, 6, 8, 6, 4, 2], 4, 0)
+
+
+@game(52)
+def rectangle_2_levels_48():
+    return rect(1, 0, 0, 6, 4) + rect(2, 0, 0, 6, 4)
