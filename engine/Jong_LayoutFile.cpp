@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kFirstCustomGame = 10000;
-constexpr int kFirstFileGame = 0;
+constexpr int kFirstBuiltInGame = 0;
 // Far above any file the program writes (a few hundred reshuffle records); a larger file is not ours.
 constexpr qint64 kMaxLayoutFileSize = 16 * 1024 * 1024;
 
@@ -134,12 +134,12 @@ private:
     int m_iGridY01[kJongGridSize + 1] = {};
 };
 
-// The stored file a load reads, in its 8-bit form; nothing after a refusal (reported here when the Part
-// asks for a message). sSource names it in messages.
+// The stored file a load reads, in its 8-bit form; nothing after a refusal, which is reported here except
+// for a file name given with a kind that reads no file. sSource names the source in messages.
 std::optional<QByteArray> fl_ReadLayoutSource(int iLoadType, const QString& sFileName, int iGameNum, const QString& sCustomFile,
                                               QString& sSource)
 {
-    if (iGameNum >= kFirstFileGame && iGameNum < kFirstCustomGame) {
+    if (iGameNum >= kFirstBuiltInGame && iGameNum < kFirstCustomGame) {
         sSource = QStringLiteral("G") + fnIntToStrZero(iGameNum, 5);
         const TApplication_Config* config = fnAppConfig();
         const std::optional<QByteArray> resource = fnReadResource(config ? TLibHandle(config->m_hDllHandle) : 0, sSource);
@@ -373,7 +373,7 @@ bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iG
             m_oLayoutFileHooks.SetGameSeconds(h.iSeconds);
     }
     // The held game goes only once it is safely on the board.
-    if (iLoadType == 5 && iGameNum < kFirstFileGame)
+    if (iLoadType == 5 && iGameNum < kFirstBuiltInGame)
         fnDeleteFile(sFileName);
     return true;
 }
