@@ -1,9 +1,7 @@
 #include "Jong_Base.h"
 
 #include "C_TMessages.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "C_TScreen.h"
 
 TMahJong_Base::TMahJong_Base()
     : m_iGridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
@@ -56,7 +54,7 @@ void TMahJong_Base::fnCreateVar()
 
     m_slUndo.clear();
     m_slRedo.clear();
-    m_slGames.clear();
+    fnCreateArrayGames();
     m_iTotalMoves = 0;
     m_iTotalUndo = m_iScoreUndo = 0;
     m_iTotalRedo = m_iScoreRedo = 0;
