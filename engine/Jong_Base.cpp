@@ -3,6 +3,9 @@
 #include "C_TMessages.h"
 #include "C_TScreen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 TMahJong_Base::TMahJong_Base()
     : m_iGridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
     , m_iPaintSequence_GridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
