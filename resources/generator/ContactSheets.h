@@ -11,7 +11,7 @@ namespace ContactSheets {
 // All 42 faces of every set, one row per set.
 void writeFaces(const QString& folder, const QVector<RenderedTileSet>& sets);
 // Tiles of every set at the largest size, stacked as on the board, with the overlays.
-void writeTilesAtLargestSize(const QString& folder, const QVector<RenderedTileSet>& sets, const QImage overlays[8]);
+void writeTilesAtLargestSize(const QString& folder, const QVector<RenderedTileSet>& sets, const QVector<QImage>& overlays);
 // Every background: the large pictures, their thumbnails and the textures.
 void writeBackgrounds(const QString& folder, const QVector<QImage>& large, const QVector<QImage>& thumbs,
                       const QVector<QImage>& textures);

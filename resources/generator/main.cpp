@@ -2,9 +2,13 @@
 // folder and lists them in a manifest for the library packer.
 //
 //   tessaline_content_generator <content folder> <contact-sheet folder> <manifest file>
+#include "BackgroundProducer.h"
 #include "ContactSheets.h"
 #include "GlyphPainter.h"
+#include "OverlayProducer.h"
 #include "ResourceWriter.h"
+#include "TextureProducer.h"
+#include "TileSetPreviewProducer.h"
 #include "TileSetProducer.h"
 #include "TileSetStyle.h"
 
@@ -34,7 +38,15 @@ int main(int argc, char** argv)
         QVector<RenderedTileSet> sets;
         for (const TileSetStyle& style : tileSetStyles())
             sets << produceTileSet(style, out);
+        const QVector<QImage> overlays = produceOverlays(out);
+        const QVector<QImage> previews = produceTileSetPreviews(sets, out);
         ContactSheets::writeFaces(contact, sets);
+        ContactSheets::writeTilesAtLargestSize(contact, sets, overlays);
+        ContactSheets::writeImages(contact, QStringLiteral("tile_set_previews.png"), previews, 7, QColor(0xFB, 0xFB, 0xF9));
+
+        const QVector<QImage> textures = produceTextures(out);
+        const Backgrounds backgrounds = produceBackgrounds(out);
+        ContactSheets::writeBackgrounds(contact, backgrounds.large, backgrounds.thumbs, textures);
 
         out.writeManifest(QString::fromLocal8Bit(argv[3]));
     } catch (const std::exception& e) {
