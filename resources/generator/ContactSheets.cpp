@@ -42,8 +42,12 @@ void writeFaces(const QString& folder, const QVector<RenderedTileSet>& sets)
     save(sheet, folder + QStringLiteral("/faces.png"));
 }
 
-void writeImages(const QString& folder, const QString& fileName, const QVector<QImage>& images, int columns, QColor background)
+void writeImages(const QString& folder, const QString& fileName, const QVector<QImage>& originals, int columns,
+                 QColor background, int widest)
 {
+    QVector<QImage> images;
+    for (const QImage& i : originals)
+        images << (i.width() > widest ? scaledSmooth(i, QSize(widest, std::max(1, i.height() * widest / i.width()))) : i);
     const int gap = 8;
     int cellW = 0, cellH = 0;
     for (const QImage& i : images) {

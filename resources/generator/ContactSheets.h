@@ -15,6 +15,8 @@ void writeTilesAtLargestSize(const QString& folder, const QVector<RenderedTileSe
 // Every background: the large pictures, their thumbnails and the textures.
 void writeBackgrounds(const QString& folder, const QVector<QImage>& large, const QVector<QImage>& thumbs,
                       const QVector<QImage>& textures);
-void writeImages(const QString& folder, const QString& fileName, const QVector<QImage>& images, int columns, QColor background);
+// Pictures in a grid; any wider than `widest` are shown scaled down.
+void writeImages(const QString& folder, const QString& fileName, const QVector<QImage>& images, int columns,
+                 QColor background, int widest = 100000);
 
 } // namespace ContactSheets

@@ -5,8 +5,12 @@
 #include "BackgroundProducer.h"
 #include "ContactSheets.h"
 #include "GlyphPainter.h"
+#include "InterfaceArtProducer.h"
 #include "OverlayProducer.h"
+#include "ParticleProducer.h"
+#include "PlayerProducer.h"
 #include "ResourceWriter.h"
+#include "SoundProducer.h"
 #include "TextureProducer.h"
 #include "TileSetPreviewProducer.h"
 #include "TileSetProducer.h"
@@ -47,6 +51,13 @@ int main(int argc, char** argv)
         const QVector<QImage> textures = produceTextures(out);
         const Backgrounds backgrounds = produceBackgrounds(out);
         ContactSheets::writeBackgrounds(contact, backgrounds.large, backgrounds.thumbs, textures);
+
+        ContactSheets::writeImages(contact, QStringLiteral("players.png"), producePlayers(out), 8, QColor(0xFB, 0xFB, 0xF9));
+        QVector<QImage> pictures = produceInterfaceArt(out);
+        pictures += produceParticles(out);
+        ContactSheets::writeImages(contact, QStringLiteral("window_pictures.png"), pictures, 4, QColor(0x80, 0x80, 0x80), 420);
+
+        produceSounds(out);
 
         out.writeManifest(QString::fromLocal8Bit(argv[3]));
     } catch (const std::exception& e) {
