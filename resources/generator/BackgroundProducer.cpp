@@ -2,6 +2,7 @@
 #include "BackgroundPictures.h"
 #include "GlyphPainter.h"
 #include "ImageTools.h"
+#include "Parallel.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -63,14 +64,15 @@ Backgrounds produceBackgrounds(ResourceWriter& out)
         {701, {1920, 1200}, &BackgroundPictures::mistyMountains},
     };
     Backgrounds result;
-    for (const Entry& e : entries) {
-        const QImage picture = e.draw(e.size);
-        const QImage thumb = scaledSmooth(picture, kThumb);
-        out.jpeg(QStringLiteral("b%1").arg(e.number), picture, 88);
-        out.jpeg(QStringLiteral("b%1_thumb").arg(e.number), thumb, 90);
-        result.large << picture;
-        result.thumbs << thumb;
-    }
+    result.large.resize(5);
+    result.thumbs.resize(5);
+    parallelFor(5, [&](int i) {
+        const Entry& e = entries[i];
+        result.large[i] = e.draw(e.size);
+        result.thumbs[i] = scaledSmooth(result.large[i], kThumb);
+        out.jpeg(QStringLiteral("b%1").arg(e.number), result.large[i], 88);
+        out.jpeg(QStringLiteral("b%1_thumb").arg(e.number), result.thumbs[i], 90);
+    });
     const QImage placeholder = packPlaceholder();
     out.jpeg(QStringLiteral("background_available_gp"), placeholder, 90);
     result.thumbs << placeholder;

@@ -1,6 +1,7 @@
 #include "TextureProducer.h"
 #include "ImageTools.h"
 #include "Noise.h"
+#include "Parallel.h"
 
 #include <QColor>
 #include <algorithm>
@@ -211,11 +212,11 @@ QImage makeTexture(const Texture& t)
 
 QVector<QImage> produceTextures(ResourceWriter& out)
 {
-    QVector<QImage> all;
-    for (const Texture& t : kTextures) {
-        const QImage image = makeTexture(t);
-        out.jpeg(QStringLiteral("b%1").arg(t.number), image, 90);
-        all << image;
-    }
+    const int count = int(sizeof(kTextures) / sizeof(kTextures[0]));
+    QVector<QImage> all(count);
+    parallelFor(count, [&](int i) {
+        all[i] = makeTexture(kTextures[i]);
+        out.jpeg(QStringLiteral("b%1").arg(kTextures[i].number), all[i], 90);
+    });
     return all;
 }

@@ -7,6 +7,7 @@
 #include "GlyphPainter.h"
 #include "InterfaceArtProducer.h"
 #include "OverlayProducer.h"
+#include "Parallel.h"
 #include "ParticleProducer.h"
 #include "PlayerProducer.h"
 #include "ResourceWriter.h"
@@ -17,13 +18,23 @@
 #include "TileSetStyle.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 
+namespace {
+// The offscreen platform complains about a missing runtime folder, which is harmless here.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <content folder> <contact-sheet folder> <manifest file>\n", argv[0]);
@@ -39,9 +50,8 @@ int main(int argc, char** argv)
         const QString contact = QString::fromLocal8Bit(argv[2]);
         QDir().mkpath(contact);
 
-        QVector<RenderedTileSet> sets;
-        for (const TileSetStyle& style : tileSetStyles())
-            sets << produceTileSet(style, out);
+        QVector<RenderedTileSet> sets(tileSetStyles().size());
+        parallelFor(int(sets.size()), [&](int i) { sets[i] = produceTileSet(tileSetStyles()[i], out); });
         const QVector<QImage> overlays = produceOverlays(out);
         const QVector<QImage> previews = produceTileSetPreviews(sets, out);
         ContactSheets::writeFaces(contact, sets);
