@@ -173,6 +173,24 @@ QImage japaneseGardenBridge(QSize size)
     }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Leaves over the canopy, in the colour of the foliage beneath them.
+    Random leaves(4112);
+    for (int i = 0; i < 9000; ++i) {
+        const double x = leaves.range(0, W);
+        const double y = std::pow(leaves.uniform(), 1.3) * (waterline - 30);
+        const double cover = smoothstep(0.04, 0.3, y / H) + noise.fbm(x / 300.0, 3, 3, kWide, kWide) * 0.6;
+        if (leaves.uniform() > cover)
+            continue;
+        const QColor base = foliage(x, y);
+        p.save();
+        p.translate(x, y);
+        p.rotate(leaves.range(0, 360));
+        const double len = leaves.range(7, 15);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(base, leaves.range(0.8, 1.25)));
+        p.drawEllipse(QPointF(0, 0), len, len * 0.42);
+        p.restore();
+    }
     QImage reflection = blurred(bridge.mirrored(false, true), 6);
     p.setOpacity(0.4);
     p.drawImage(QPointF(0, 2 * waterline - H), reflection);

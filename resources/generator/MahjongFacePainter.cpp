@@ -21,7 +21,7 @@ QRectF MahjongFacePainter::designArea(const QRectF& front) const
     const double w = front.width();
     const double h = front.height();
     if (m_style.cornerIndex)
-        return front.adjusted(w * 0.07, h * 0.2, -w * 0.07, -h * 0.05);
+        return front.adjusted(w * 0.05, h * 0.19, -w * 0.05, -h * 0.04);
     return front.adjusted(w * 0.1, h * 0.08, -w * 0.1, -h * 0.08);
 }
 
@@ -132,8 +132,9 @@ void MahjongFacePainter::characters(QPainter& p, int n, const QRectF& area) cons
 
 QRectF MahjongFacePainter::honourBox(const QRectF& area) const
 {
-    const double side = std::min(area.width(), area.height() * 0.8);
-    return QRectF(area.center() - QPointF(side / 2, side * 0.56), QSizeF(side, side * 1.12));
+    // With a corner index the area reaches the tile's sides; keep the glyph off them.
+    const double side = std::min(area.width(), area.height() * 0.8) * (m_style.cornerIndex ? 0.88 : 1.0);
+    return QRectF(area.center() - QPointF(side / 2, side * 0.5), QSizeF(side, side * 1.12));
 }
 
 void MahjongFacePainter::wind(QPainter& p, int n, const QRectF& area) const
