@@ -97,6 +97,7 @@ QVector<TileSetStyle> makeStyles()
     chinese.glyphScale = 1.04;
     chinese.embolden = 0.5;
     chinese.innerFrame = true;
+    chinese.brushInk = true;
     all << chinese;
 
     TileSetStyle wall = base("007", "Great Wall", {802, 606}, {112, 144}, 22);

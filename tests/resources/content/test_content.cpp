@@ -233,6 +233,35 @@ TEST_F(ContentTest, FaceSheetsHoldFortyTwoDistinctFrontsInTheUsedCells)
     }
 }
 
+// Small textures are tiled across the board from the top-left corner: the step from the last
+// column back to the first (and the last row to the first) must look like any other step.
+TEST_F(ContentTest, TexturesTileWithoutSeams)
+{
+    auto step = [](const QImage& image, int x0, int y0, int x1, int y1) {
+        const QColor a = image.pixelColor(x0, y0), b = image.pixelColor(x1, y1);
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (const ExpectedResource& r : expectedResources()) {
+        if (r.format != ResourceFormat::Jpeg || r.width != 0)
+            continue;
+        SCOPED_TRACE(r.name.toStdString());
+        const QImage t = decode(content().read(r.name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(t.isNull());
+        const int w = t.width(), h = t.height();
+        double inside = 0, across = 0, insideRows = 0, acrossRows = 0;
+        for (int y = 0; y < h; ++y) {
+            inside += step(t, w / 2 - 1, y, w / 2, y);
+            across += step(t, w - 1, y, 0, y);
+        }
+        for (int x = 0; x < w; ++x) {
+            insideRows += step(t, x, h / 2 - 1, x, h / 2);
+            acrossRows += step(t, x, h - 1, x, 0);
+        }
+        EXPECT_LT(across, inside * 2.5 + 2.0 * h);
+        EXPECT_LT(acrossRows, insideRows * 2.5 + 2.0 * w);
+    }
+}
+
 TEST_F(ContentTest, CommonPlayersListsTheFifteenStandardPictures)
 {
     const QByteArray bytes = content().read(QStringLiteral("common_players"));
