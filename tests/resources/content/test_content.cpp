@@ -234,12 +234,18 @@ TEST_F(ContentTest, FaceSheetsHoldFortyTwoDistinctFrontsInTheUsedCells)
 }
 
 // Small textures are tiled across the board from the top-left corner: the step from the last
-// column back to the first (and the last row to the first) must look like any other step.
+// column back to the first (and from the last row to the first) must be no larger than the
+// steps inside the picture.
 TEST_F(ContentTest, TexturesTileWithoutSeams)
 {
-    auto step = [](const QImage& image, int x0, int y0, int x1, int y1) {
-        const QColor a = image.pixelColor(x0, y0), b = image.pixelColor(x1, y1);
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    // Sum of colour differences between column (or row) a and b.
+    auto columnStep = [](const QImage& t, int a, int b) {
+        long sum = 0;
+        for (int y = 0; y < t.height(); ++y) {
+            const QRgb p = t.pixel(a, y), q = t.pixel(b, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+        return double(sum) / t.height();
     };
     for (const ExpectedResource& r : expectedResources()) {
         if (r.format != ResourceFormat::Jpeg || r.width != 0)
@@ -247,18 +253,12 @@ TEST_F(ContentTest, TexturesTileWithoutSeams)
         SCOPED_TRACE(r.name.toStdString());
         const QImage t = decode(content().read(r.name)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(t.isNull());
-        const int w = t.width(), h = t.height();
-        double inside = 0, across = 0, insideRows = 0, acrossRows = 0;
-        for (int y = 0; y < h; ++y) {
-            inside += step(t, w / 2 - 1, y, w / 2, y);
-            across += step(t, w - 1, y, 0, y);
+        for (const QImage& image : {t, t.transformed(QTransform().rotate(90))}) {
+            double largest = 0;
+            for (int x = 1; x < image.width(); ++x)
+                largest = std::max(largest, columnStep(image, x - 1, x));
+            EXPECT_LE(columnStep(image, image.width() - 1, 0), largest * 1.25 + 1.0);
         }
-        for (int x = 0; x < w; ++x) {
-            insideRows += step(t, x, h / 2 - 1, x, h / 2);
-            acrossRows += step(t, x, h - 1, x, 0);
-        }
-        EXPECT_LT(across, inside * 2.5 + 2.0 * h);
-        EXPECT_LT(acrossRows, insideRows * 2.5 + 2.0 * w);
     }
 }
 
