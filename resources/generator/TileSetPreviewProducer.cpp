@@ -60,15 +60,13 @@ void paintCard(QPainter& p, QColor top, QColor bottom)
     p.drawPath(card());
 }
 
-// A built-in set: a few of its real tiles, two levels, on a soft card.
+// A built-in set: a row of five of its real tiles on a soft card.
 QImage builtInPreview(const RenderedTileSet& set)
 {
     const bool mahjong = set.style->mahjong;
-    const bool square = set.style->square;
-    const QSize front = square ? QSize(36, 36) : QSize(36, 49);
+    const QSize front = set.style->square ? QSize(38, 38) : QSize(38, 52);
     const int depth = 8;
-    const int lower[5] = {mahjong ? 1 : 1, mahjong ? 14 : 8, mahjong ? 19 : 15, mahjong ? 32 : 22, mahjong ? 35 : 29};
-    const int upper[2] = {mahjong ? 28 : 36, mahjong ? 34 : 42};
+    const int faces[5] = {mahjong ? 1 : 1, mahjong ? 14 : 9, mahjong ? 19 : 17, mahjong ? 28 : 25, mahjong ? 32 : 33};
 
     QImage image = transparentImage(kPreviewSize);
     QPainter p(&image);
@@ -77,19 +75,14 @@ QImage builtInPreview(const RenderedTileSet& set)
     p.setClipPath(card());
 
     const int rowWidth = 5 * front.width() + depth;
-    const int x0 = (kPreviewSize.width() - rowWidth) / 2 + 4;
-    const int y0 = (kPreviewSize.height() - front.height() - depth) / 2 + 6;
-    // Soft shadow under the lower row.
+    const int x0 = (kPreviewSize.width() - rowWidth) / 2;
+    const int y0 = (kPreviewSize.height() - front.height() - depth) / 2;
     QPainterPath shade;
     shade.addRoundedRect(QRectF(x0 + 3, y0 + 4, rowWidth, front.height() + depth), 5, 5);
     p.drawImage(0, 0, softShadow(kPreviewSize, shade, QColor(0, 0, 0, 90), 6));
-    // Left to right, lower level first: each tile hides its left neighbour's edge.
+    // Left to right: each tile hides its left neighbour's edge, as on the board.
     for (int i = 0; i < 5; ++i)
-        p.drawImage(QPoint(x0 + i * front.width(), y0), composeTile(set, lower[i], (i % 3) + 1, front, depth));
-    const int ux = x0 + front.width() + front.width() / 2 - depth;
-    const int uy = y0 - depth;
-    for (int i = 0; i < 2; ++i)
-        p.drawImage(QPoint(ux + i * front.width(), uy), composeTile(set, upper[i], i + 1, front, depth));
+        p.drawImage(QPoint(x0 + i * front.width(), y0), composeTile(set, faces[i], (i % 3) + 1, front, depth));
     return image;
 }
 
