@@ -1,18 +1,18 @@
 #include "C_OpenALLibrary.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <dlfcn.h>
 
 namespace {
 
 template <typename Function>
-bool bind(void* library, const char* name, Function& entryPoint)
+void bind(void* library, const char* name, Function& entryPoint, QStringList& missing)
 {
     entryPoint = reinterpret_cast<Function>(dlsym(library, name));
     if (!entryPoint)
-        qWarning("OpenAL entry point %s not found; sound is off", name);
-    return entryPoint != nullptr;
+        missing << QString::fromLatin1(name);
 }
 
 } // namespace
@@ -40,24 +40,27 @@ bool C_OpenALLibrary::InitOpenAL(const QString& libraryName)
         return false;
     }
     TOpenALEntryPoints& e = m_oEntryPoints;
-    // Every name is looked up, so the log lists all that are missing.
-    bool all = true;
-    all &= bind(m_pLibrary, "alcOpenDevice", e.alcOpenDevice);
-    all &= bind(m_pLibrary, "alcCloseDevice", e.alcCloseDevice);
-    all &= bind(m_pLibrary, "alcCreateContext", e.alcCreateContext);
-    all &= bind(m_pLibrary, "alcMakeContextCurrent", e.alcMakeContextCurrent);
-    all &= bind(m_pLibrary, "alcDestroyContext", e.alcDestroyContext);
-    all &= bind(m_pLibrary, "alGetError", e.alGetError);
-    all &= bind(m_pLibrary, "alListenerfv", e.alListenerfv);
-    all &= bind(m_pLibrary, "alGenBuffers", e.alGenBuffers);
-    all &= bind(m_pLibrary, "alDeleteBuffers", e.alDeleteBuffers);
-    all &= bind(m_pLibrary, "alBufferData", e.alBufferData);
-    all &= bind(m_pLibrary, "alGenSources", e.alGenSources);
-    all &= bind(m_pLibrary, "alDeleteSources", e.alDeleteSources);
-    all &= bind(m_pLibrary, "alSourcei", e.alSourcei);
-    all &= bind(m_pLibrary, "alSourcef", e.alSourcef);
-    all &= bind(m_pLibrary, "alSourcefv", e.alSourcefv);
-    all &= bind(m_pLibrary, "alSourcePlay", e.alSourcePlay);
-    all &= bind(m_pLibrary, "alSourceStop", e.alSourceStop);
-    return all;
+    QStringList missing;
+    bind(m_pLibrary, "alcOpenDevice", e.alcOpenDevice, missing);
+    bind(m_pLibrary, "alcCloseDevice", e.alcCloseDevice, missing);
+    bind(m_pLibrary, "alcCreateContext", e.alcCreateContext, missing);
+    bind(m_pLibrary, "alcMakeContextCurrent", e.alcMakeContextCurrent, missing);
+    bind(m_pLibrary, "alcDestroyContext", e.alcDestroyContext, missing);
+    bind(m_pLibrary, "alGetError", e.alGetError, missing);
+    bind(m_pLibrary, "alListenerfv", e.alListenerfv, missing);
+    bind(m_pLibrary, "alGenBuffers", e.alGenBuffers, missing);
+    bind(m_pLibrary, "alDeleteBuffers", e.alDeleteBuffers, missing);
+    bind(m_pLibrary, "alBufferData", e.alBufferData, missing);
+    bind(m_pLibrary, "alGenSources", e.alGenSources, missing);
+    bind(m_pLibrary, "alDeleteSources", e.alDeleteSources, missing);
+    bind(m_pLibrary, "alSourcei", e.alSourcei, missing);
+    bind(m_pLibrary, "alSourcef", e.alSourcef, missing);
+    bind(m_pLibrary, "alSourcefv", e.alSourcefv, missing);
+    bind(m_pLibrary, "alSourcePlay", e.alSourcePlay, missing);
+    bind(m_pLibrary, "alSourceStop", e.alSourceStop, missing);
+    if (!missing.isEmpty()) {
+        qWarning("OpenAL library %s lacks %s; sound is off", qPrintable(libraryName), qPrintable(missing.join(u", ")));
+        return false;
+    }
+    return true;
 }
