@@ -6,13 +6,12 @@
 #include "C_Files.h"
 #include "C_ResLibrary.h"
 #include "C_ResourceBlockWriter.h"
-#include "C_TApplication.h"
+#include "DataFolderFixture.h"
 #include "RecordingMessageService.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -153,28 +152,18 @@ inline QByteArray pcmWave(quint16 channels, quint32 rate, quint16 bits, const QB
     return wave(chunk("fmt ", fmtBody(1, channels, rate, bits)) + chunk("data", samples));
 }
 
-// A configuration object on a data folder of its own, removed after the test.
-class ConfigFixture : public ::testing::Test {
+// A configuration object started on a data folder of its own.
+class ConfigFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        m_savedHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        C_TApplication::SetArguments({"/opt/Tessaline"});
-        fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
-    }
-    void TearDown() override
-    {
-        fnAppDestroy();
-        C_TApplication::SetArguments({});
-        qputenv("XDG_DATA_HOME", m_savedHome);
+        DataFolderFixture::SetUp();
+        start();
     }
     TApplication_Config& config() { return *fnAppConfig(); }
     QString dataFolder() { return config().m_sDataFolder; }
     QString settingsFile() { return dataFolder() + config().m_sIniFileName; }
 
-    QTemporaryDir m_home;
-    QByteArray m_savedHome;
     ScopedRecordingMessages m_messages;
 };
 
