@@ -1,8 +1,11 @@
 #include "C_App_Config.h"
 #include "C_TWidgetMessageService.h"
+#include "J_Main.h"
+#include "J_SplashForm.h"
+#include "J_Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -17,12 +20,25 @@ int main(int argc, char** argv)
         fnAppDestroy();
         return 0;
     }
+    if (!fnMahJongInitialize()) {
+        fnAppDestroy();
+        return 1;
+    }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tessaline"));
-    window.resize(1024, 700);
-    window.show();
-    const int result = app.exec();
+    auto splash = std::make_unique<TfrmJSplashForm>();
+    splash->show();
+    fnCreateClasses();
+    fnPlaySoundSplash();
+
+    int result = 0;
+    {
+        // The window's start-up work runs once the event loop runs.
+        TfrmJMain frmMain(*fnMahJong(), *fnMenu());
+        frmMain.m_fnFreeSplash = [&splash] { splash.reset(); };
+        result = app.exec();
+    }
+    splash.reset();
+    fnMainFormDestroy();
     fnAppDestroy();
     return result;
 }
