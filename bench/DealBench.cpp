@@ -1,6 +1,7 @@
-// Time per winnable deal of a 144-tile turtle and a 432-tile board.
+// Time per deal of a 144-tile turtle and a 432-tile board, and of the scans a deal and a move are made of.
 #include "BoardFixture.h"
 #include "C_TMessages.h"
+#include "Jong_Deal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,22 @@ void BM_MatchSearch_Turtle144(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MatchSearch_Turtle144)->Unit(benchmark::kMicrosecond);
+void BM_ListAnchors(benchmark::State& state)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, fnTurtleLayout());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.fnListAnchors(1, 5, 200, 200));
+}
+BENCHMARK(BM_ListAnchors)->Unit(benchmark::kMicrosecond);
+
+void BM_DealOrder(benchmark::State& state)
+{
+    QStringList order;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fnGameNumber2TilesArray(144, order, QStringLiteral("4711081512345")));
+}
+BENCHMARK(BM_DealOrder)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,9 +1,7 @@
 #include "Jong_Base.h"
 
 #include "C_TMessages.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "C_TScreen.h"
 
 TMahJong_Base::TMahJong_Base()
     : m_iGridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
@@ -32,13 +30,8 @@ void TMahJong_Base::fnCreateVar()
     m_bStartTime = false;
     m_sScoreType = QStringLiteral("01");
     // Preview engines draw into a canvas of the screen's size.
-    m_iWidthMaxCanvas = 0;
-    m_iHeightMaxCanvas = 0;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) {
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        m_iWidthMaxCanvas = size.width();
-        m_iHeightMaxCanvas = size.height();
-    }
+    m_iWidthMaxCanvas = fnGetScreenWidth();
+    m_iHeightMaxCanvas = fnGetScreenHeight();
     m_iScreenWidth = m_iWidthMaxCanvas;
     m_iScreenHeight = m_iHeightMaxCanvas;
     m_iTileSelected01 = m_iTileSelected02 = m_iTileSelected03 = m_iTileSelected04 = -1;
@@ -56,7 +49,7 @@ void TMahJong_Base::fnCreateVar()
 
     m_slUndo.clear();
     m_slRedo.clear();
-    m_slGames.clear();
+    fnCreateArrayGames();
     m_iTotalMoves = 0;
     m_iTotalUndo = m_iScoreUndo = 0;
     m_iTotalRedo = m_iScoreRedo = 0;

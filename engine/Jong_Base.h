@@ -2,6 +2,8 @@
 // The state and rules of one game: the board grid, tile numbers and faces, the free-tile rule,
 // the deal, the winnable shuffle, the match search and the scoring. No window: several engine
 // objects may live side by side (the game's own and the preview builders').
+#include "Jong_LayoutFileHooks.h"
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -47,6 +49,8 @@ struct TJongPaintEntry {
     int x = 0;
     int y = 0;
 };
+
+struct TJongSnapshotCell; // Jong_LayoutFileFormat.h
 
 // An anchor met by a scan: its cell value and place.
 struct TJongAnchor {
@@ -266,6 +270,8 @@ public:
     QStringList m_slRedo;
     QStringList m_slGames;
     int m_iRibbonSBTextheight = 0;
+    // What the layout file reader and writer reach outside the engine (empty in preview engines).
+    TJongLayoutFileHooks m_oLayoutFileHooks;
 
     // ======== engine object and rules (Jong_Base.cpp)
     void fnCreateVar();
@@ -296,6 +302,8 @@ public:
     // Every anchor of levels iLevelStart..iLevelEnd inside columns and rows 1..iMaxX / 1..iMaxY,
     // in scan order (level, x, y with y fastest), looking only at the occupied part of the grid.
     std::vector<TJongAnchor> fnListAnchors(int iLevelStart, int iLevelEnd, int iMaxX, int iMaxY) const;
+    // Whether any of rows 1..iMaxY of a column holds a non-zero cell.
+    bool fnColumnHoldsCells(int iLevel, int iX, int iMaxY) const;
 
     // ======== tile numbers and faces (Jong_Tiles.cpp)
     void fnCreateArrayTilesNumToBitmap();
@@ -392,6 +400,45 @@ public:
     // The level-by-level deal: each level 1..m_iLevelsNumber dealt on its own. False when a level was refused.
     bool fnShuffleMemoryLevels();
 
+    // ======== game catalogue (Jong_Catalogue.cpp)
+    void fnCreateArrayGames();
+    int fnGameNameToNum(const QString& sGameName) const;
+    QString fnGameNumToName(int iGame) const;
+    int fnGameNumToCategory(int iGame) const;
+    bool fnGetRule_ChanceOfWinning(int iGame, int& iChanceLevel, int& iChance1, int& iChance2) const;
+    static bool fnGetRule_ChanceOfWinningLevel(int& iChanceLevel, int iChance1, int iChance2);
+    bool fnGetRule_Info(int iGame, int& iTime, int& iChanceLevel, int& iChance1, int& iChance2, int& iTilesNumber,
+                        int& iLevels) const;
+    // Names of every built-in game and custom layout, sorted without regard to case.
+    void fnFillStringsGames(QStringList& list) const;
+    // The catalogue line of a built-in game, or an empty text.
+    QString fnGameLine(int iGame) const;
+
+    // ======== custom-layout catalogue (Jong_CustomGames.cpp)
+    // False (iGame -1) for a name that cannot be a layout name; see fnCustomGame_CheckName.
+    bool fnCustomGame_SaveName(const QString& sLayoutName, int& iGame);
+    QString fnCustomGame_FileName(int iGame) const;
+    void fnCustomGame_List(QStringList& slGames) const;
+    QString fnCustomGame_NumToName(int iGame) const;
+    int fnCustomGame_NameToNum(const QString& sGame) const;
+    bool fnCustomGame_NameExists(const QString& sLayoutName) const;
+    bool fnCustomGame_NameReplace(const QString& sOldLayoutName, const QString& sNewLayoutName);
+    bool fnCustomGame_FileDelete(const QString& sGame, int iGame);
+    // Empty when the name can be a custom layout's name, else the reason for the player.
+    QString fnCustomGame_CheckName(const QString& sLayoutName) const;
+    // The custom-layout folder ("cl" in the data folder), ending with "/".
+    QString fnCustomGame_Folder() const;
+
+    // ======== layout and saved-game file (Jong_LayoutFile.cpp)
+    // iSaveType 1 layout, 2 saved game, 3 held game, 5 bookmark; an empty sFile with type 1 saves the
+    // layout m_sLayoutFileName into the custom-layout catalogue.
+    bool fnSaveLayout(int iSaveType, const QString& sFile);
+    // iLoadType 1..8; iGameNum 0..9999 a built-in layout, 10000 and up a custom layout, below 0 sFileName.
+    // A file that fails any check is refused with a message and the running game stays as it was.
+    bool fnLoadLayout(int iLoadType, const QString& sFileName, int iGameNum);
+    // Rebuilds the grid from a snapshot text; a bad snapshot changes nothing.
+    bool fl_LoadLayout(const QString& s, bool bCenterLayout, bool bStartFromExtraLarge);
+
 private:
     void fl_CreateArrayTilesNumToBitmap(int iFirst, int iLast, int iFirstFace, int iNumbersPerFace, int* table);
     int fl_GridLimit(int iLimit) const;
@@ -400,6 +447,7 @@ private:
     void fl_BuildGroups(int iMatchNum, const std::vector<TJongAnchor>& freeTiles);
     bool fl_AnswerFromMatchList(int iRecordLength, int& iTile1, int& iTile2, int& iTile3, int& iTile4);
     void fl_STW_FindAvailable(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd,
-                              const std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
+                              std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
     std::vector<int> fl_STW_KeyNumbers(int iPositionsNeeded) const;
+    bool fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge);
 };

@@ -144,7 +144,9 @@ bool TMahJong_Base::fnShuffleTiles()
         return id > kCellAnchorBase && id < kCellOtherBase ? id - kCellAnchorBase : -1;
     };
     for (int level = 1; level <= kJongTileLevels; ++level)
-        for (int x = 1; x <= kJongGridSize; ++x)
+        for (int x = 1; x <= kJongGridSize; ++x) {
+            if (!fnColumnHoldsCells(level, x, kJongGridSize))
+                continue;
             for (int y = 1; y <= kJongGridSize; ++y) {
                 const int v = m_iGridTile01[level][x][y];
                 if (v <= kCellAnchorBase)
@@ -163,17 +165,24 @@ bool TMahJong_Base::fnShuffleTiles()
                 }
                 ++cellCount[id];
             }
+        }
 
+    std::vector<int> numbers;
+    for (const QString& entry : order)
+        numbers.push_back(entry.toInt());
     for (int level = 1; level <= kJongTileLevels; ++level)
-        for (int x = 1; x <= kJongGridSize; ++x)
+        for (int x = 1; x <= kJongGridSize; ++x) {
+            if (!fnColumnHoldsCells(level, x, kJongGridSize))
+                continue;
             for (int y = 1; y <= kJongGridSize; ++y) {
                 int& cell = m_iGridTile01[level][x][y];
                 const int id = cell > kCellAnchorBase ? identity(cell) : -1;
                 if (id < 0)
                     continue;
-                const int n = order[tileIndex[id]].toInt();
+                const int n = numbers[tileIndex[id]];
                 cell = cell < kCellOtherBase ? n + kCellAnchorBase : n + kCellOtherBase;
             }
+        }
 
     bool clean = true;
     if (static_cast<int>(firstSeen.size()) != order.size()) {

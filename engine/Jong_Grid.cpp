@@ -192,6 +192,16 @@ bool TMahJong_Base::fl_SaveGrid(QString& s) const
     return true;
 }
 
+// Most columns of a board are empty: a quick test lets scans skip them.
+bool TMahJong_Base::fnColumnHoldsCells(int iLevel, int iX, int iMaxY) const
+{
+    const int32_t* column = m_iGridTile01[iLevel][iX];
+    int32_t any = 0;
+    for (int y = 1; y <= iMaxY; ++y)
+        any |= column[y];
+    return any != 0;
+}
+
 std::vector<TJongAnchor> TMahJong_Base::fnListAnchors(int iLevelStart, int iLevelEnd, int iMaxX, int iMaxY) const
 {
     std::vector<TJongAnchor> anchors;
@@ -201,6 +211,8 @@ std::vector<TJongAnchor> TMahJong_Base::fnListAnchors(int iLevelStart, int iLeve
     iMaxY = fl_GridLimit(iMaxY);
     for (int level = iLevelStart; level <= iLevelEnd; ++level)
         for (int x = 1; x <= iMaxX; ++x) {
+            if (!fnColumnHoldsCells(level, x, iMaxY))
+                continue;
             const int32_t* column = m_iGridTile01[level][x];
             for (int y = 1; y <= iMaxY; ++y)
                 if (fnIsAnchorValue(column[y]))

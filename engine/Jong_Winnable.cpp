@@ -85,25 +85,23 @@ void TMahJong_Base::fnSTW_DelTiles(std::vector<int>& T, int iLevel) const
 
 void TMahJong_Base::fnSTW_FindAvailableTile(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd) const
 {
-    const auto anchors = fnListAnchors(iLevelStart, iLevelEnd, kJongGridSize, kJongGridSize);
+    auto anchors = fnListAnchors(iLevelStart, iLevelEnd, kJongGridSize, kJongGridSize);
     fl_STW_FindAvailable(A, iLevelStart, iLevelEnd, anchors, fl_STW_KeyNumbers(static_cast<int>(anchors.size()) + 9));
 }
 
 // The anchors were listed once, in scan order, when the shuffle began; tiles only come off
-// during the shuffle, so visiting that list gives the same positions in the same order as
-// scanning the whole grid.
+// during the shuffle, so visiting that list (less the tiles already taken, dropped here) gives
+// the same positions in the same order as scanning the whole grid.
 void TMahJong_Base::fl_STW_FindAvailable(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd,
-                                         const std::vector<TJongAnchor>& anchors,
-                                         const std::vector<int>& keyNumbers) const
+                                         std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const
 {
+    std::erase_if(anchors, [this](const TJongAnchor& t) { return !fnIsAnchorValue(m_iGridTile01[t.level][t.x][t.y]); });
     const bool singleLevel = iLevelStart == iLevelEnd;
     const int m = fnMatchNumSafe();
     auto key = [&keyNumbers](size_t p) { return p < keyNumbers.size() ? keyNumbers[p] : 0; };
 
     A.clear();
     for (const TJongAnchor& t : anchors) {
-        if (!fnIsAnchorValue(m_iGridTile01[t.level][t.x][t.y]))
-            continue;
         if (!singleLevel && !fnCanDeleteTile(t.level, t.x, t.y, false))
             continue;
         const size_t c = A.size();
@@ -158,7 +156,7 @@ bool TMahJong_Base::fnShuffleTilesWinnable(const QStringList* slOldTiles, int iL
 
     const int tilesLeftBefore = m_iTilesLeft;
     bool clean = true;
-    const auto anchors = fnListAnchors(iLevelStart, iLevelEnd, kJongGridSize, kJongGridSize);
+    auto anchors = fnListAnchors(iLevelStart, iLevelEnd, kJongGridSize, kJongGridSize);
     const int gridMax = std::clamp(m_iGridMax, 0, kJongGridSize);
     const auto anchorsInUse = std::count_if(anchors.begin(), anchors.end(),
                                             [gridMax](const TJongAnchor& t) { return t.x <= gridMax && t.y <= gridMax; });

@@ -16,3 +16,9 @@ public:
     static bool Launch(const QString& program, const QStringList& arguments);
     static Launcher SetLauncher(Launcher launcher);
 };
+
+// Nothing to do on this platform: focus follows the windows, painting is not pumped by hand, and
+// several copies of the program may run.
+inline void fnFormSetFocus() {}
+inline void fnProcessPaintMessages() {}
+inline bool fnCreateMutex() { return true; }

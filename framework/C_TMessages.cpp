@@ -53,3 +53,8 @@ void kvo_fm::fnMsg(const QString& text)
 {
     fnMessageService().Plain(text);
 }
+
+void fnBeep()
+{
+    fnMessageService().Beep();
+}

@@ -17,6 +17,8 @@ public:
     virtual Answer Question(const QString& text, bool withCancel) = 0;
     // A confirmation with OK and Cancel; true for OK.
     virtual bool Confirm(const QString& text) = 0;
+    // The system's alert sound.
+    virtual void Beep() {}
     // File dialogs: an empty result means cancelled.
     virtual QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
@@ -26,6 +28,8 @@ public:
 C_TMessageService& fnMessageService();
 // Installs a service (nullptr restores the default); returns the previous one.
 std::shared_ptr<C_TMessageService> fnSetMessageService(std::shared_ptr<C_TMessageService> service);
+
+void fnBeep();
 
 namespace Util1 {
 void fnMsg(const QString& text);

@@ -48,6 +48,11 @@ bool C_TWidgetMessageService::Confirm(const QString& text)
     return box.exec() == QMessageBox::Ok;
 }
 
+void C_TWidgetMessageService::Beep()
+{
+    QApplication::beep();
+}
+
 QString C_TWidgetMessageService::OpenFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);

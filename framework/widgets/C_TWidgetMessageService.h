@@ -8,6 +8,7 @@ public:
     void Plain(const QString& text) override;
     Answer Question(const QString& text, bool withCancel) override;
     bool Confirm(const QString& text) override;
+    void Beep() override;
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) override;
 };

@@ -87,7 +87,7 @@ def main():
     bad = 0
     for n in wanted:
         game = games[n]
-        tiles = shapes[n]()
+        tiles = normalise(shapes[n]())
         msgs, c = check(n, game, tiles, runs)
         rules = "memory" if game["type"] == "002" else "pairs"
         path = os.path.join(ROOT, "resources", "layouts", "%05d-%s.txt" % (n, slug(game["name"])))

@@ -1,7 +1,7 @@
 #include "BoardFixture.h"
 #include "C_Random.h"
 #include "Jong_Deal.h"
-#include "MessageRecorder.h"
+#include "RecordingMessageService.h"
 
 #include "QtTestPrinters.h"
 
@@ -157,7 +157,7 @@ TEST(JongDeal, ShortNumbersArePaddedAndLongOnesKeepTheirLastDigits)
 
 TEST(JongDeal, RefusesBadNumbersAndTileCounts)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     QStringList order{QStringLiteral("stale")};
     EXPECT_FALSE(fnGameNumber2TilesArray(144, order, QStringLiteral("12345x7890123")));
     EXPECT_TRUE(order.isEmpty());
@@ -228,7 +228,7 @@ TEST(JongDeal, PlainDealGivesEveryTileANumberOfTheOrder)
 
 TEST(JongDeal, PlainDealReportsACountThatDisagrees)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     fnBuildBoard(engine, fnTileRow(1, 2, 2, 6));
     engine.m_sShuffleNumber = QStringLiteral("1234567890123");
@@ -237,13 +237,13 @@ TEST(JongDeal, PlainDealReportsACountThatDisagrees)
 
     engine.m_iTilesTotal = 4; // fewer numbers than tiles: refused before anything changes
     EXPECT_FALSE(engine.fnShuffleTiles());
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("E:ST01 - Error Tiles Count")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("E:ST01 - Error Tiles Count")});
     QString after;
     engine.fl_SaveGrid(after);
     EXPECT_EQ(after, before);
 
-    recorder.clear();
+    recorder->messages.clear();
     engine.m_iTilesTotal = 8; // more numbers than tiles
     EXPECT_FALSE(engine.fnShuffleTiles());
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("E:ST02 - Error Tiles Count")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("E:ST02 - Error Tiles Count")});
 }

@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "MessageRecorder.h"
+#include "RecordingMessageService.h"
 
 #include "QtTestPrinters.h"
 
@@ -45,11 +45,11 @@ TEST(JongEngine, RulesResetAndSeparateInstances)
 
 TEST(JongEngine, CounterWait)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     EXPECT_EQ(engine.CounterWait(1), 5);
     EXPECT_EQ(engine.CounterWait(2), 0);
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Error CWT01")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Error CWT01")});
 }
 
 TEST(JongGrid, CreateTileWritesAnchorAndThreeCells)
@@ -119,13 +119,13 @@ TEST(JongGrid, DeleteTileRefusesIncompleteBlocksEvenForced)
 
 TEST(JongGrid, RemovalOutsideGameAndEditorFailsAndChangesNothing)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     fnBuildBoard(engine, {{1, 4, 4}}, false);
     engine.m_bLayoutSaved = true;
     EXPECT_FALSE(engine.fnDeleteTile(1, 4, 4, true));
     EXPECT_FALSE(engine.fnDeleteTileNum(1001));
-    EXPECT_EQ(recorder.messages(), (QStringList{QStringLiteral("Error FNDTA1"), QStringLiteral("Error DTNM01")}));
+    EXPECT_EQ(recorder->messages, (QStringList{QStringLiteral("Error FNDTA1"), QStringLiteral("Error DTNM01")}));
     EXPECT_EQ(engine.fnCell(1, 4, 4), 1001);
     EXPECT_EQ(engine.m_iTilesLeft, 1);
     EXPECT_TRUE(engine.m_bLayoutSaved);
@@ -200,7 +200,7 @@ TEST(JongGrid, CountsPerLevelAndSelection)
 
 TEST(JongTiles, FacesClassesAndKeys)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     struct {
         int value;
@@ -222,7 +222,7 @@ TEST(JongTiles, FacesClassesAndKeys)
     engine.m_iRule_MahJong_Matching_Type = 1;
     EXPECT_EQ(engine.fnTile2Bitmap(1), -1);
     EXPECT_EQ(engine.fnTile2Rank(1), -1);
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
 }
 
 TEST(JongTiles, MemoryFacesComeInPairs)

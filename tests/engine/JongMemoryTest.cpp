@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "MessageRecorder.h"
+#include "RecordingMessageService.h"
 #include "QtTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(JongMemory, WrongPickAndPairPoints)
 
 TEST(JongMemory, LevelsMustHoldWholePairs)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     engine.m_iRule_Show_Faces = 1;
     auto layout = fnTileBlock(1, 2, 2, 3, 2); // 6 tiles
@@ -58,16 +58,16 @@ TEST(JongMemory, LevelsMustHoldWholePairs)
         layout.push_back(t);
     fnBuildBoard(engine, layout, false);
     EXPECT_FALSE(engine.fnMemoryTypeLayoutLevelsOK());
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Each level must contain a pair number of tiles, for ex. "
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Each level must contain a pair number of tiles, for ex. "
                                                               "2,4,6,8,...\nAdd or delete one tile from level n.: 2")});
     EXPECT_FALSE(engine.fnShuffleMemoryTypeMultipleLevels());
 
-    recorder.clear();
+    recorder->messages.clear();
     layout.pop_back();
     fnBuildBoard(engine, layout, false);
     EXPECT_TRUE(engine.fnMemoryTypeLayoutLevelsOK());
     EXPECT_TRUE(engine.fnShuffleMemoryTypeMultipleLevels());
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
     engine.m_iRule_Show_Faces = 0; // not a memory game: one deal over all levels
     EXPECT_FALSE(engine.fnShuffleMemoryTypeMultipleLevels());
 }

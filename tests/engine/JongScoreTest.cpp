@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "MessageRecorder.h"
+#include "RecordingMessageService.h"
 #include "QtTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ void setGame(TMahJong_Base& engine, int tilesTotal, int tilesLeft, int netScore)
 
 TEST(JongScore, FaceValues)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     struct {
         int key;
@@ -26,19 +26,19 @@ TEST(JongScore, FaceValues)
                    {28, 11}, {31, 11}, {32, 12}, {34, 12}, {35, 15}, {39, 15}};
     for (const auto& c : mahjong)
         EXPECT_EQ(engine.fnTile2ScoreValue(c.key), c.value) << c.key;
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
     EXPECT_EQ(engine.fnTile2ScoreValue(36), 0);
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Error T2SV - OFR")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Error T2SV - OFR")});
 
     engine.m_sScoreType = QStringLiteral("02");
     EXPECT_EQ(engine.fnTile2ScoreValue(5), 25);
     engine.m_iRule_Show_Faces = 1;
     EXPECT_EQ(engine.fnTile2ScoreValue(5), 50);
     engine.m_iRule_Show_Faces = 0;
-    recorder.clear();
+    recorder->messages.clear();
     engine.m_sScoreType = QStringLiteral("03");
     EXPECT_EQ(engine.fnTile2ScoreValue(5), 0);
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Error T2SV - STNF")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Error T2SV - STNF")});
 }
 
 TEST(JongScore, MatchMultiplierFallsEveryNinthOfTheLayout)
@@ -66,7 +66,7 @@ TEST(JongScore, MatchMultiplierFallsEveryNinthOfTheLayout)
 
 TEST(JongScore, MatchBySchemeAndTilesPerMatch)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     setGame(engine, 144, 144, 0);
     struct {
@@ -85,11 +85,11 @@ TEST(JongScore, MatchBySchemeAndTilesPerMatch)
         EXPECT_EQ(engine.fnScoreForMove(1017, 1018, c.matchNum > 2 ? 1019 : -1, -1), c.points)
             << c.scoreType << " " << c.matchNum << " " << c.memory;
     }
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
     engine.m_iRule_Show_Faces = 0;
     engine.m_sScoreType = QStringLiteral("xx");
     EXPECT_EQ(engine.fnScoreForMove(1017, 1018, -1, -1), 0);
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Error T2SV - STNF")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Error T2SV - STNF")});
 }
 
 TEST(JongScore, PenaltiesRoundHalvesToEven)
@@ -115,12 +115,12 @@ TEST(JongScore, PenaltiesRoundHalvesToEven)
     EXPECT_EQ(engine.fnScoreForRedo(10), 50);
     EXPECT_EQ(engine.fnScoreForSuggestAMove(), 50);
 
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     engine.m_sScoreType = QString();
     EXPECT_EQ(engine.fnScoreForUndo(0, 10), 0);
     EXPECT_EQ(engine.fnScoreForRedo(10), 0);
     EXPECT_EQ(engine.fnScoreForSuggestAMove(), 0);
-    EXPECT_EQ(recorder.messages(), (QStringList{QStringLiteral("Error SFU - STNF"), QStringLiteral("Error SFR - STNF"),
+    EXPECT_EQ(recorder->messages, (QStringList{QStringLiteral("Error SFU - STNF"), QStringLiteral("Error SFR - STNF"),
                                                 QStringLiteral("Error SFSM - STNF")}));
 }
 

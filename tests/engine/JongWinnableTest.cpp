@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
+#include "WinnableReplay.h"
 #include "Jong_Deal.h"
-#include "MessageRecorder.h"
+#include "RecordingMessageService.h"
 
 #include "QtTestPrinters.h"
 
@@ -11,46 +12,6 @@
 #include <map>
 
 namespace {
-enum class TReplay { Cleared, ConditionNotMet, Failed };
-
-std::vector<int> dealOrder(const TMahJong_Base& engine)
-{
-    QStringList order;
-    fnGameNumber2TilesArray(engine.m_iTilesTotal, order, engine.m_sShuffleNumber);
-    std::vector<int> tiles;
-    for (const QString& n : order)
-        tiles.push_back(n.toInt());
-    return tiles;
-}
-
-// Takes the tiles off in pairs in the order the shuffle built them (the sorted tile list, two at a
-// time). The order holds only while every construction step found at least two free tiles; the
-// replay sees the same boards as the construction, so it stops with ConditionNotMet when one does not.
-TReplay replayPairs(TMahJong_Base& engine, std::vector<int> tiles)
-{
-    engine.fnSTW_SortTiles(tiles);
-    const std::vector<TJongAnchor> anchors = engine.fnListAnchors(1, 5, 200, 200);
-    std::map<int, TJongAnchor> where;
-    for (const TJongAnchor& t : anchors)
-        where[t.value - 1000] = t;
-    auto isFree = [&engine](const TJongAnchor& t) { return engine.fnCanDeleteTile(t.level, t.x, t.y, false); };
-    for (size_t i = 0; i + 1 < tiles.size(); i += 2) {
-        int freeTiles = 0;
-        for (const TJongAnchor& t : anchors)
-            freeTiles += TMahJong_Base::fnIsAnchorValue(engine.fnCell(t.level, t.x, t.y)) && isFree(t);
-        if (freeTiles < 2)
-            return TReplay::ConditionNotMet;
-        if (!where.count(tiles[i]) || !where.count(tiles[i + 1]))
-            return TReplay::Failed;
-        const TJongAnchor first = where[tiles[i]], second = where[tiles[i + 1]];
-        if (engine.fnTile2Rank(first.value) != engine.fnTile2Rank(second.value) || !isFree(first) || !isFree(second))
-            return TReplay::Failed;
-        engine.fnDeleteTile(first.level, first.x, first.y, false);
-        engine.fnDeleteTile(second.level, second.x, second.y, false);
-    }
-    return engine.fnListAnchors(1, 5, 200, 200).empty() ? TReplay::Cleared : TReplay::Failed;
-}
-
 // The tile numbers of the board in scan order.
 QString tilesInScanOrder(const TMahJong_Base& engine)
 {
@@ -84,13 +45,13 @@ const char* const kGoldenTurtle4711081512345 =
 
 TEST(JongWinnable, GoldenTurtleDeal)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     fnBuildBoard(engine, fnTurtleLayout());
     engine.m_sShuffleNumber = QStringLiteral("4711081512345");
     ASSERT_TRUE(engine.fnShuffleTilesWinnable(nullptr, 1, 5));
     EXPECT_EQ(tilesInScanOrder(engine), QString::fromLatin1(kGoldenTurtle4711081512345));
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
 }
 
 TEST(JongWinnable, SameNumberAndBoardGiveTheSameDeal)
@@ -226,7 +187,7 @@ TEST(JongWinnable, SortPairsMatchingTiles)
 
 TEST(JongWinnable, LevelShareOfTheTileList)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     engine.m_iLevelsNumTiles[1] = 4;
     engine.m_iLevelsNumTiles[2] = 2;
@@ -234,16 +195,16 @@ TEST(JongWinnable, LevelShareOfTheTileList)
     std::vector<int> tiles{1, 2, 3, 4, 5, 6, 7, 8};
     engine.fnSTW_DelTiles(tiles, 2);
     EXPECT_EQ(tiles, (std::vector<int>{5, 6}));
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
     std::vector<int> shortList{1, 2, 3};
     engine.fnSTW_DelTiles(shortList, 2);
     EXPECT_TRUE(shortList.empty());
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Error TWDT01")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Error TWDT01")});
 }
 
 TEST(JongWinnable, ASingleFreeTileMakesAGroupOfOne)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     fnBuildBoard(engine, {{1, 4, 4}, {2, 4, 4}});
     engine.m_sShuffleNumber = QStringLiteral("1234567890123");
@@ -254,12 +215,12 @@ TEST(JongWinnable, ASingleFreeTileMakesAGroupOfOne)
     EXPECT_TRUE(engine.fnShuffleTilesWinnable(nullptr, 1, 5));
     EXPECT_TRUE(allBlocksComplete(engine));
     EXPECT_EQ(engine.fnListAnchors(1, 5, 200, 200).size(), 2u);
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
 }
 
 TEST(JongWinnable, RefusedWithoutChangingTheBoard)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     fnBuildBoard(engine, fnTileRow(1, 2, 2, 4));
     engine.m_sShuffleNumber = QStringLiteral("1234567890123");
@@ -294,17 +255,17 @@ TEST(JongWinnable, RefusedWithoutChangingTheBoard)
 
 TEST(JongWinnable, ReportsBoardsThatDisagreeWithTheirTileCount)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     fnBuildBoard(engine, fnTileRow(1, 2, 2, 6));
     engine.m_iTilesTotal = 4;
     engine.m_sShuffleNumber = QStringLiteral("1234567890123");
     EXPECT_FALSE(engine.fnShuffleTilesWinnable(nullptr, 1, 5));
-    EXPECT_EQ(recorder.messages(), QStringList{QStringLiteral("Error STW-03")});
+    EXPECT_EQ(recorder->messages, QStringList{QStringLiteral("Error STW-03")});
     EXPECT_TRUE(allBlocksComplete(engine));
     EXPECT_EQ(engine.m_iTilesLeft, 6);
 
-    recorder.clear();
+    recorder->messages.clear();
     std::vector<TTilePos> tooMany;
     for (int level = 1; level <= 3; ++level)
         for (const TTilePos& t : fnTileBlock(level, 10, 10, 12, 12))
@@ -313,12 +274,12 @@ TEST(JongWinnable, ReportsBoardsThatDisagreeWithTheirTileCount)
     fnBuildBoard(engine, tooMany);
     engine.m_iTilesTotal = 432;
     EXPECT_FALSE(engine.fnShuffleTilesWinnable(nullptr, 1, 5));
-    EXPECT_TRUE(recorder.messages().contains(QStringLiteral("Error STW-01")));
+    EXPECT_TRUE(recorder->messages.contains(QStringLiteral("Error STW-01")));
 }
 
 TEST(JongWinnable, MemoryGameDealtLevelByLevel)
 {
-    TScopedMessageRecorder recorder;
+    ScopedRecordingMessages recorder;
     TMahJong_Base engine;
     std::vector<TTilePos> layout = fnTileBlock(1, 4, 4, 6, 4); // 24 tiles
     for (const TTilePos& t : fnTileBlock(2, 6, 6, 2, 2))      // 4 tiles
@@ -328,7 +289,7 @@ TEST(JongWinnable, MemoryGameDealtLevelByLevel)
     engine.m_sShuffleNumber = QStringLiteral("2468013579246");
     ASSERT_TRUE(engine.fnShuffleMemoryTypeMultipleLevels());
     ASSERT_TRUE(engine.fnShuffleMemoryLevels());
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
     EXPECT_TRUE(allBlocksComplete(engine));
     // Pinned: the level-by-level deal of this number.
     EXPECT_EQ(tilesInScanOrder(engine), QStringLiteral("18 11 23 7 12 14 13 24 15 17 3 20 19 5 16 25 21 10 6 22 26 4 9 8 28 1 27 2"));
