@@ -40,8 +40,10 @@ public:
     QRect m_oMouseOverTileRect;
 
     // ======== hooks filled in by the main window (all optional)
-    // The monotonic clock in milliseconds; tests replace it.
+    // The monotonic clock in milliseconds, and the busy wait (processing messages or not); tests
+    // replace them.
     std::function<int64_t()> m_fnNowMs;
+    std::function<void(int iMilliseconds, bool bProcessMessages)> m_fnWait;
     // Told when input becomes blocked (true) and free again (false): menu commands are disabled and a
     // close request waits meanwhile.
     std::function<void(bool bBusy)> m_oBusyChanged;
@@ -162,6 +164,7 @@ private:
     // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
     bool fl_TileAt(int iX, int iY, THit& hit) const;
     void fl_PlaySound(bool bSwitch, const QString& sSound);
+    void fl_Wait(int iMilliseconds, bool bProcessMessages);
     // The whole board painted again with the selected tiles marked.
     void fl_RepaintBoard();
     // The board as the deal leaves it: the deal animation, or a plain repaint without it.

@@ -70,6 +70,16 @@ void TMahJong_interface::fl_PlaySound(bool bSwitch, const QString& sSound)
         m_oPlaySound(sSound);
 }
 
+void TMahJong_interface::fl_Wait(int iMilliseconds, bool bProcessMessages)
+{
+    if (m_fnWait)
+        m_fnWait(iMilliseconds, bProcessMessages);
+    else if (bProcessMessages)
+        Util1::fnAttesa(iMilliseconds);
+    else
+        Util1::fnAttesaNoMessages(iMilliseconds);
+}
+
 void TMahJong_interface::fl_ClearSelection()
 {
     m_iTileSelected01 = m_iTileSelected02 = m_iTileSelected03 = m_iTileSelected04 = -1;
@@ -253,10 +263,10 @@ bool TMahJong_interface::fnCheckGameWon()
         {
             // The last removal animation finishes before the game ends.
             TBusy busy(*this);
-            Util1::fnAttesa(100);
+            fl_Wait(100, true);
             while (m_oIsRemoveAnimationRunning && m_oIsRemoveAnimationRunning())
-                Util1::fnAttesa(10);
-            Util1::fnAttesa(100);
+                fl_Wait(10, true);
+            fl_Wait(100, true);
         }
         if (iSerial != m_iGameSerial || !m_bStartGame)
             return false;
@@ -325,7 +335,7 @@ bool TMahJong_interface::fnEndGame()
     m_bStartGame = false;
 
     if (bWon) {
-        Util1::fnAttesaNoMessages(200);
+        fl_Wait(200, false);
         fl_PlaySound(m_bSounds_Game_Won, QStringLiteral("sound_won"));
         if (m_oStartWinningAnimation)
             m_oStartWinningAnimation();

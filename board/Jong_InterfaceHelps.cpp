@@ -45,7 +45,7 @@ bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
             if (tile > 0)
                 fnDrawTile(tile, kDrawHint, true, -1, -1, -1, -1, -1, drawn);
         QCoreApplication::processEvents();
-        Util1::fnAttesaNoMessages(kHintShowMs);
+        fl_Wait(kHintShowMs, false);
         for (int i = 0; i < 4; ++i)
             *selectionSlots[i] = iPlayerSelection[i];
         if (iSerial == m_iGameSerial) {

@@ -219,14 +219,14 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             // The wrong pair: both faces show for a moment, then turn down again.
             TBusy busy(*this);
             QCoreApplication::processEvents();
-            Util1::fnAttesaNoMessages(400);
+            fl_Wait(400, false);
             const int iFirst = m_iTileSelected01;
             m_iTileSelected01 = -1;
             m_sTileSelected01.clear();
             fnDrawTile(iFirst, kDrawFaceDown, true, -1, -1, -1, -1, -1, drawn);
             fnDrawTile(iTile, kDrawFaceDown, true, -1, -1, -1, -1, -1, drawn);
             fnDrawMouseOverTile(iTile, m_iMouseOverTileX, m_iMouseOverTileY, false, true);
-            Util1::fnAttesaNoMessages(100);
+            fl_Wait(100, false);
             iMoveScore = fnScoreMemoryErrorMove();
             bWrongPair = true;
         }
@@ -262,7 +262,7 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
         } else {
             fl_PlaySound(m_bSounds_Pairing, QStringLiteral("sound_pairing"));
             iMoveScore = 10;
-            Util1::fnAttesaNoMessages(100);
+            fl_Wait(100, false);
             for (int i = 0; i < iMatchNum; ++i) {
                 int iLeft = 0, iTop = 0, iLevel = 0, iX = 0, iY = 0;
                 if (fnTileToXY(*selectionSlots[i], iLeft, iTop, iLevel, iX, iY))
