@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -93,6 +94,7 @@ protected:
         writer.m_iRule_Show_Faces = iShowFaces;
         writer.m_iRule_Match_Num = iMatchNum;
         const int iGame = kFirstFixtureGame + m_iFixtures++;
+        m_fixtureCells[iGame] = cells;
         QDir().mkpath(writer.fnCustomGame_Folder());
         EXPECT_TRUE(writer.fnSaveLayout(1, writer.fnCustomGame_FileName(iGame)));
         return iGame;
@@ -107,7 +109,32 @@ protected:
         return cells;
     }
 
+    // Rows of two tiles, one above the other: every tile free.
+    static std::vector<TCell> fnOpenPairs(int iRows)
+    {
+        std::vector<TCell> cells;
+        for (int r = 0; r < iRows; ++r) {
+            cells.push_back({1, 4, 4 + 3 * r});
+            cells.push_back({1, 6, 4 + 3 * r});
+        }
+        return cells;
+    }
+
     bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, m_sPlayer, QString()); }
+
+    // Anchors on the board and anchors of removed tiles: the layout's extent.
+    std::vector<TTileOnBoard> fnAllAnchors() const
+    {
+        std::vector<TTileOnBoard> tiles;
+        for (int level = 1; level <= kJongTileLevels; ++level)
+            for (int x = 1; x < kJongGridSize; ++x)
+                for (int y = 1; y < kJongGridSize; ++y) {
+                    const int v = c.fnCell(level, x, y);
+                    if (TMahJong_Base::fnIsAnchorValue(v) || v == kCellRemovedAnchor)
+                        tiles.push_back({level, x, y, v});
+                }
+        return tiles;
+    }
 
     std::vector<TTileOnBoard> fnTiles() const
     {
@@ -115,6 +142,24 @@ protected:
         for (const TJongAnchor& a : c.fnListAnchors(1, kJongTileLevels, kJongGridSize, kJongGridSize))
             tiles.push_back({a.level, a.x, a.y, a.value});
         return tiles;
+    }
+
+    // A cell of the running fixture game where the layout now lies (loading centres it).
+    TTileOnBoard fnFixtureTile(const TCell& cell) const
+    {
+        const std::vector<TCell>& cells = m_fixtureCells.at(c.m_iGameNum);
+        int minX = kJongGridSize, minY = kJongGridSize, nowX = kJongGridSize, nowY = kJongGridSize;
+        for (const TCell& f : cells) {
+            minX = std::min(minX, f.x);
+            minY = std::min(minY, f.y);
+        }
+        for (const TTileOnBoard& t : fnAllAnchors()) {
+            nowX = std::min(nowX, t.x);
+            nowY = std::min(nowY, t.y);
+        }
+        const int x = cell.x + nowX - minX;
+        const int y = cell.y + nowY - minY;
+        return {cell.level, x, y, c.fnCell(cell.level, x, y)};
     }
 
     std::vector<TTileOnBoard> fnFreeTiles() const
@@ -224,4 +269,5 @@ private:
     QByteArray m_savedHome;
     TLibHandle m_hLibrary = 0;
     int m_iFixtures = 0;
+    std::map<int, std::vector<TCell>> m_fixtureCells;
 };
