@@ -1,12 +1,13 @@
 #pragma once
 // The game controller: the life cycle of one game (start, clock, end and its statistics), the
 // player's pointer turned into moves, undo and redo, hints, pause and reshuffle. It runs on the
-// user-interface thread and knows no window: everything it asks of the main window, the dialogs,
-// sounds and animations goes through the hooks below, which the main window fills in. A hook left
-// empty does nothing (or answers false), so the controller plays whole games headless.
+// user-interface thread and knows no window: what it asks of the main window, the dialogs, sounds
+// and animations goes through the hooks below, which the main window fills in. A hook left empty
+// does nothing (or answers false), so the controller plays whole games headless.
 #include "Jong_Graphic.h"
 
 #include <QDate>
+#include <QRect>
 #include <QString>
 #include <QTime>
 #include <Qt>
@@ -24,62 +25,71 @@ struct TJongGameResult {
 class TMahJong_interface : public TMahJong_graphic {
 public:
     TMahJong_interface();
+    ~TMahJong_interface();
 
     // ======== state kept by the controller
-    // Monotonic milliseconds at which the game clock counts from, and when the pause began.
+    // Monotonic milliseconds from which the game clock counts, and when the pause began.
     int64_t m_dStartTime = 0;
     int64_t m_dPauseStartTime = 0;
-    // The first game after start-up keeps the background chosen at start-up.
-    bool m_bFirstGameAfterStartUp = true;
-    // The number of the game that ran before the current start (-1 none).
-    int m_iPreviousGameNum = -1;
-    // Won and lost games since start-up for the current game and player.
-    QString m_sCurrentPlayer;
+    // Grows with every start, so that code resuming after a nested event loop can tell whether the
+    // game it worked on is still the one running.
+    int m_iGameSerial = 0;
+    // Nesting depth of the operations that block input (see fnIsBusy).
+    int m_iBusyDepth = 0;
+    // Where the hover highlight's saved picture came from in the board picture.
+    QRect m_oMouseOverTileRect;
 
     // ======== hooks filled in by the main window (all optional)
-    // The monotonic clock in milliseconds; tests replace it.
+    // The monotonic clock in milliseconds, and the busy wait (processing messages or not); tests
+    // replace them.
     std::function<int64_t()> m_fnNowMs;
-    // Windows: each opens modally and returns when closed.
-    std::function<void()> m_oShowNoMoreMoves;  // reshuffle, restart, new game or end
+    std::function<void(int iMilliseconds, bool bProcessMessages)> m_fnWait;
+    // Told when input becomes blocked (true) and free again (false): menu commands are disabled and a
+    // close request waits meanwhile.
+    std::function<void(bool bBusy)> m_oBusyChanged;
+    // Windows; each opens modally and returns when closed.
+    std::function<void()> m_oShowNoMoreMoves;  // offers reshuffle, restart, new game and end
     std::function<void()> m_oShowMemoryTotals; // at the end of every memory game
     std::function<void()> m_oShowGameWon;      // after an interrupted winning animation
     std::function<void()> m_oSelectGame;       // the "Select a Game" command (game picker)
     std::function<void()> m_oNewGameCommand;   // the new-game command
-    // Main window: caption, status bar, labels, menus and repaint.
+    // Main window: caption, labels and menus (the status bar and the repaint of all windows go
+    // through the framework's fnAppUpdateStatusBar and fnAppUpdateAllForms).
     std::function<void()> m_oUpdateCaption;
-    std::function<void()> m_oUpdateStatusBar;
     std::function<void(const QString& sText)> m_oShowTime;      // "Time: h:nn:ss"
     std::function<void(const QString& sText)> m_oShowTileValue; // "Tile Value: n"
-    std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, bookmarks
-    std::function<void()> m_oUpdateGameMenus;                   // menus for the running state
+    std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
+    std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void(bool bChecked)> m_oSetPauseChecked;
-    std::function<void()> m_oUpdateAllForms;
-    std::function<void()> m_oShowInfoPanels;          // game information and tile legends
+    std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
-    // Sounds by resource name ("sound_new", "sound_pairing", ...).
+    // Sounds by resource name ("sound_new", "sound_pairing", ...); the switches are checked here.
     std::function<void(const QString& sSound)> m_oPlaySound;
-    // Animations: tile removal, deal, winning, pause picture.
-    std::function<void(int iTileKind, const QRect& rect1, const QRect& rect2)> m_oStartRemoveAnimation;
+    // Animations. Without the deal animation the board is painted at once; without the pause
+    // animation the paused board shows the bare background.
+    std::function<void(int iTileValue, const QRect& rect1, const QRect& rect2)> m_oStartRemoveAnimation;
     std::function<bool()> m_oIsRemoveAnimationRunning;
     std::function<void(bool bAnimated)> m_oStartDealAnimation;
     std::function<bool()> m_oIsDealAnimationRunning;
     std::function<void()> m_oStartWinningAnimation;
+    // Called after the winning-animation flag was cleared: lets events run until the worker ended.
+    std::function<void()> m_oWinningAnimationStopped;
     std::function<void(bool bShow)> m_oPauseAnimation;
     // Panels and the player picture dragged over the board: true when they took the event.
-    std::function<bool(Qt::MouseButton button, int iX, int iY)> m_oPanelsMouseDown;
+    std::function<bool(int iX, int iY)> m_oPanelsMouseDown;
     std::function<bool(int iX, int iY)> m_oPanelsMouseMove;
     std::function<bool()> m_oPanelsMouseUp;
-    // Layout editor on the board.
+    // The layout editor on the board.
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_oEditorMouseDown;
     std::function<void(int iX, int iY)> m_oEditorMouseMove;
     std::function<void()> m_oEditorSaveAndExit;
-    // Recently played games and remembered shuffle numbers.
+    // The recently played games.
     std::function<void(int iGame)> m_oAddRecentGame;
-    std::function<void(const QString& sShuffleNumber)> m_oRememberShuffleNumber;
-    // Session counters of the current game and player cleared.
-    std::function<void()> m_oClearSessionCounters;
-    // The preference "Show_Game_Won_Dialog_Box" (true without the hook).
-    std::function<bool()> m_oShowGameWonDialogPref;
+
+    // Points the framework's game hooks (running, won, confirmation, animation, end of game) here.
+    void fnInstallAppHooks();
+    // Input is blocked while an operation waits or processes messages.
+    bool fnIsBusy() const { return m_iBusyDepth > 0; }
 
     // ======== starting and ending a game (Jong_InterfaceGame.cpp)
     bool fnStartGame(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName);
@@ -90,14 +100,20 @@ public:
     bool fnAfterEndGame();
     void fnAfterWinningAnimationShowDialog();
     bool m_FineRolling();
+    // The current player as the players object names it (empty without one).
+    QString fnCurrentPlayer() const;
 
     // ======== the game clock (Jong_InterfaceClock.cpp)
     int fnTimeEndGame() const;
     bool fnTimeStrToDate(const QString& sTime);
     void fnUpdateTime();
-    // The one-second timer's handler.
+    // The handler of the main window's one-second timer.
     void Timer1Timer();
     int64_t fnNowMs() const;
+    // The seconds on the clock now, also between two timer ticks.
+    int fnGameSeconds() const;
+    // "h:nn:ss" of a number of seconds, hours unbounded.
+    static QString fnClockText(int iSeconds);
 
     // ======== moves and selection (Jong_InterfaceMoves.cpp)
     // The main window's click and key filter: true when the event was consumed.
@@ -107,6 +123,11 @@ public:
     void fnFormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY);
     bool fnMakeMove(int iGridLevel, int iGridX, int iGridY, int iTile);
     bool fl_MakeMoveOKRank(int iTile) const;
+
+    // ======== hover highlight (Jong_InterfaceHover.cpp)
+    void fnDrawMouseOverTile(int iTileNum, int iLeft, int iTop, bool bSaveMouseXY, bool bForceShow);
+    void fnSaveBkgMouseOverTile();
+    void fnRestoreMouseOverTile();
 
     // ======== undo and redo (Jong_InterfaceUndo.cpp)
     bool fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int iScoreAfterMove);
@@ -119,7 +140,45 @@ public:
     void PauseGame_Animation(bool bStartPause);
     bool fnReshuffle();
 
-protected:
-    // The end-of-game statistics writers, in their order.
+    // Blocks input for its lifetime.
+    class TBusy {
+    public:
+        explicit TBusy(TMahJong_interface& controller);
+        ~TBusy();
+        TBusy(const TBusy&) = delete;
+        TBusy& operator=(const TBusy&) = delete;
+
+    private:
+        TMahJong_interface& m_oController;
+        bool m_bWasBlocked;
+    };
+
+private:
+    // A candidate of the hit test: the tile on that level under the point.
+    struct THit {
+        int level = 0;
+        int x = 0;
+        int y = 0;
+        int value = 0;
+    };
+    // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
+    bool fl_TileAt(int iX, int iY, THit& hit) const;
+    void fl_PlaySound(bool bSwitch, const QString& sSound);
+    void fl_Wait(int iMilliseconds, bool bProcessMessages);
+    // The whole board painted again with the selected tiles marked.
+    void fl_RepaintBoard();
+    // The board as the deal leaves it: the deal animation, or a plain repaint without it.
+    void fl_ShowDeal(bool bAnimated);
+    // Deals the tiles still on the board winnable over the same places.
+    bool fl_DealRemainingTiles();
+    void fl_ClearSelection();
+    void fl_RemoveHover();
+    void fl_ShowPeek(const THit& hit);
+    void fl_HidePeek();
+    bool fl_ShowGameWonDialog() const;
+    // The statistics of the end of a game: the files first, then the writers in their order.
+    void fl_CreateStatisticsFiles();
     void fl_PostStatistics(const TJongGameResult& result);
+    void fl_RememberShuffleNumber(const QString& sShuffleNumber);
+    bool m_bEndingGame = false;
 };
