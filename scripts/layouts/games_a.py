@@ -829,3 +829,101 @@ def rhombus_32():
 @game(52)
 def rectangle_2_levels_48():
     return rect(1, 0, 0, 6, 4) + rect(2, 0, 0, 6, 4)
+
+
+@game(53)
+def elephant():
+    # An elephant walking: a high back, a big ear on its head, trunk hanging down, sturdy legs, a tail.
+    t = art(1, """
+...#######.......
+.##########.###..
+###########.####.
+###########.####.
+.##########..###.
+.##.##.##.##..##.
+.##.##.##.##...#.
+""")
+    body = where(t, lambda x, y: 1 <= x < 11 and y < 5)
+    back2 = roof(body, 2)
+    back3 = roof(back2, 3)
+    ear = rect(2, 12, 1.5, 2, 2) + [tile(3, 12.5, 2)]
+    return trim(t + back2 + back3 + roof(back3, 4) + ear, 124, mirror=False)
+
+
+@game(54)
+def key():
+    # An old key: a ring bow, a long shaft raised along its length, and the bit's teeth.
+    bow = ring(1, 0, 0, 5, 5, 1)
+    shaft = rect(1, 5, 1.5, 14, 2)
+    bit = art(1, """
+#.#.#
+#####
+""", 14, 3.5)
+    t = bow + shaft + bit
+    t += roof(shaft, 2, 0.5, 0.5) + roof(roof(shaft, 2, 0.5, 0.5), 3, 0.5, 0)
+    t += [tile(2, 0.5, 0), tile(2, 3.5, 0), tile(2, 0.5, 4), tile(2, 3.5, 4)]
+    return trim(t, 72, mirror=False)
+
+
+@game(55)
+def spider():
+    # A spider: a small head and a round body raised in the middle, four jointed legs on each side.
+    body = rows(1, [2, 2, 4, 4, 6, 6, 6, 4, 2], 8, 0)
+    legs = []
+    for sx in (-1, 1):
+        for y0, dy in ((0, -1), (2, -1), (4, 1), (6, 1)):
+            # Each leg goes out two tiles, then bends away from the body's middle.
+            for i, (dx, ddy) in enumerate(((2.5, 0), (3.5, 0), (4.5, dy), (5, 2 * dy))):
+                x = 8 + sx * dx - (1 if sx < 0 else 0)
+                legs.append(tile(1, x, y0 + ddy))
+    t = cleaned(body + legs)
+    return t + [tile(2, 7, 5), tile(2, 8, 5), tile(3, 7.5, 5), tile(2, 7.5, 1.5)]
+
+
+@game(56)
+def citadel():
+    # A citadel: a walled square with corner bastions and a gate, the keep rising in the middle.
+    wall = ring(1, 0, 0, 10, 9, 1)
+    corners = [(0, 0), (8, 0), (0, 7), (8, 7)]
+    wall = [w for w in wall if not any(cx <= (w[1] - 1) / 2 < cx + 2 and cy <= (w[2] - 1) / 2 < cy + 2 for cx, cy in corners)]
+    t = wall
+    for cx, cy in corners:
+        b = rect(1, cx, cy, 2, 2)
+        t += b + roof(b, 2)
+    t += [tile(2, x, y) for x in (0, 9) for y in (2.5, 3.5, 4.5, 5.5)] + [tile(2, 3.5, 0), tile(2, 5.5, 0)]
+    keep = half_pyramid(rect(1, 3, 2.5, 4, 4), 4)
+    gate = [tile(2, 4.5, 8), tile(2, 3.5, 8)]
+    return t + keep + gate
+
+
+@game(57)
+def cross_2_levels_60():
+    return (rect(1, 0, 4, 10, 2) + rect(1, 4, 0, 2, 4) + rect(1, 4, 6, 2, 4)
+            + rect(2, 1, 4, 8, 2) + rect(2, 4, 2, 2, 2) + rect(2, 4, 6, 2, 2))
+
+
+@game(58)
+def balance():
+    # A pair of scales: a stepped foot, a tall pillar, the beam across its top with a finial, and a
+    # pan hanging at each end.
+    t = art(1, """
+.......##.......
+################
+################
+.#.....##.....#.
+.#.....##.....#.
+####...##...####
+#####..##..#####
+.###...##...###.
+.......##.......
+.....######.....
+....########....
+...##########...
+""")
+    finial = [tile(L, 7.5, 0.5) for L in (2, 3, 4)]
+    beam = roof(where(t, lambda x, y: 1 <= y < 3), 2)
+    beam3 = [u for u in roof(beam, 3, 0.5, 0) if not (6 <= centre_of(u)[0] < 10)]
+    pans = roof(where(t, lambda x, y: 5 <= y < 8), 2)
+    foot = roof(where(t, lambda x, y: y >= 9), 2)
+    t += finial + [b for b in beam if not (7 <= centre_of(b)[0] < 9)] + beam3 + pans + foot
+    return trim(t, 144)
