@@ -927,3 +927,42 @@ def balance():
     foot = roof(where(t, lambda x, y: y >= 9), 2)
     t += finial + [b for b in beam if not (7 <= centre_of(b)[0] < 9)] + beam3 + pans + foot
     return trim(t, 144)
+
+
+@game(59)
+def crab():
+    # A crab: a wide shell raised in the middle, two big claws held forward, four legs each side.
+    shell = band(1, 10, 7, 0, 5, 0.7)
+    claws = art(1, """
+.##..........##.
+####........####
+##.##......##.##
+.####......####.
+..##........##..
+""", 2, 0)
+    legs = []
+    for sx in (-1, 1):
+        for k in range(4):
+            y = 5.5 + k * 1.25
+            for i in range(3):
+                x = 10 + sx * (6 + i) - (1 if sx < 0 else 0)
+                legs.append(tile(1, x, round((y + i * 0.5) * 2) / 2.0))
+    t = cleaned(shell + claws + legs)
+    back = roof(shell, 2, also=ROOF_ANY)
+    ridge = [u for u in roof(back, 3, also=ROOF_ANY) if radius(10, 7, 0.7)(u) < 2.5]
+    return trim(t + back + ridge, 144)
+
+
+@game(60)
+def fishes():
+    # A shoal of three fish swimming the same way, their backs raised.
+    def fish(ox, oy):
+        f = art(1, """
+..####...
+.######.#
+#########
+.######.#
+..####...
+""", ox, oy)
+        return f + [u for u in roof(f, 2) if ox + 2 < centre_of(u)[0] < ox + 6] + [tile(2, ox + 1, oy + 1.5)]
+    return fish(0, 0) + fish(6, 5.5) + fish(0, 11)
