@@ -966,3 +966,34 @@ def fishes():
 """, ox, oy)
         return f + [u for u in roof(f, 2) if ox + 2 < centre_of(u)[0] < ox + 6] + [tile(2, ox + 1, oy + 1.5)]
     return fish(0, 0) + fish(6, 5.5) + fish(0, 11)
+
+
+@game(61)
+def grille():
+    # A lattice of diagonals, each row half a tile on, crossing every fourth row; a boss on each
+    # crossing inside the lattice.
+    width, height, period = 20, 12, 4
+    t = []
+    for j in range(height):
+        for c in range(-2 * height, width + 2 * height, period):
+            for x in (c + 0.5 * j, c - 0.5 * j):
+                if 0 <= x <= width - 1:
+                    t.append(tile(1, x, j))
+    t = cleaned(t)
+    bosses = []
+    for j in range(period, height - 1, period):
+        for (L, x, y) in t:
+            if y == 2 * j + 1 and (L, x - 1, y - 2) in t and (L, x + 1, y - 2) in t:
+                bosses += [(2, x, y - 1), (2, x, y + 1)]
+    return t + bosses
+
+
+@game(62)
+def emblem():
+    # A round emblem: a raised rim, a four-pointed star in the field, a jewel at its heart.
+    r = radius(8, 7, 0.85)
+    disc = band(1, 8, 7, 0, 6, 0.85)
+    rim = [u for u in roof(disc, 2, also=ROOF_ANY) if r(u) > 4.6]
+    star = [u for u in roof(disc, 2) if r(u) < 3 and (abs(centre_of(u)[0] - 8) < 0.8 or abs(centre_of(u)[1] - 7) < 0.8)]
+    jewel = roof([u for u in star if r(u) < 1.5], 3, 0, 0.5, also=((0.5, 0),))
+    return trim(disc + rim + star + jewel, 132)
