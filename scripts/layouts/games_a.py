@@ -997,3 +997,42 @@ def emblem():
     star = [u for u in roof(disc, 2) if r(u) < 3 and (abs(centre_of(u)[0] - 8) < 0.8 or abs(centre_of(u)[1] - 7) < 0.8)]
     jewel = roof([u for u in star if r(u) < 1.5], 3, 0, 0.5, also=((0.5, 0),))
     return trim(disc + rim + star + jewel, 132)
+
+
+def peak(cx, ty):
+    """A small peak of 14 tiles in four levels: 3 x 2, then 2 x 2 half a tile in, a pair across the
+    middle and a pair on top."""
+    return (rect(1, cx - 1.5, ty, 3, 2) + rect(2, cx - 1, ty, 2, 2)
+            + [tile(3, cx - 1, ty + 0.5), tile(3, cx, ty + 0.5), tile(4, cx - 1, ty + 0.5), tile(4, cx, ty + 0.5)])
+
+
+@game(63)
+def twelve_peaks():
+    # Twelve peaks in a ring.
+    import math
+    t = []
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        t += peak(round((9 + 7.5 * math.sin(a)) * 2) / 2.0, round(6 + 6 * math.cos(a) * 0.9))
+    return t
+
+
+@game(64)
+def egyptian_eye():
+    # The eye of Horus: brow, almond eye with raised iris, the falling mark and the curled tail.
+    t = art(1, """
+.###########....
+................
+...########.....
+.############...
+###############.
+.############...
+...########.....
+.....##..##.....
+.....##...###...
+....###....##...
+...###.....##...
+""")
+    iris = roof(where(t, lambda x, y: 2 <= x < 13 and 2 <= y < 7), 2)
+    brow = roof(where(t, lambda x, y: y < 2), 2, 0.5, 0.5)
+    return trim(t + iris + brow, 112, mirror=False)
