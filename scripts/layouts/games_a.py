@@ -1036,3 +1036,41 @@ def egyptian_eye():
     iris = roof(where(t, lambda x, y: 2 <= x < 13 and 2 <= y < 7), 2)
     brow = roof(where(t, lambda x, y: y < 2), 2, 0.5, 0.5)
     return trim(t + iris + brow, 112, mirror=False)
+
+
+@game(65)
+def grate():
+    # One large grate: upright bars in a heavy frame whose rails are doubled, a crest on the top rail.
+    frame = ring(1, 0, 0, 13, 11, 1)
+    bars = [tile(1, x, y) for x in (2, 4, 6, 8, 10) for y in range(1, 10)] + [tile(1, x, 5) for x in (1, 3, 5, 7, 9, 11)]
+    top = roof(rect(1, 0, 0, 13, 1), 2, 0.5, 0)
+    bottom = roof(rect(1, 0, 10, 13, 1), 2, 0.5, 0)
+    sides = [tile(2, x, y + 0.5) for x in (0, 12) for y in range(1, 9)]
+    crest = roof(top, 3, 0.5, 0)
+    crest4 = roof(crest, 4, 0.5, 0)
+    return trim(frame + bars + top + bottom + sides + crest + crest4, 152)
+
+
+@game(66)
+def eagle():
+    # An eagle with its wings spread wide, ragged pinions, head turned aside, tail fanned below.
+    t = art(1, """
+...........##..........
+..........###..........
+#.........###.........#
+##.......#####.......##
+####....#######....####
+######.#########.######
+#######################
+.#####################.
+..######.#####.######..
+...####..#####..####...
+....##....###....##....
+..........###..........
+.........#####.........
+........#######........
+........##.#.##........
+""")
+    body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 14), 2)
+    wings = roof(where(t, lambda x, y: (x < 8 or x >= 15) and 5 <= y < 7), 2)
+    return trim(t + body + wings, 192)
