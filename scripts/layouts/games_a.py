@@ -1074,3 +1074,52 @@ def eagle():
     body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 14), 2)
     wings = roof(where(t, lambda x, y: (x < 8 or x >= 15) and 5 <= y < 7), 2)
     return trim(t + body + wings, 192)
+
+
+@game(67)
+def festoons():
+    # Garlands swinging between five posts, the garlands rolled thick along their length.
+    import math
+    t = []
+    posts = [0, 10, 20, 30, 40]
+    for px in posts:
+        t += half_pyramid(rect(1, px, 0, 4, 4), 4)
+    for a, b in zip(posts, posts[1:]):
+        swag = []
+        n = b - a - 4
+        for i in range(n):
+            top = 1 + round(math.sin(math.pi * (i + 0.5) / n) * 4)
+            swag += [tile(1, a + 4 + i, top + k) for k in range(3)]
+        t += swag + roof(swag, 2, 0, 0.5)
+    return trim(t, 268)
+
+
+@game(68)
+def cat():
+    # A cat sitting up: pointed ears, round head with eyes, a broad chest and its tail curled round.
+    t = art(1, """
+.##......##.....
+.###....###.....
+.##########.....
+############....
+##..####..##....
+############....
+.####..####.....
+..########......
+...######.......
+..########......
+.##########.....
+############.##.
+############.##.
+############.##.
+############.##.
+.##########.##..
+..###..###.##...
+""")
+    head = roof(where(t, lambda x, y: y < 8), 2)
+    body = roof(where(t, lambda x, y: 9 <= y < 16 and x < 12), 2)
+    paws = [tile(2, 3, 15.5), tile(2, 8, 15.5)]
+    chin = [tile(2, 5.5, 7.5)]
+    chest = [u for u in roof(body, 3) if 12 <= centre_of(u)[1] < 14]
+    brow = [u for u in roof(head, 3) if 5 <= centre_of(u)[0] < 7]
+    return t + head + body + paws + chin + chest + brow
