@@ -1123,3 +1123,39 @@ def cat():
     chest = [u for u in roof(body, 3) if 12 <= centre_of(u)[1] < 14]
     brow = [u for u in roof(head, 3) if 5 <= centre_of(u)[0] < 7]
     return t + head + body + paws + chin + chest + brow
+
+
+@game(69)
+def buckle():
+    # A belt buckle: a heavy frame with a bevelled edge, its prong across the middle, the belt both sides.
+    frame = ring(1, 4, 0, 10, 8, 2)
+    straps = rect(1, 0, 2, 4, 4) + rect(1, 14, 2, 4, 4)
+    prong = [tile(1, 6 + i, 3.5) for i in range(6)]
+    bevel = ring(2, 4.5, 0.5, 9, 7, 1)
+    tongue = [tile(3, 8, 0.5), tile(3, 9, 0.5)]
+    return frame + straps + prong + bevel + tongue
+
+
+@game(70)
+def sparrow():
+    # A sparrow perched: round body, small head with beak, tail cocked, a layered wing.
+    t = art(1, """
+...####..........
+..######.........
+#########........
+..#######........
+...########......
+..###########....
+.##############..
+.###############.
+..#############.#
+...###########..#
+.....#######.....
+......#..#.......
+.....##..##......
+""")
+    wing = [u for u in roof(t, 2) if centre_of(u)[1] > 5 and 4 < centre_of(u)[0] < 14]
+    wing3 = roof(wing, 3)
+    wing4 = roof(wing3, 4)
+    head = roof(where(t, lambda x, y: y < 4), 2)
+    return trim(t + wing + wing3 + wing4 + head, 152, mirror=False)
