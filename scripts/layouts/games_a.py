@@ -1159,3 +1159,40 @@ def sparrow():
     wing4 = roof(wing3, 4)
     head = roof(where(t, lambda x, y: y < 4), 2)
     return trim(t + wing + wing3 + wing4 + head, 152, mirror=False)
+
+
+@game(71)
+def topaz():
+    # A step-cut topaz: an octagon whose facets climb in four levels to a flat table.
+    return trim(half_pyramid(rows(1, [8, 9, 10, 10, 10, 10, 9, 8], 10, 0), 4), 208)
+
+
+@game(72)
+def amphitheater():
+    # An oval arena ringed by tiers of seats that rise towards the outer wall.
+    r = radius(12, 8, 0.7)
+    seats = band(1, 12, 8, 6, 8.5, 0.7)
+    upper = [u for u in roof(seats, 2, also=ROOF_ANY) if r(u) > 6.5]
+    wall = [u for u in roof(upper, 3, also=ROOF_ANY) if r(u) > 7]
+    return trim(seats + upper + wall, 140)
+
+
+@game(73)
+def candelabrum():
+    # A seven-branched candelabrum: nested arms curving up from the stem, a candle on each tip, a
+    # broad foot.
+    c = 9
+    t = []
+    for k in (1, 2, 3):
+        for x in (c - 3 * k, c + 3 * k):
+            t += [tile(1, x, y) for y in range(3, 4 + k)]
+        t += [tile(1, x, 3 + k) for x in range(c - 3 * k + 1, c + 3 * k)]
+    t += [tile(1, c, y) for y in range(3, 11)]
+    t += rows(1, [5, 7, 9], c + 0.5, 11)
+    t = cleaned(t)
+    for x in [c + 3 * k for k in (-3, -2, -1, 0, 1, 2, 3)]:
+        candle = [tile(1, x, y) for y in range(0, 3)]
+        t += candle + [tile(2, x, 0.5), tile(2, x, 1.5), tile(3, x, 1)]
+    t += [tile(4, c, 1)]
+    t += roof(where(t, lambda x, y: y >= 11), 2)
+    return trim(t, 128)
