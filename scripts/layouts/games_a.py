@@ -1196,3 +1196,45 @@ def candelabrum():
     t += [tile(4, c, 1)]
     t += roof(where(t, lambda x, y: y >= 11), 2)
     return trim(t, 128)
+
+
+@game(74)
+def keep():
+    # A square keep: thick walls round a small court, a wall-walk on top with merlons along it.
+    walls = ring(1, 0, 0, 10, 10, 3)
+    court = rect(1, 4, 4, 2, 2)
+    walk = ring(2, 0.5, 0.5, 9, 9, 1)
+    merlons = [tile(3, x, y) for x in (2, 7) for y in (0.5, 8.5)] + [tile(3, x, y) for x in (0.5, 8.5) for y in (2, 7)]
+    return walls + court + walk + merlons
+
+
+@game(75)
+def propeller():
+    # A three-bladed propeller round a raised hub, each blade with a raised spine.
+    import math
+    hub = band(1, 0, 0, 0, 2.2, 0.85)
+    blades = []
+    axes = [math.pi / 2 + 2 * math.pi * k / 3 for k in range(3)]
+    for a in axes[:2]:
+        for d in [x * 0.5 for x in range(4, 19)]:
+            w = 1.7 * math.sin(math.pi * (d - 1.5) / 8.5) + 0.5
+            for s in [x * 0.5 for x in range(-4, 5)]:
+                if abs(s) <= w:
+                    px = math.cos(a) * d - math.sin(a) * s
+                    py = (math.sin(a) * d + math.cos(a) * s) * 0.8
+                    blades.append(tile(1, round((px - 0.5) * 2) / 2.0, round(-py - 0.5)))
+    # The third blade is the mirror image of the second, so the two lower blades match exactly.
+    blades += [(L, -x, y) for (L, x, y) in blades if (x - 1) / 2.0 < -1.0]
+    t = cleaned(hub + blades)
+
+    def near_axis(x, y):
+        if math.hypot(x, y / 0.85) < 1.6:
+            return True
+        for a in axes:
+            d = x * math.cos(a) - y / 0.8 * math.sin(a)
+            s = -x * math.sin(a) - y / 0.8 * math.cos(a)
+            if 2 < d < 7 and abs(s) < 0.75:
+                return True
+        return False
+    raised = [u for u in roof(t, 2, also=ROOF_ANY) if near_axis(*centre_of(u))]
+    return trim(t + raised, 104)
