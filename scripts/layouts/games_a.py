@@ -1238,3 +1238,22 @@ def propeller():
         return False
     raised = [u for u in roof(t, 2, also=ROOF_ANY) if near_axis(*centre_of(u))]
     return trim(t + raised, 104)
+
+
+@game(76)
+def bow_and_arrow():
+    # A drawn bow: its limbs bent in an arc, the string pulled back to the arrow's nock, the arrow laid
+    # across with head and feathers; the limbs and the head are raised.
+    import math
+    bow = []
+    for j in range(-8, 9):
+        x = 8 + 5 * math.cos(math.pi * j / 16.0)
+        bow += [tile(1, round(x * 2) / 2.0 + i, j) for i in range(3)]
+    string = [tile(1, round((3 + 5 * abs(j) / 8.0) * 2) / 2.0, j) for j in range(-8, 9) if j]
+    shaft = rect(1, 0, 0, 18, 1)
+    head = [tile(1, 18, 0), tile(1, 17, -1), tile(1, 17, 1), tile(1, 16, -2), tile(1, 16, 2)]
+    fletch = [tile(1, x, y) for x in (0, 1, 2) for y in (-1, 1)]
+    t = cleaned(shaft + head + fletch + bow + string)
+    limbs = [u for u in roof(bow, 2, 0.5, 0.5, also=((0, 0.5), (1, 0.5))) if abs(centre_of(u)[1]) > 0.5]
+    tip = roof(where(t, lambda x, y: x > 16), 2, 0, 0.5, also=((0.5, 0.5),))
+    return trim(t + limbs + tip, 116, mirror=False)
