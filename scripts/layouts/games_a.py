@@ -1257,3 +1257,46 @@ def bow_and_arrow():
     limbs = [u for u in roof(bow, 2, 0.5, 0.5, also=((0, 0.5), (1, 0.5))) if abs(centre_of(u)[1]) > 0.5]
     tip = roof(where(t, lambda x, y: x > 16), 2, 0, 0.5, also=((0.5, 0.5),))
     return trim(t + limbs + tip, 116, mirror=False)
+
+
+def dome(base, top_level):
+    """Roofs over any base (rows may sit half a tile apart), level by level up to top_level."""
+    out = list(base)
+    lv = base
+    for L in range(base[0][0] + 1, top_level + 1):
+        lv = roof(lv, L, also=ROOF_ANY)
+        if not lv:
+            break
+        out += lv
+    return out
+
+
+@game(77)
+def medallion():
+    # A round medallion rising in five rounded steps, hanging from a loop.
+    r = radius(8, 8, 0.8)
+    lv = band(1, 8, 8, 0, 5.5, 0.8)
+    t = list(lv)
+    for L in range(2, 6):
+        lv = [u for u in roof(lv, L, also=ROOF_ANY) if r(u) < 5.5 - (L - 1)]
+        t += lv
+    loop = ring(1, 6.5, 1, 3, 3, 1)
+    return trim(t + loop, 168)
+
+
+@game(78)
+def rose_window():
+    # A rose window: a round frame, twelve spokes, a ring of tracery and a rosette at the heart.
+    import math
+    r = radius(10, 9, 0.85)
+    frame = band(1, 10, 9, 7.5, 9.5, 0.85)
+    heart = band(1, 10, 9, 0, 2.6, 0.85)
+    spokes = []
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        for d in [x * 0.5 for x in range(6, 16)]:
+            spokes.append(tile(1, round((10 + d * math.cos(a) - 0.5) * 2) / 2.0, round(9 + d * math.sin(a) * 0.85 - 0.5)))
+    t = cleaned(frame + heart + spokes)
+    tracery = [u for u in roof(frame, 2, also=ROOF_ANY)]
+    rosette = dome(heart, 3)[len(heart):]
+    return trim(t + tracery + rosette, 208)
