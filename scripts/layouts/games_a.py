@@ -1300,3 +1300,31 @@ def rose_window():
     tracery = [u for u in roof(frame, 2, also=ROOF_ANY)]
     rosette = dome(heart, 3)[len(heart):]
     return trim(t + tracery + rosette, 208)
+
+
+@game(79)
+def antique_vase():
+    # An amphora: a lipped neck, two looping handles, a swelling belly on a small foot; the belly
+    # raised with a painted band round its widest part.
+    t = art(1, """
+....######....
+.....####.....
+.##..####..##.
+.#.#.####.#.#.
+.#..######..#.
+.##.######.##.
+..##########..
+.############.
+##############
+##############
+##############
+.############.
+..##########..
+....######....
+.....####.....
+....######....
+""")
+    belly = roof(where(t, lambda x, y: 6 <= y < 13), 2)
+    band3 = [u for u in roof(belly, 3) if 9 <= centre_of(u)[1] < 10]
+    neck = roof(where(t, lambda x, y: y < 5 and 4 <= x < 10), 2)
+    return trim(t + belly + band3 + neck, 224, levels=(2,))
