@@ -1328,3 +1328,21 @@ def antique_vase():
     band3 = [u for u in roof(belly, 3) if 9 <= centre_of(u)[1] < 10]
     neck = roof(where(t, lambda x, y: y < 5 and 4 <= x < 10), 2)
     return trim(t + belly + band3 + neck, 224, levels=(2,))
+
+
+@game(80)
+def bow():
+    # A ribbon tied in a bow: two loops spreading from the knot, folded over in layers, the knot
+    # standing up in the middle and two tails hanging down.
+    t = []
+    for j, w in enumerate((3, 5, 7, 9, 9, 7, 5, 3)):
+        t += [tile(1, i, j) for i in range(w)] + [tile(1, 19 - i, j) for i in range(w)]
+    knot = rect(1, 9, 2, 2, 4)
+    tails = [tile(1, x, y) for y, xs in ((8, (7, 8, 11, 12)), (9, (6, 7, 12, 13)), (10, (5, 6, 13, 14)), (11, (4, 5, 14, 15)))
+             for x in xs]
+    t = cleaned(t + knot + tails)
+    folds = [u for u in roof(t, 2) if 2 < centre_of(u)[1] < 6 and not (8 <= centre_of(u)[0] < 12)]
+    folds3 = [u for u in roof(folds, 3) if 1.5 < centre_of(u)[1] < 6.5]
+    knot2 = roof(knot, 2)
+    knot3 = roof(knot2, 3, 0, 0.5)
+    return trim(t + folds + folds3 + knot2 + knot3, 172)
