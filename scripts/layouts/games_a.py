@@ -1346,3 +1346,21 @@ def bow():
     knot2 = roof(knot, 2)
     knot3 = roof(knot2, 3, 0, 0.5)
     return trim(t + folds + folds3 + knot2 + knot3, 172)
+
+
+@game(81)
+def leaf():
+    # A leaf on its stalk, a raised midrib and veins branching from it up towards the edges.
+    widths = [2, 4, 5, 6, 7, 8, 9, 9, 10, 9, 9, 8, 7, 6, 5, 4, 2]
+    t = rows(1, widths, 6, 0) + [tile(1, 5.5, 17), tile(1, 5.5, 18)]
+    rib = [tile(2, 5.5, y + 0.5) for y in range(2, 14)]
+    taken = {(x, y) for (_, x, y) in rib}
+
+    def on_vein(x, y):
+        for y0 in (6, 9, 12, 15):
+            d = abs(x - 6)
+            if 0.9 < d < 4.2 and abs((y0 - 0.7 * d) - y) < 0.6:
+                return True
+        return False
+    veins = [u for u in roof(t, 2, also=ROOF_ANY) if on_vein(*centre_of(u))]
+    return trim(cleaned(rib + veins) + t, 148)
