@@ -1039,7 +1039,7 @@ def egyptian_eye():
 
 
 @game(65)
-def grate():
+def large_grate():
     # One large grate: upright bars in a heavy frame whose rails are doubled, a crest on the top rail.
     frame = ring(1, 0, 0, 13, 11, 1)
     bars = [tile(1, x, y) for x in (2, 4, 6, 8, 10) for y in range(1, 10)] + [tile(1, x, 5) for x in (1, 3, 5, 7, 9, 11)]
