@@ -799,7 +799,7 @@ def duck():
 def tao():
     # The yin and yang: a round disc, one half raised in its comma shape, each half with its eye.
     import math
-    R = 6.5
+    R = 6.75
     disc = band(1, 10, 8, 0, R, 0.85)
 
     def yin(x, y):
@@ -812,7 +812,11 @@ def tao():
             return True
         return dx > 0
     half = [u for u in roof(disc, 2, also=ROOF_ANY) if yin(*centre_of(u))]
-    ridge = [u for u in roof(half, 3, also=ROOF_ANY) if radius(10, 8, 0.85)(u) < R - 1.5]
+    def head(x, y):
+        # The round head of the raised comma, round its eye.
+        d = math.hypot(x - 10, (y - 8) / 0.85 - R / 2)
+        return R / 5 + 0.6 < d < R / 2
+    ridge = [u for u in roof(half, 3, also=ROOF_ANY) if head(*centre_of(u))]
     return trim(disc + half + ridge, 180, mirror=False)
 
 
