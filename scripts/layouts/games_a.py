@@ -1,6 +1,6 @@
 """Shapes of games 00000 - 00081."""
-from shapes import (art, band, centre_of, ellipse, inside, level_of, normalise, on, rect, ring, roof, rows, shifted,
-                    tile, trim, where, without)
+from shapes import (ROOF_ANY, art, band, centre_of, cleaned, dome, half_pyramid, inside, on, radius, rect, ring, roof,
+                    rows, shifted, tile, trim, where, without)
 
 GAMES = {}
 
@@ -236,14 +236,6 @@ def eye():
     return t + iris + inside(roof(iris, 3), 11, 4.5, 1.5, 1.5)
 
 
-ROOF_ANY = ((0, 0.5), (1, 0.5), (0.5, 0))
-
-
-def radius(cx, cy, yscale):
-    import math
-    return lambda t: math.hypot(centre_of(t)[0] - cx, (centre_of(t)[1] - cy) / yscale)
-
-
 @game(15)
 def theatre():
     # Seats in a half circle rising towards the back, facing a raised stage.
@@ -408,11 +400,11 @@ def knots():
             # The right wall of the loop before crosses this loop's top or bottom wall, and this loop's
             # left wall crosses the other's.
             if k % 2:
-                crossings += [(ox + 2, 2, "v"), (ox, 6, "v")]
+                crossings += [(ox + 2, 2), (ox, 6)]
             else:
-                crossings += [(ox + 2, 6, "v"), (ox, 2, "v")]
+                crossings += [(ox + 2, 6), (ox, 2)]
     t = sorted(set(t))
-    for x, y, _ in crossings:
+    for x, y in crossings:
         t += [tile(2, x, y - 0.5), tile(2, x, y + 0.5), tile(3, x, y)]
     return trim(t, 144)
 
@@ -479,18 +471,6 @@ def stairs():
     return t
 
 
-def half_pyramid(base, top_level=5):
-    """A base level and the half-offset roofs over it, up to top_level."""
-    out = []
-    lv = base
-    L = base[0][0]
-    while lv and L <= top_level:
-        out += lv
-        L += 1
-        lv = roof(lv, L)
-    return out
-
-
 @game(31)
 def space_machine():
     # A rocket: pointed nose, a long body rising in steps along its middle, fins and flames at the foot.
@@ -548,36 +528,6 @@ def shield():
 def jewel():
     # A cut gem seen from above: girdle, crown facets and a flat table.
     return half_pyramid(rows(1, [6, 8, 10, 10, 10, 8, 6], 8, 0), 4)
-
-
-def line(level, x0, y0, x1, y1, width=1):
-    """Tiles along a straight line between two tile positions, `width` tiles across, snapped to half tiles."""
-    out = set()
-    n = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) or 1
-    for k in range(n + 1):
-        x = x0 + (x1 - x0) * k / n
-        y = y0 + (y1 - y0) * k / n
-        y = round(y)
-        x = round(x * 2) / 2.0
-        for i in range(width):
-            out.add(tile(level, x + i, y))
-    return sorted(out)
-
-
-def cleaned(tiles):
-    """Drops tiles that overlap one earlier in the list on the same level, keeping the shape valid."""
-    taken = set()
-    out = []
-    seen = set()
-    for t in tiles:
-        if t in seen:
-            continue
-        seen.add(t)
-        c = {(t[0], t[1] + a, t[2] + b) for a in (0, 1) for b in (0, 1)}
-        if not c & taken:
-            taken |= c
-            out.append(t)
-    return out
 
 
 @game(36)
@@ -1261,18 +1211,6 @@ def bow_and_arrow():
     limbs = [u for u in roof(bow, 2, 0.5, 0.5, also=((0, 0.5), (1, 0.5))) if abs(centre_of(u)[1]) > 0.5]
     tip = roof(where(t, lambda x, y: x > 16), 2, 0, 0.5, also=((0.5, 0.5),))
     return trim(t + limbs + tip, 116, mirror=False)
-
-
-def dome(base, top_level):
-    """Roofs over any base (rows may sit half a tile apart), level by level up to top_level."""
-    out = list(base)
-    lv = base
-    for L in range(base[0][0] + 1, top_level + 1):
-        lv = roof(lv, L, also=ROOF_ANY)
-        if not lv:
-            break
-        out += lv
-    return out
 
 
 @game(77)
