@@ -341,6 +341,10 @@ public:
     // The custom-layout folder ("cl" in the data folder), ending with "/".
     QString fnCustomGame_Folder() const;
 
+    // ======== statistics session (Jong_StatisSession.cpp); the statistics files are the stats library's
+    // Forgets the games won and lost since the current game and player were chosen.
+    void fnClearStatisSession();
+
 private:
     void fl_CreateArrayTilesNumToBitmap(int iFirst, int iLast, int iFirstFace, int iNumbersPerFace, int* table);
     int fl_GridLimit(int iLimit) const;
