@@ -14,6 +14,14 @@ namespace {
 const QString kLogFile = QStringLiteral("stat_log.dat");
 const QString kLogTempFile = QStringLiteral("_stat_log.tmp");
 
+bool lastLineEnded(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;
+    return file.seek(file.size() - 1) && file.read(1) == "\n";
+}
+
 // Line count for a log whose first line is not a full record (an edited or damaged log).
 int countLines(QFile& file)
 {
@@ -57,7 +65,11 @@ bool TMahJong_Statistics::fnStatWriteLog(bool bWon, int iTimeGame, const QDate& 
     entry.iReshuffles = e.m_iReshuffleNum;
     entry.iReshuffleScore = e.m_iReshuffleScore;
     const QString path = fnStatPath(kLogFile);
-    if (path.isEmpty() || !fnAppendToFile(path, fnStrTo8Bit(entry.fnText() + QLatin1Char('\n')))) {
+    QByteArray line = fnStrTo8Bit(entry.fnText() + QLatin1Char('\n'));
+    // A log cut short in its last line keeps that line to itself.
+    if (!lastLineEnded(path))
+        line.prepend('\n');
+    if (path.isEmpty() || !fnAppendToFile(path, line)) {
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + path);
         return false;
     }

@@ -4,6 +4,8 @@
 #include "C_TMessages.h"
 #include "Jong_Base.h"
 
+#include <QFile>
+
 namespace {
 constexpr int kPointsFitted = 30;
 constexpr int kPointsFull = 150;
@@ -18,6 +20,10 @@ bool TMahJong_Statistics::fnWriteStatPrg(bool bWon, const QDate& oDate)
     if (record.isEmpty())
         return false;
     const QString path = fnStatPath(fnStatPrgFileName(QString()));
+    // A record cut short (a write that never finished) would shift every later record.
+    QFile file(path);
+    if (fnFileExists(path) && file.size() % record.size() != 0)
+        file.resize(file.size() - file.size() % record.size());
     if (path.isEmpty() || !fnAppendToFile(path, record)) {
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + path);
         return false;
