@@ -7,8 +7,11 @@ protected:
     // A log of `count` games of game 3 by Ann, scores 1..count.
     void fillLog(int count)
     {
-        for (int i = 1; i <= count; ++i)
-            playGame(3, i, false);
+        TMahJong_Statistics s(*m_engine);
+        for (int i = 1; i <= count; ++i) {
+            finishGame(3, i, false);
+            s.fnStatWriteLog(false, 60, m_date, m_time);
+        }
     }
     static int score(const QString& line) { return line.mid(121, 12).toInt(); }
 };
