@@ -12,6 +12,7 @@
 #include "engine/QtTestPrinters.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTime>
