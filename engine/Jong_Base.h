@@ -2,6 +2,8 @@
 // The state and rules of one game: the board grid, tile numbers and faces, the free-tile rule,
 // the deal, the winnable shuffle, the match search and the scoring. No window: several engine
 // objects may live side by side (the game's own and the preview builders').
+#include "Jong_LayoutFileHooks.h"
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -39,6 +41,8 @@ struct TSTWPosition {
     bool operator<(const TSTWPosition& o) const;
     bool operator==(const TSTWPosition& o) const = default;
 };
+
+struct TJongSnapshotCell; // Jong_LayoutFileFormat.h
 
 // An anchor met by a scan: its cell value and place.
 struct TJongAnchor {
@@ -222,6 +226,8 @@ public:
     QStringList m_slRedo;
     QStringList m_slGames;
     int m_iRibbonSBTextheight = 0;
+    // What the layout file reader and writer reach outside the engine (empty in preview engines).
+    TJongLayoutFileHooks m_oLayoutFileHooks;
 
     // ======== engine object and rules (Jong_Base.cpp)
     void fnCreateVar();
@@ -341,6 +347,16 @@ public:
     // The custom-layout folder ("cl" in the data folder), ending with "/".
     QString fnCustomGame_Folder() const;
 
+    // ======== layout and saved-game file (Jong_LayoutFile.cpp)
+    // iSaveType 1 layout, 2 saved game, 3 held game, 5 bookmark; an empty sFile with type 1 saves the
+    // layout m_sLayoutFileName into the custom-layout catalogue.
+    bool fnSaveLayout(int iSaveType, const QString& sFile);
+    // iLoadType 1..8; iGameNum 0..9999 a built-in layout, 10000 and up a custom layout, below 0 sFileName.
+    // A file that fails any check is refused with a message and the running game stays as it was.
+    bool fnLoadLayout(int iLoadType, const QString& sFileName, int iGameNum);
+    // Rebuilds the grid from a snapshot text; a bad snapshot changes nothing.
+    bool fl_LoadLayout(const QString& s, bool bCenterLayout, bool bStartFromExtraLarge);
+
     // ======== statistics session (Jong_StatisSession.cpp); the statistics files are the stats library's
     // Forgets the games won and lost since the current game and player were chosen.
     void fnClearStatisSession();
@@ -355,4 +371,5 @@ private:
     void fl_STW_FindAvailable(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd,
                               std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
     std::vector<int> fl_STW_KeyNumbers(int iPositionsNeeded) const;
+    bool fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge);
 };

@@ -6,7 +6,7 @@
 
 struct TPlayabilityResult {
     bool bClears = true;
-    QString sStrategy; // the first strategy that ran short, empty when the layout passed
+    QString sStrategy; // the first order that ran short, empty when the layout passed
     int iTilesLeft = 0; // tiles on the board at that moment
     int iFreeTiles = 0; // free tiles among them (0 or 1)
     int iRandomRuns = 0; // seeded random orders played
@@ -14,7 +14,8 @@ struct TPlayabilityResult {
 };
 
 // Plays the layout under the standard free-tile rule (a tile is free when no tile lies on it and its left
-// or right side is open). Every fixed strategy (scan order, highest or lowest level first, top rows first,
-// fewest tiles freed) must clear the board; of the seeded random orders, which stand in for the orders a
-// deal may take, at most a quarter may run short: a random order can always strand a small stack at the end.
+// or right side is open). Two orders must clear the board: taking the highest free tiles first, and the
+// deal's own choice of pairs for a set of fixed shuffle numbers. Of the seeded random orders at most a
+// quarter may run short: any order at all can strand a small stack at the end of some layouts, and a
+// layout where that is common is fragile.
 TPlayabilityResult fnCheckPairsPlayable(const TLayoutSource& layout);

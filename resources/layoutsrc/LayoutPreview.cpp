@@ -23,7 +23,8 @@ constexpr int c_iCaptionHeight = 20;
 
 QColor fnLevelColour(int iLevel)
 {
-    return QColor::fromHsl(95, 70, 70 + 32 * iLevel);
+    // Green at the bottom, warming towards straw at the top, each level clearly lighter.
+    return QColor::fromHsl(110 - 14 * iLevel, 90, 40 + 38 * iLevel);
 }
 
 QImage fnPreview(const TLayoutSource& layout)

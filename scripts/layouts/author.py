@@ -15,8 +15,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
-from board import play, problems, strategies, random_failures  # noqa: E402
+from board import engine_order_failures, highest_first, play, problems, random_failures  # noqa: E402
 from shapes import normalise, counts  # noqa: E402
+
+
+_rnd = random.Random(2024)
+SHUFFLES = ["%013d" % _rnd.randrange(10 ** 12, 10 ** 13) for _ in range(64)]
 
 
 def catalogue():
@@ -60,11 +64,13 @@ def check(number, game, tiles, runs):
     if game["type"] == "002":
         msgs += ["level %d odd (%d)" % (L, n) for L, n in c.items() if n % 2]
     elif not msgs:
-        for name, pick in strategies():
-            left = play(tiles, pick)
-            if left:
-                msgs.append("stuck with %d left: %s" % (left, name))
+        left = play(tiles, highest_first)
+        if left:
+            msgs.append("stuck with %d left taking the highest first" % left)
         if runs:
+            fails = engine_order_failures(tiles, SHUFFLES[:runs // 3])
+            if fails:
+                msgs.append("deal order stuck %d of %d" % (fails, runs // 3))
             fails = random_failures(tiles, runs)
             if fails * 8 > runs:
                 msgs.append("random orders stuck %d of %d" % (fails, runs))
@@ -81,7 +87,7 @@ def main():
     bad = 0
     for n in wanted:
         game = games[n]
-        tiles = shapes[n]()
+        tiles = normalise(shapes[n]())
         msgs, c = check(n, game, tiles, runs)
         rules = "memory" if game["type"] == "002" else "pairs"
         path = os.path.join(ROOT, "resources", "layouts", "%05d-%s.txt" % (n, slug(game["name"])))

@@ -69,12 +69,8 @@ def play(tiles, pick):
     return 0
 
 
-def strategies():
-    yield "scan first", lambda b, f: (f[0], f[1])
-    yield "scan last", lambda b, f: (f[-1], f[-2])
-    yield "highest", lambda b, f: tuple(sorted(f, key=lambda i: -b.tiles[i][0])[:2])
-    yield "lowest", lambda b, f: tuple(sorted(f, key=lambda i: b.tiles[i][0])[:2])
-    yield "top rows", lambda b, f: tuple(sorted(f, key=lambda i: b.tiles[i][2])[:2])
+def highest_first(b, free):
+    return tuple(sorted(free, key=lambda i: -b.tiles[i][0])[:2])
 
 
 def random_failures(tiles, runs=200, seed=1):
@@ -84,3 +80,38 @@ def random_failures(tiles, runs=200, seed=1):
         if play(tiles, lambda b, f: tuple(rnd.sample(f, 2))):
             fails += 1
     return fails
+
+
+def engine_order_failures(tiles, shuffles):
+    """Plays the pair choice of the winnable deal for each shuffle number (a digit string); returns how many
+    ran short of free tiles."""
+    fails = 0
+    n = len(tiles)
+    for sn in shuffles:
+        k = sn
+        while len(k) < 2 * 2 * n + 10:
+            k += sn
+        two = [int(k[p:p + 2]) for p in range(len(k) - 1)]
+        if play(tiles, lambda b, f, two=two: _engine_pick(b, f, two)):
+            fails += 1
+    return fails
+
+
+def _engine_pick(b, free, two):
+    # Entries in the deal's scan order: level, then column, then row.
+    ents = []
+    for c, i in enumerate(sorted(free, key=lambda i: b.tiles[i])):
+        L, x, y = b.tiles[i]
+        w = two[c] + two[c + 4] + two[c + 7]
+        ents.append(("%02d%04d%03d%03d" % (L, w, x, y), i))
+    cnt = len(ents)
+    if cnt >= 2:
+        for p in range(cnt):
+            q = two[p] % (cnt - 1)
+            ents.insert(0, ents.pop(q))
+    if 2 <= cnt < 4:
+        ents = sorted(ents)[-2:]
+    elif cnt % 3 == 0:
+        s = sorted(ents)
+        ents = s[:1] + s[-1:]
+    return ents[0][1], ents[1][1]

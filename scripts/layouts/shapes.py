@@ -55,3 +55,166 @@ def counts(tiles):
     for (L, _, _) in tiles:
         c[L] = c.get(L, 0) + 1
     return c
+
+
+def rows(level, widths, cx, ty=0.0):
+    """Rows of the given widths, one under the other from row ty, each centred on column cx."""
+    out = []
+    for j, w in enumerate(widths):
+        out += [tile(level, cx - w / 2.0 + i, ty + j) for i in range(w)]
+    return out
+
+
+def ring(level, tx, ty, w, h, thick=1):
+    return [tile(level, tx + i, ty + j) for j in range(h) for i in range(w)
+            if i < thick or j < thick or i >= w - thick or j >= h - thick]
+
+
+def ellipse(level, cx, cy, rx, ry, inner=0.0):
+    """Tiles whose centre lies inside the ellipse (and outside the inner one, as a fraction of it)."""
+    out = []
+    for j in range(int(cy - ry) - 1, int(cy + ry) + 2):
+        for i in range(int(cx - rx) - 1, int(cx + rx) + 2):
+            d = ((i + 0.5 - cx) / rx) ** 2 + ((j + 0.5 - cy) / ry) ** 2
+            if d <= 1.0 and d >= inner * inner:
+                out.append(tile(level, i, j))
+    return out
+
+
+def shifted(tiles, dtx=0.0, dty=0.0, dlevel=0):
+    return [(L + dlevel, x + int(round(2 * dtx)), y + int(round(2 * dty))) for (L, x, y) in tiles]
+
+
+def on(level, tiles):
+    """The same positions one a given level."""
+    return [(level, x, y) for (_, x, y) in tiles]
+
+
+def without(tiles, drop):
+    drop = set(drop)
+    return [t for t in tiles if t not in drop]
+
+
+def roof(lower, level, dtx=0.5, dty=0.5, also=()):
+    """The next level up over a set of tiles: a tile at every lower tile's position moved by (dtx, dty)
+    whose four cells all lie over the lower tiles; overlapping candidates are skipped in scan order."""
+    covered = set()
+    for (_, x, y) in lower:
+        covered |= {(x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)}
+    taken = set()
+    out = []
+    for (dtx_, dty_) in ((dtx, dty),) + tuple(also):
+        dx, dy = int(round(2 * dtx_)), int(round(2 * dty_))
+        for (_, x, y) in sorted(lower, key=lambda t: (t[2], t[1])):
+            cx, cy = x + dx, y + dy
+            c = {(cx, cy), (cx + 1, cy), (cx, cy + 1), (cx + 1, cy + 1)}
+            if c <= covered and not (c & taken):
+                taken |= c
+                out.append((level, cx, cy))
+    return out
+
+
+def level_of(tiles, level):
+    return [t for t in tiles if t[0] == level]
+
+
+def centre_of(t):
+    """Centre of a tile in tile units."""
+    _, x, y = t
+    return ((x - 1) / 2.0 + 0.5, (y - 1) / 2.0 + 0.5)
+
+
+def inside(tiles, cx, cy, rx, ry):
+    """The tiles whose centre lies in the ellipse."""
+    out = []
+    for t in tiles:
+        px, py = centre_of(t)
+        if ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1.0:
+            out.append(t)
+    return out
+
+
+def where(tiles, pred):
+    return [t for t in tiles if pred(*centre_of(t))]
+
+
+def band(level, cx, cy, r_in, r_out, yscale=1.0, rows_=None, full=False):
+    """A ring between two ellipses (radii r_in, r_out across, times yscale down), row by row, snapped
+    to half tiles and mirrored about column cx. rows_ limits the tile rows used (relative to cy)."""
+    import math
+    out = []
+    lo = int(math.floor(-r_out * yscale)) - 1
+    hi = int(math.ceil(r_out * yscale)) + 1
+    for j in range(lo, hi):
+        if rows_ is not None and j not in rows_:
+            continue
+        dy = (j + 0.5) / yscale
+        if abs(dy) >= r_out:
+            continue
+        ao = math.sqrt(r_out * r_out - dy * dy)
+        ai = math.sqrt(r_in * r_in - dy * dy) if abs(dy) < r_in else 0.0
+        left = round((cx - ao) * 2) / 2.0
+        n = int(round(ao - ai))
+        if ai == 0.0 or full:
+            n = int(round(2 * (cx - left)))
+            out += [tile(level, left + i, cy + j) for i in range(n)]
+            continue
+        n = max(n, 1)
+        for i in range(n):
+            out.append(tile(level, left + i, cy + j))
+            out.append(tile(level, 2 * cx - left - i - 1, cy + j))
+    return sorted(set(out))
+
+
+def _covers(t, u):
+    """Does tile u lie on tile t (one level up, overlapping)?"""
+    return u[0] == t[0] + 1 and abs(u[1] - t[1]) <= 1 and abs(u[2] - t[2]) <= 1
+
+
+def trim(tiles, target, levels=None, outer=True, mirror=True):
+    """Takes uncovered tiles off until the count is target: from the given levels, or else from the highest
+    level above level 1 first (level 1 only when asked for). Tiles go in mirror pairs (about the
+    layout's vertical centre line), the outermost first (outer=True) or the innermost; a tile on the centre
+    line goes alone, only for an odd excess. With mirror=False single tiles go. The top level keeps at
+    least one tile (two when tiles go in pairs)."""
+    tiles = list(tiles)
+    lo = min(x for (_, x, _) in tiles)
+    hi = max(x for (_, x, _) in tiles)
+    cx = (lo + hi) / 2.0
+    cy = sum(y for (_, _, y) in tiles) / float(len(tiles))
+
+    def candidates(allowed, lone=False):
+        top = max(L for (L, _, _) in tiles)
+        on_top = sum(1 for u in tiles if u[0] == top)
+        excess = len(tiles) - target
+        out = []
+        for t in tiles:
+            L, x, y = t
+            if L not in allowed or any(_covers(t, u) for u in tiles):
+                continue
+            m = (L, lo + hi - x, y)
+            group = [t] if (m == t or not mirror or lone) else [t, m]
+            if len(group) == 2 and (m not in tiles or any(_covers(m, u) for u in tiles)):
+                continue
+            if len(group) > excess or (L == top and on_top - len(group) < 1):
+                continue
+            if mirror and not lone and len(group) == 1 and excess % 2 == 0:
+                continue
+            d = abs(x - cx) + abs(y - cy) * (0.001 if mirror else 1.0)
+            out.append(((-L, -d if outer else d), group))
+        return out
+
+    while len(tiles) > target:
+        order = [levels] if levels else [range(2, 6)]
+        found = None
+        for allowed in order:
+            # An odd excess with no tile on the centre line: one tile goes alone.
+            c = candidates(set(allowed)) or (candidates(set(allowed), lone=True) if (len(tiles) - target) % 2 else [])
+            if c:
+                found = min(c)[1]
+                break
+        if found is None:
+            raise ValueError("cannot trim to %d (at %d)" % (target, len(tiles)))
+        for t in found:
+            tiles.remove(t)
+    return tiles

@@ -2,6 +2,7 @@
 #include "C_Files.h"
 #include "C_TApplication.h"
 #include "Jong_Base.h"
+#include "DataFolderFixture.h"
 #include "RecordingMessageService.h"
 
 #include <QDir>
@@ -10,22 +11,18 @@
 
 namespace {
 // An engine with its own data folder, so custom layouts start from nothing.
-class CatalogueFixture : public ::testing::Test {
+class CatalogueFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        m_savedHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        C_TApplication::SetArguments({"Tessaline"});
-        fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+        DataFolderFixture::SetUp();
+        start();
         m_engine = std::make_unique<TMahJong_Base>();
     }
     void TearDown() override
     {
         m_engine.reset();
-        fnAppDestroy();
-        C_TApplication::SetArguments({});
-        qputenv("XDG_DATA_HOME", m_savedHome);
+        DataFolderFixture::TearDown();
     }
     QString folder() const { return m_engine->fnCustomGame_Folder(); }
     int save(const QString& name)
@@ -35,8 +32,6 @@ protected:
         return game;
     }
 
-    QTemporaryDir m_home;
-    QByteArray m_savedHome;
     ScopedRecordingMessages m_messages;
     std::unique_ptr<TMahJong_Base> m_engine;
 };

@@ -3,38 +3,21 @@
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
+#include "DataFolderFixture.h"
 #include "RecordingMessageService.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-// A fresh XDG data home and configuration for each test.
-class ConfigFixture : public ::testing::Test {
+class ConfigFixture : public DataFolderFixture {
 protected:
-    void SetUp() override
-    {
-        m_savedHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        C_TApplication::SetArguments({"/opt/Tessaline"});
-    }
-    void TearDown() override
-    {
-        fnAppDestroy();
-        C_TApplication::SetArguments({});
-        qputenv("XDG_DATA_HOME", m_savedHome);
-    }
-    QString defaultFolder() const { return m_home.path() + "/Tessaline/"; }
     void writeFold(const QByteArray& content)
     {
         fnForceDirectories(defaultFolder());
         ASSERT_TRUE(fnWriteFileAtomic(defaultFolder() + "fold.dat", content));
     }
-    void start() { fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2); }
-
-    QTemporaryDir m_home;
     QTemporaryDir m_other;
-    QByteArray m_savedHome;
     ScopedRecordingMessages m_messages;
 };
 }

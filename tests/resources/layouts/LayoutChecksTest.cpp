@@ -45,6 +45,8 @@ TEST(LayoutPlayability, BoardsThatClearAndBoardsThatRunShortOfFreeTiles)
         // A row of three with a stack of three in the middle: after the ends go, one tile is free at a time.
         {"tower in a row", QStringLiteral("level 1\n") + fnBlock(3, 1) + QStringLiteral("level 2\n") + fnBlock(1, 1, 2) + QStringLiteral("level 3\n") + fnBlock(1, 1, 2)
                                + QStringLiteral("level 4\n") + fnBlock(1, 1, 2), false},
+        // A row of four beside a two-tile stack: the deal takes the stack's top while three tiles are free.
+        {"row beside a stack", QStringLiteral("level 1\n/\\/\\/\\/\\../\\\n\\/\\/\\/\\/..\\/\nlevel 2\n........../\\\n..........\\/\n"), true},
         // A middle tile blocked on both sides by neighbours half a row off stays blocked until one goes.
         {"half-row neighbours", QStringLiteral("level 1\n/\\..../\\\n\\//\\/\\\\/\n..\\/\\/..\n"), true},
     };
@@ -58,14 +60,15 @@ TEST(LayoutPlayability, BoardsThatClearAndBoardsThatRunShortOfFreeTiles)
     }
 }
 
-TEST(LayoutPlayability, OneUnluckyOrderIsEnoughToFail)
+TEST(LayoutPlayability, ShapesThatStrandStacksUnderRandomOrdersAreRefused)
 {
-    // A row of four beside a two-tile stack: taking the row first leaves the stack alone with one free
-    // tile, taking the stack early clears. A deal may take either order, so the layout fails.
-    const QString sMaps = QStringLiteral("level 1\n/\\/\\/\\/\\../\\\n\\/\\/\\/\\/..\\/\n"
-                                         "level 2\n........../\\\n..........\\/\n");
+    // Three lone stacks of two: the deal always finds a pair, but a third of all orders end on one stack.
+    const QString sMaps = QStringLiteral("level 1\n/\\../\\../\\\n\\/..\\/..\\/\n"
+                                         "level 2\n/\\../\\../\\\n\\/..\\/..\\/\n");
     const TPlayabilityResult result = fnCheckPairsPlayable(fnLayout(sMaps));
     EXPECT_FALSE(result.bClears);
+    EXPECT_TRUE(result.sStrategy.startsWith(QStringLiteral("random order"))) << result.sStrategy.toStdString();
+    EXPECT_GT(result.iRandomStuck * 4, result.iRandomRuns);
     EXPECT_EQ(result.iTilesLeft, 2);
     EXPECT_EQ(result.iFreeTiles, 1);
 }
