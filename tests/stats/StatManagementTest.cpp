@@ -18,14 +18,14 @@ protected:
     void playThreePlayers()
     {
         for (const char* player : {"Ann", "Anna", "ann"}) {
-            m_player = player;
+            setPlayer(player);
             playGame(5, 60, true);
             playGame(6, 30, false);
         }
         write("stat_uni.dat", "[Ann]\nx=1\n\n[Anna]\nx=2\n");
         write("series_scr.dat", "[00005]\n01-01=" + fnStrTo8Bit(fnHiScoreRowFor("Ann")) + "\n01-02=" +
                                     fnStrTo8Bit(fnHiScoreRowFor("Anna")) + "\n");
-        m_player = "Ann";
+        setPlayer("Ann");
     }
     static QString fnHiScoreRowFor(const QString& player)
     {
@@ -190,7 +190,7 @@ TEST_F(StatManagementFixture, ClearingEverythingTwice)
 TEST_F(StatManagementFixture, DeletingEveryProgressionFileOfTheListedPlayers)
 {
     playThreePlayers();
-    m_player = "Zed";
+    setPlayer("Zed");
     playGame(1, 10, true);
     fnAppConfig()->Ini->WriteString("Users", "User001", "Ann");
     fnAppConfig()->Ini->WriteString("Users", "User007", "Zed");
