@@ -246,3 +246,31 @@ TEST_F(StatManagementFixture, SessionHookClearsTheCounters)
     fnAppClearStatisSession();
     EXPECT_EQ(m_engine->m_iStatSesWon, 0);
 }
+
+TEST_F(StatManagementFixture, RenamingOntoADeletedPlayersNameKeepsTheRenamedPlayersRecords)
+{
+    // Bob plays first, so his lines come first in every file; then he is deleted.
+    setPlayer("Bob");
+    playGame(5, 90, true);
+    setPlayer("Ann");
+    playGame(5, 40, false);
+    playGame(6, 30, true);
+    const QString annRecord = record(5, "Ann");
+    fnStatInstallAppHooks(*m_engine);
+    fnAppDeleteStatsPlayerAllGames("Bob");
+    fnDeleteFile(path("stat_prg_bob.dat"));
+    EXPECT_EQ(record(5, "Bob"), zero());
+
+    fnAppRenamePlayerOnFiles("Ann", "Bob");
+    EXPECT_EQ(record(5, "Bob"), annRecord);
+    EXPECT_EQ(record(5, "Ann"), "<none>");
+    EXPECT_EQ(text("stat.dat").count("\nBob="), 2);
+    const TStatIniText global(path("stat_glo.dat"));
+    EXPECT_EQ(global.ReadSections().count("Bob"), 1);
+    qint64 score = 0, time = 0;
+    QStringList games;
+    EXPECT_TRUE(stats().fnOverallScoreForPlayer("Bob", score, time, games));
+    EXPECT_EQ(score, 40 + 30);
+    EXPECT_TRUE(exists("stat_prg_bob.dat"));
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+}
