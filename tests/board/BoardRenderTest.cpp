@@ -87,9 +87,11 @@ TEST_F(BoardRenderTest, SelectedTileShowsTheSelectOverlay)
     const QPoint p = front(1, 4, 3);
     engine.m_iTileSelected01 = 1005;
     ASSERT_TRUE(drawTile(1005, kDrawSelected));
-    // The 108 x 140 frame lies 6 pixels up and left of the front.
+    // The 108 x 140 frame lies 6 pixels up and left of the front, whole.
     EXPECT_EQ(screen(p, -6 + 105, 50), kSelectColour);
     EXPECT_EQ(board(p, 40, -6 + 137), kSelectColour);
+    EXPECT_EQ(board(p, -6 + 1, 50), kSelectColour);
+    EXPECT_EQ(board(p, 40, -6 + 1), kSelectColour);
     EXPECT_EQ(board(p, 40, 60), faceColour(2));
     // The tile under the mouse is not redrawn while selected.
     EXPECT_FALSE(drawTile(1005, kDrawHighlight));
