@@ -27,7 +27,7 @@ C_BoardViewer::C_BoardViewer()
     m_board = new C_BoardWidget(m_engine, this);
     m_board->m_fnBoardResized = [this] { fl_FitAndPaint(); };
     setCentralWidget(m_board);
-    resize(1280, 860);
+    resize(1280, 800);
 }
 
 void C_BoardViewer::fl_FitAndPaint()
