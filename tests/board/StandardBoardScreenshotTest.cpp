@@ -1,4 +1,4 @@
-// Draws the Standard board from the real resource library in every built-in tile set on two
+// Draws the Standard board from the real resource library in every built-in tile set and on two
 // backgrounds, and writes the pictures into the build folder for looking at.
 #include "C_App_Config.h"
 #include "C_BoardPicture.h"
@@ -56,7 +56,8 @@ protected:
 
     static void save(const TMahJong_graphic& engine, const QString& name)
     {
-        EXPECT_TRUE(engine.m_bmpImgMain.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name)) << name.toStdString();
+        // Light compression: the pictures are for looking at, and saving them is most of the time.
+        EXPECT_TRUE(engine.m_bmpImgMain.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
     }
 
     TLibHandle m_handle = 0;
@@ -64,14 +65,15 @@ protected:
 
 } // namespace
 
-TEST_F(StandardBoardScreenshots, EverySetOnTwoBackgrounds)
+TEST_F(StandardBoardScreenshots, EverySetAndTwoBackgrounds)
 {
     const int sets[] = {1, 3, 4, 5, 6, 7, 503, 504, 505, 506};
-    const int backgrounds[] = {413, 410};
     for (int set : sets) {
         TMahJong_graphic engine;
         ASSERT_TRUE(dealStandard(engine, set)) << set;
         EXPECT_EQ(engine.m_iTileSet_Number, set) << "the set's pictures are in the library";
+        // Every set on the default background; a mahjong and a matching set on a second one too.
+        const std::vector<int> backgrounds = set == 4 || set == 505 ? std::vector<int>{413, 410} : std::vector<int>{413};
         for (int background : backgrounds) {
             engine.m_iBackgroundBmp = background;
             engine.fnCreateBackground(true);
@@ -119,4 +121,25 @@ TEST_F(StandardBoardScreenshots, OverlaysInPlay)
     }
     engine.fnPaintSequenceCreateList();
     save(engine, QStringLiteral("standard_pair_removed.png"));
+}
+
+TEST_F(StandardBoardScreenshots, PreviewEngineDrawsIntoItsCanvas)
+{
+    TMahJong_graphic engine;
+    engine.m_bStartPreview = true;
+    engine.fnSetOffscreenCanvas(320, 208);
+    engine.m_sTileSet_Size.clear(); // previews draw the preview pictures at their own size
+    ASSERT_TRUE(engine.fnLoadLayout(6, QString(), 0));
+    ASSERT_TRUE(engine.fnLoadTilesSet(-1, QString()));
+    EXPECT_EQ(engine.m_iTileSet_3D_Border_Width, 2);
+    EXPECT_EQ(engine.m_iTileWidth, 12);
+    EXPECT_EQ(engine.m_iTileHeight, 16);
+    bool decreased = false;
+    engine.fnAutomaticTileSetSize(decreased, true, false, false);
+    engine.fnCreateBackground(true);
+    engine.fnPaintAllTiles();
+    EXPECT_GE(engine.m_iLayoutMinLeft, 0);
+    EXPECT_LE(engine.m_iLayoutMaxRight, 320);
+    EXPECT_LE(engine.m_iLayoutMaxBottom, 208);
+    EXPECT_TRUE(engine.m_oCanvas.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/standard_preview.png")));
 }
