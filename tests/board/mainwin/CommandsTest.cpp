@@ -168,3 +168,12 @@ TEST_F(Commands, QuitGameClearsTheBoardAndDisablesTheGameItems)
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_iGameNum, 0);
 }
+
+TEST_F(Commands, NewGameWithoutAChosenGameOpensTheGamePicker)
+{
+    startProgram();
+    jong().m_iGameNum = -1;
+    window().mnuNewGame->trigger();
+    // The picker is not built yet: its placeholder answers.
+    EXPECT_EQ(m_messages->messages, QStringList{"The game picker is not available yet."});
+}
