@@ -9,6 +9,8 @@
 #include "J_Main.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
+#include "Jong_Statistics.h"
+#include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
 
 #include <QAction>
@@ -75,6 +77,10 @@ void TfrmJMain::fl_ConnectController()
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
+    fnStatInstallAppHooks(jong);
+    fnStatHooks().HiScores_ShowForm = [this, &menu](int iType, int iRow, const QString& sCaption, int iStartGame) {
+        menu.HiScores_ShowForm(iType, iRow, sCaption, iStartGame, this);
+    };
     TAppHooks& app = fnAppHooks();
     app.CreateBackground = [&jong] { jong.fnCreateBackground(false); };
     app.SelectSolitaire_ShowForm = [&menu] { menu.SelectSolitaire_ShowForm(); };
@@ -107,4 +113,5 @@ void TfrmJMain::fl_DisconnectController()
     file.LoadTileSetOfScoreType = nullptr;
     file.AutomaticTileSetSize = nullptr;
     fnAppHooks() = TAppHooks();
+    fnStatHooks().HiScores_ShowForm = nullptr;
 }
