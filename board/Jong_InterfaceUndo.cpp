@@ -179,7 +179,6 @@ bool TMahJong_interface::fnRedo()
                 else
                     Util1::fnMsg(QStringLiteral("Redo Error NR01"));
             });
-            bScoreRead = readScore(r.sScores, 1, iScore);
         } else if (r.sHead.startsWith(kHeadReshuffle)) {
             // The reshuffle is made again: the same tiles on the same places with the same shuffle
             // number deal the same position, and it costs its penalty once more. The score itself
@@ -201,11 +200,13 @@ bool TMahJong_interface::fnRedo()
         } else {
             Util1::fnMsg(QStringLiteral("Error Rd - EP3"));
         }
-
+        if (!r.sHead.startsWith(kHeadReshuffle)) {
+            bScoreRead = readScore(r.sScores, 1, iScore);
+            if (!bScoreRead)
+                Util1::fnMsg(QStringLiteral("Redo read error 2."));
+        }
         if (bScoreRead)
             m_iTotalScore = iScore;
-        else if (!r.sHead.startsWith(kHeadReshuffle))
-            Util1::fnMsg(QStringLiteral("Redo read error 2."));
 
         fnSuggestAMove(2, true);
         m_iScoreRedo += fnScoreForRedo(iTilesLeft);

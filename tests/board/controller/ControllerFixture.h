@@ -10,6 +10,7 @@
 #include "C_TIni.h"
 #include "Jong_Interface.h"
 #include "RecordingMessageService.h"
+#include "engine/QtTestPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>
