@@ -1,6 +1,5 @@
 #include "BoardTestSupport.h"
 #include "C_BoardPicture.h"
-#include "C_GraphicsPackAccess.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "RecordingMessageService.h"
@@ -179,15 +178,17 @@ TEST_F(BackgroundTest, RandomFavourites)
     engine.fnRandomBackGround(); // the file does not exist: reported, then the default
     EXPECT_EQ(ini.ReadString("Preference", "Customized_Background", "x"), QString());
 
-    TGraphicsPackAccess saved = fnGraphicsPackAccess();
-    fnGraphicsPackAccess().NameToKey = [](int kind, const QString& name) {
-        return kind == kGraphicsPackBackgrounds ? QStringLiteral("key_") + name : QString();
-    };
-    ScopedRecordingMessages messages;
-    favourites({{"Tao Symbol", "y -103"}});
-    engine.fnRandomBackGround();
-    EXPECT_EQ(messages->messages.size(), 1); // no packs: the picture cannot load
-    fnGraphicsPackAccess() = saved;
+    {
+        // A pack picture: its key from the pack index; the pack library is missing, so the default shows.
+        ScopedGraphicsPacks packs(QString(), QStringLiteral("tao_key=Tao Symbol\r\n"));
+        ScopedRecordingMessages messages;
+        favourites({{"Tao Symbol", "y -103"}});
+        engine.fnRandomBackGround();
+        EXPECT_EQ(messages->messages,
+                  QStringList{QStringLiteral("Error loading the Background: tao_key\rPlease install again Tessaline Graphics Pack")});
+        expectDefaultBackground();
+        EXPECT_EQ(ini.ReadString("Preference", "Additional_Background", "x"), QString());
+    }
 
     // Off: nothing is chosen, the background is only rebuilt.
     engine.m_bRandomBackground = false;

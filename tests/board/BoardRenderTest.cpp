@@ -87,9 +87,11 @@ TEST_F(BoardRenderTest, SelectedTileShowsTheSelectOverlay)
     const QPoint p = front(1, 4, 3);
     engine.m_iTileSelected01 = 1005;
     ASSERT_TRUE(drawTile(1005, kDrawSelected));
-    // The 108 x 140 frame lies 6 pixels up and left of the front.
+    // The 108 x 140 frame lies 6 pixels up and left of the front, whole.
     EXPECT_EQ(screen(p, -6 + 105, 50), kSelectColour);
     EXPECT_EQ(board(p, 40, -6 + 137), kSelectColour);
+    EXPECT_EQ(board(p, -6 + 1, 50), kSelectColour);
+    EXPECT_EQ(board(p, 40, -6 + 1), kSelectColour);
     EXPECT_EQ(board(p, 40, 60), faceColour(2));
     // The tile under the mouse is not redrawn while selected.
     EXPECT_FALSE(drawTile(1005, kDrawHighlight));
@@ -237,4 +239,36 @@ TEST_F(BoardRenderTest, SharpAtTwiceThePixelRatio)
     EXPECT_EQ(board(p, 44, 60), faceColour(2));
     EXPECT_EQ(board(p, 88 + 10, 60), edgeColour(3));
     EXPECT_EQ(pixel(engine.m_oMainBackground, p.x() - 1, p.y() - 1).rgb() == faceColour(2).rgb(), false);
+}
+
+TEST_F(BoardRenderTest, EditorGridAndPointer)
+{
+    prepare(engine);
+    engine.fnClearGridTile();
+    engine.m_bStartLayoutEditor = true;
+    engine.fnCreateBackground(true);
+    const QColor paper(246, 210, 126);
+    const int x1 = engine.m_iGridX01[1], y1 = engine.m_iGridY01[1];
+    EXPECT_EQ(board({x1 + 10, y1 + 10}), paper);
+    EXPECT_EQ(board({x1, y1 + 10}), QColor(Qt::black)); // the grid's border
+    EXPECT_NE(board({engine.m_iGridX01[3], y1 + 10}), paper); // a column line
+    EXPECT_EQ(screen({x1 + 10, y1 + 10}), paper);
+
+    QList<QRect> changed;
+    engine.m_fnScreenChanged = [&](const QRect& r) { changed << r; };
+    engine.m_iPointerX = engine.m_iGridX01[5];
+    engine.m_iPointerY = engine.m_iGridY01[4];
+    engine.fnShowLayoutPointer(QRect());
+    EXPECT_TRUE(engine.m_bLayoutPointerVisible);
+    // Centred on the cell, a half edge up and left: (w - b) / 2 - w / 2.
+    EXPECT_EQ(engine.m_iLayoutPointerLeft, engine.m_iGridX01[5] - 11);
+    EXPECT_EQ(engine.m_iLayoutPointerTop, engine.m_iGridY01[4] - 11);
+    EXPECT_EQ(changed.size(), 1);
+    engine.m_iPointerY = engine.m_iGridY01[engine.m_iLastGridY];
+    engine.fnShowLayoutPointer(QRect());
+    EXPECT_FALSE(engine.m_bLayoutPointerVisible);
+    engine.m_iPointerY = -200;
+    engine.fnShowLayoutPointer(QRect());
+    EXPECT_FALSE(engine.m_bLayoutPointerVisible);
+    engine.m_fnScreenChanged = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "C_GraphicsPackAccess.h"
+#include "BoardTestSupport.h"
 #include "TTilesList.h"
 #include "Util1.h"
 
@@ -13,22 +13,6 @@ QStringList field(const QStringList& records, int n)
         values << fnReturnToken(record, n);
     return values;
 }
-
-// Installs pack hooks for the lifetime of the object.
-class ScopedPacks {
-public:
-    explicit ScopedPacks(QStringList tileSetKeys) : m_saved(fnGraphicsPackAccess())
-    {
-        fnGraphicsPackAccess().AreInstalled = [] { return true; };
-        fnGraphicsPackAccess().IniKeyExists = [keys = std::move(tileSetKeys)](int kind, const QString& key) {
-            return kind == kGraphicsPackTileSets && keys.contains(key);
-        };
-    }
-    ~ScopedPacks() { fnGraphicsPackAccess() = m_saved; }
-
-private:
-    TGraphicsPackAccess m_saved;
-};
 
 } // namespace
 
@@ -69,7 +53,7 @@ TEST(TilesList, WholeCatalogueWithAndWithoutPacks)
     EXPECT_EQ(fnReturnToken(list.at(10), 5), QStringLiteral("Bamboo"));
     EXPECT_EQ(fnReturnToken(list.at(16), 2), QStringLiteral("preview_tiles_matching_african_animals"));
 
-    ScopedPacks packs({});
+    boardtest::ScopedGraphicsPacks packs{QString(), QString()};
     catalogue.GetList_All(true, true, list);
     EXPECT_EQ(fnReturnToken(list.at(0), 2), QStringLiteral("preview_tiles_mahjong_antique"));
     EXPECT_EQ(fnReturnToken(list.at(1), 2), QStringLiteral("preview_tiles_mahjong_bamboo"));
@@ -104,7 +88,7 @@ TEST(TilesList, PackSetsNeedTheirPack)
     EXPECT_TRUE(catalogue.IsTileSetGPOK(4));
     EXPECT_TRUE(catalogue.IsTileSetGPOK(12345)); // unknown: nothing to miss
     EXPECT_FALSE(catalogue.IsTileSetGPOK(10009));
-    ScopedPacks packs({QStringLiteral("J_TR_DOGS")});
+    boardtest::ScopedGraphicsPacks packs(QStringLiteral("J_TR_DOGS=Dogs\r\n"), QString());
     EXPECT_TRUE(catalogue.IsTileSetGPOK(10009));
     EXPECT_FALSE(catalogue.IsTileSetGPOK(10010));
 }
