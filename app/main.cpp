@@ -1,12 +1,11 @@
-#include "BoardViewer.h"
-#include "C_AppHooks.h"
 #include "C_App_Config.h"
-#include "C_Files.h"
-#include "C_ResLibrary.h"
-#include "C_TMessages.h"
 #include "C_TWidgetMessageService.h"
+#include "J_Main.h"
+#include "J_SplashForm.h"
+#include "J_Startup.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -21,22 +20,25 @@ int main(int argc, char** argv)
         fnAppDestroy();
         return 0;
     }
-
-    const QString library = fnGetInstallationFolder() + fnGetDllName(fnApp_MainDllFileName());
-    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
-    if (fnAppConfig()->m_hDllHandle == 0) {
-        Util1::fnMsg(QStringLiteral("Can't find/load ") + library);
+    if (!fnMahJongInitialize()) {
         fnAppDestroy();
         return 1;
     }
 
+    auto splash = std::make_unique<TfrmJSplashForm>();
+    splash->show();
+    fnCreateClasses();
+    fnPlaySoundSplash();
+
     int result = 0;
     {
-        C_BoardViewer window;
-        window.show();
+        // The window's start-up work runs once the event loop runs.
+        TfrmJMain frmMain(*fnMahJong(), *fnMenu());
+        frmMain.m_fnFreeSplash = [&splash] { splash.reset(); };
         result = app.exec();
     }
-    fnFreeLibrary(fnAppConfig()->m_hDllHandle);
+    splash.reset();
+    fnMainFormDestroy();
     fnAppDestroy();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "Jong_Graphic.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -9,6 +10,8 @@
 C_BoardWidget::C_BoardWidget(TMahJong_graphic& engine, QWidget* parent) : QWidget(parent), m_engine(engine)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Hover highlights follow the pointer without a button held.
+    setMouseTracking(true);
     m_engine.m_fnScreenChanged = [this](const QRect& area) { update(area); };
 }
 
@@ -48,4 +51,28 @@ void C_BoardWidget::paintEvent(QPaintEvent* event)
         const QSizeF size = QSizeF(pointer.size()) / pointer.devicePixelRatio();
         painter.drawImage(QRectF(QPointF(m_engine.m_iLayoutPointerLeft, m_engine.m_iLayoutPointerTop), size), pointer);
     }
+}
+
+void C_BoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (m_fnMouseDown)
+        m_fnMouseDown(event->button(), event->modifiers(), point.x(), point.y());
+    event->accept();
+}
+
+void C_BoardWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (m_fnMouseMove)
+        m_fnMouseMove(event->modifiers(), point.x(), point.y());
+    event->accept();
+}
+
+void C_BoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (m_fnMouseUp)
+        m_fnMouseUp(event->button(), event->modifiers(), point.x(), point.y());
+    event->accept();
 }

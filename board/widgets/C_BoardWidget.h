@@ -1,6 +1,7 @@
 #pragma once
 // The board image of the main window: shows the renderer's screen picture, repaints the areas the
-// renderer reports, and tells the renderer the size and pixel ratio it offers.
+// renderer reports, tells the renderer the size and pixel ratio it offers, and hands the pointer on
+// in whole pixels.
 #include <QWidget>
 #include <functional>
 
@@ -15,10 +16,17 @@ public:
     // Called after the widget has told the engine a new size or pixel ratio; the owner refits and
     // repaints the board.
     std::function<void()> m_fnBoardResized;
+    // The pointer on the board, in whole pixels of the board.
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_fnMouseDown;
+    std::function<void(Qt::KeyboardModifiers shift, int iX, int iY)> m_fnMouseMove;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_fnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void fl_TellEngineTheSize();

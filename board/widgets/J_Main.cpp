@@ -1,0 +1,319 @@
+// The main window's creation and the routines the whole program uses on it: caption, status bar,
+// window place, fitting the board, repainting and the pause picture.
+#include "J_Main.h"
+
+#include "C_App_Config.h"
+#include "C_BoardPicture.h"
+#include "C_BoardWidget.h"
+#include "C_ResPicture.h"
+#include "C_TIni.h"
+#include "C_TMenu.h"
+#include "C_TScreen.h"
+#include "J_Startup.h"
+#include "Jong_Interface.h"
+#include "Util1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Tessaline");
+const QString kProgramVersion = QStringLiteral("1.2");
+const QString kPreference = QStringLiteral("Preference");
+// How often the commands' enabled state is brought in line with the controller's input block.
+constexpr int kCommandStateIntervalMs = 100;
+
+TLibHandle resourceLibrary()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? TLibHandle(config->m_hDllHandle) : 0;
+}
+
+} // namespace
+
+TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
+    : QMainWindow(parent), m_oJong(oJong), m_oMenu(oMenu)
+{
+    m_bFormCreate = true;
+    FCanClose = false;
+    FFormShowFirstTime = true;
+    setObjectName(QStringLiteral("frmJMain"));
+    setWindowTitle(kProgramTitle);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(640, 480);
+    m_oMenu.SetMainForm(this);
+
+    fl_CreateMenus();
+    fl_CreateToolBars();
+    fl_CreateStatusBar();
+    fl_CreateBoard();
+    fnUpdateMenuOptions();
+    fl_ConnectController();
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { m_oJong.Timer1Timer(); });
+    m_oCommandStateTimer.setInterval(kCommandStateIntervalMs);
+    connect(&m_oCommandStateTimer, &QTimer::timeout, this, &TfrmJMain::fnSyncCommandStates);
+
+    // The engine's preferences are not read yet: the first background is built with their defaults.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_oJong.m_iWindowFrameHeight = std::max(0, screen->size().height() - screen->availableSize().height());
+    m_oJong.fnCreateBackground(false);
+
+    m_bFormCreate = false;
+    // The rest of start-up runs once the event loop runs.
+    QTimer::singleShot(0, this, &TfrmJMain::FormActivate);
+}
+
+TfrmJMain::~TfrmJMain()
+{
+    Timer1.stop();
+    m_oCommandStateTimer.stop();
+    aniMainDealOpacity->stop();
+    m_bResizeHandlerAttached = false;
+    fl_DisconnectController();
+    m_oMenu.SetMainForm(nullptr);
+}
+
+void TfrmJMain::FormActivate()
+{
+    const TApplication_Config* config = fnAppConfig();
+    if (!config || !config->m_bFirstActivate || m_bFormCreate)
+        return;
+    fnfrmMainOnActivate(*this, m_oJong);
+    m_dBoardPixelRatio = m_oJong.m_dDevicePixelRatio;
+    m_bResizeHandlerAttached = true;
+    Timer1.start();
+    m_oCommandStateTimer.start();
+    fnSyncCommandStates();
+}
+
+QString TfrmJMain::fnTransProgram(const QString& s)
+{
+    QString result = s;
+    for (const QString& placeholder : {QStringLiteral("[Program]"), QStringLiteral("[Program_sw]")}) {
+        const qsizetype at = result.indexOf(placeholder);
+        if (at >= 0)
+            result.replace(at, placeholder.size(), kProgramTitle);
+    }
+    return result;
+}
+
+void TfrmJMain::fnShowCaptionMainForm()
+{
+    QString caption = kProgramTitle + QStringLiteral(" v") + kProgramVersion;
+    if (m_oJong.m_bStartLayoutEditor) {
+        caption += QStringLiteral("  [Layout Editor");
+        const QString name = fnRTrim(m_oJong.m_sLayoutFileName);
+        if (!name.isEmpty())
+            caption += QStringLiteral(": ") + name;
+        caption += QLatin1Char(']');
+    } else if (m_oJong.m_bStartGame) {
+        caption += QStringLiteral("  [") + fnRTrim(m_oJong.m_sLayoutFileName) + QLatin1Char(']');
+    }
+    setWindowTitle(caption);
+}
+
+void TfrmJMain::fnUpdateStatusBar()
+{
+    m_oJong.fnUpdateTime();
+    if (m_oJong.m_bStartGame) {
+        lblSBScore->setText(QStringLiteral("Score: ") + QString::number(m_oJong.fnGetTotalScore()));
+        lblSBTilesLeft->setText(QStringLiteral("Tiles: ") + QString::number(m_oJong.m_iTilesLeft));
+        lblSBMatchesNum->setText(QStringLiteral("Matches: ") + QString::number(m_oJong.m_iMatchesNum));
+        if (!m_oJong.m_bStartTime)
+            lblSBTime->setText(QStringLiteral("Time:"));
+    } else {
+        lblSBScore->setText(QStringLiteral("Score:"));
+        lblSBTilesLeft->setText(QStringLiteral("Tiles:"));
+        lblSBMatchesNum->setText(QStringLiteral("Matches:"));
+    }
+    lblSBTileValue->setText(QStringLiteral("Tile Value:"));
+    lblSBPlayer->setText(m_oJong.m_sCurrentPlayer);
+}
+
+void TfrmJMain::fnMenuEnableToolBars()
+{
+    const bool editor = m_oJong.m_bStartLayoutEditor;
+    toolBarMain->setVisible(!editor);
+    toolBarLayout->setVisible(editor);
+}
+
+void TfrmJMain::fnEnableMenuForGame(bool bEnable)
+{
+    // Commands whose windows or files are not there yet stay disabled.
+    auto enable = [](QAction* action, bool bOn) {
+        if (!action->property("placeholder").toBool())
+            action->setEnabled(bOn);
+    };
+    enable(mnuInsertBookmark, bEnable);
+    enable(mnuGotoBookmark, !m_oJong.m_sBookMark_FileName.isEmpty());
+    const bool moves = !m_oJong.fnIsMemoryTypeGame();
+    enable(mnuUndo, moves);
+    enable(mnuRedo, moves);
+    enable(mnuSuggestMove, moves);
+}
+
+void TfrmJMain::fnEnableGameMenuItems(bool bRunning)
+{
+    for (QAction* action : {mnuPause, mnuQuitGame, mnuInsertBookmark, mnuGotoBookmark})
+        if (!action->property("placeholder").toBool())
+            action->setEnabled(bRunning);
+    if (!bRunning)
+        mnuPause->setChecked(false);
+}
+
+void TfrmJMain::fnShowMainMenu(bool bShow)
+{
+    for (QMenu* menu : {mnuGame, mnuStatistics, mnuAppearance, mnuLayout, mnuTools})
+        menu->menuAction()->setVisible(bShow);
+}
+
+void TfrmJMain::fnSetMainWindowState()
+{
+    const C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    const int left = ini ? ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Left"), -1001) : -1001;
+    if (left == -1001) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const int top = ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Top"), 50);
+    const int width = ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Width"), fnGetScreenWidth() - 150);
+    const int height = ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Height"), fnGetScreenHeight() - 150);
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // A place saved on a larger screen is brought back onto this one.
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const QSize size(std::clamp(width, minimumWidth(), std::max(minimumWidth(), screen.width())),
+                     std::clamp(height, minimumHeight(), std::max(minimumHeight(), screen.height())));
+    const QPoint place(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - size.width() + 1)),
+                       std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() - size.height() + 1)));
+    resize(size);
+    move(place);
+}
+
+void TfrmJMain::fnFormResize(bool bForce)
+{
+    if (!isVisible() && !bForce)
+        return;
+    TApplication_Config* config = fnAppConfig();
+    const int width = imgMain->width();
+    const int height = imgMain->height();
+    if (!bForce && config && config->m_iOldResizeWidth == width && config->m_iOldResizeHeight == height)
+        return;
+    m_oJong.m_iMouseOverTileNum = -1;
+    m_oJong.m_iWindowClientWidth = width;
+    m_oJong.m_iWindowBoardHeight = height;
+    m_oJong.m_dDevicePixelRatio = imgMain->devicePixelRatioF();
+    if (config) {
+        config->m_iOldResizeWidth = width;
+        config->m_iOldResizeHeight = height;
+    }
+    bool bDecreased = false;
+    const bool automatic = m_oJong.m_bAutomaticTileSet_Size;
+    // Automatic size: the largest size that fits; otherwise the player's size, centred.
+    m_oJong.fnAutomaticTileSetSize(bDecreased, true, automatic, automatic);
+    m_oJong.fnRePaintTilesOnBackground(true);
+    m_oJong.fnPaintAllTiles();
+    imgMainDeal->setGeometry(imgMain->rect());
+}
+
+void TfrmJMain::fnUpdateAllForms()
+{
+    imgMain->update();
+}
+
+void TfrmJMain::fnProcessMessages()
+{
+    const bool blocked = m_oJong.m_bBlockedMouseKeyboard;
+    m_oJong.m_bBlockedMouseKeyboard = true;
+    fnSyncCommandStates();
+    QApplication::processEvents();
+    m_oJong.m_bBlockedMouseKeyboard = blocked;
+    fnSyncCommandStates();
+}
+
+void TfrmJMain::fnSelectTiles()
+{
+    const QString scoreType = m_oJong.m_sScoreType;
+    bool bNewGame = false;
+    if (!m_oMenu.SelectTiles_ShowForm(bNewGame))
+        return;
+    m_oJong.fnLoadTilesSet(-1, QString());
+    if (bNewGame) {
+        const QString chosen = m_oJong.m_sScoreType;
+        m_oJong.m_sScoreType = scoreType;
+        mnuNewGameClick();
+        m_oJong.m_sScoreType = chosen;
+    } else {
+        bool bDecreased = false;
+        m_oJong.fnAutomaticTileSetSize(bDecreased, true, m_oJong.m_bAutomaticTileSet_Size, m_oJong.m_bAutomaticTileSet_Size);
+        m_oJong.fnRePaintTilesOnBackground(true);
+        m_oJong.fnPaintAllTiles();
+    }
+}
+
+void TfrmJMain::fnPauseAnimation(bool bShow)
+{
+    aniMainDealOpacity->stop();
+    imgMainDeal->setGeometry(imgMain->rect());
+    if (bShow) {
+        // The bare background, in grey, with the pause picture in the middle.
+        const int width = imgMain->width();
+        const int height = imgMain->height();
+        const qreal ratio = imgMain->devicePixelRatioF();
+        QImage picture = fnBoardPictureArea(m_oJong.m_bmpSaveBackground, QRect(0, 0, width, height))
+                             .convertToFormat(QImage::Format_Grayscale8)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        QImage pause;
+        if (fnAppResCaricaBmp(resourceLibrary(), pause, QStringLiteral("Pause_Image"))) {
+            QPainter painter(&picture);
+            painter.drawImage(QPoint((width - pause.width()) / 2, (height - pause.height()) / 2), pause);
+        }
+        imgMainDeal->setPixmap(QPixmap::fromImage(picture));
+        imgMainDeal->show();
+        imgMainDeal->raise();
+        aniMainDealOpacity->setStartValue(0.0);
+        aniMainDealOpacity->setEndValue(1.0);
+    } else {
+        m_oJong.fnPaintAllTiles();
+        aniMainDealOpacity->setStartValue(1.0);
+        aniMainDealOpacity->setEndValue(0.0);
+    }
+    aniMainDealOpacity->start();
+}
+
+void TfrmJMain::fl_PauseFadeFinished()
+{
+    if (!m_oJong.m_bStartPause) {
+        imgMainDeal->hide();
+        static_cast<QGraphicsOpacityEffect*>(imgMainDeal->graphicsEffect())->setOpacity(1.0);
+    }
+    if (TApplication_Config* config = fnAppConfig())
+        config->m_bMainFormKeyDownEventEnabled = true;
+}
+
+bool TfrmJMain::fnCommandsAllowed() const
+{
+    return !m_oJong.m_bBlockedMouseKeyboard && m_iCommandDepth == 0;
+}
+
+void TfrmJMain::fnSyncCommandStates()
+{
+    const bool allowed = fnCommandsAllowed();
+    if (m_oCommands->isEnabled() != allowed)
+        m_oCommands->setEnabled(allowed);
+    if (allowed && m_bCloseWaiting) {
+        m_bCloseWaiting = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The main window: the board, the game and layout-editor tool bars, the menu bar, the status bar
+// with the game clock, and the pause picture over the board. It hands the player's pointer and keys
+// to the game controller and opens dialogs through the menu-command object.
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class C_BoardWidget;
+class C_TMenu;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPropertyAnimation;
+class QToolBar;
+class TMahJong_interface;
+
+class TfrmJMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Window creation (the menus, tool bars, status bar and board); the start-up work of the first
+    // activation follows once the event loop runs.
+    TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent = nullptr);
+    ~TfrmJMain() override;
+
+    // ---- controls
+    C_BoardWidget* imgMain = nullptr;
+    // The picture laid over the board while the game is paused.
+    QLabel* imgMainDeal = nullptr;
+    QToolBar* toolBarMain = nullptr;
+    QToolBar* toolBarLayout = nullptr;
+    QLabel* lblSBTime = nullptr;
+    QLabel* lblSBScore = nullptr;
+    QLabel* lblSBTilesLeft = nullptr;
+    QLabel* lblSBMatchesNum = nullptr;
+    QLabel* lblSBTileValue = nullptr;
+    QLabel* lblSBPlayer = nullptr;
+    // The game clock.
+    QTimer Timer1;
+
+    // ---- menus and the commands named elsewhere
+    QMenu* mnuGame = nullptr;
+    QMenu* mnuStatistics = nullptr;
+    QMenu* mnuAppearance = nullptr;
+    QMenu* mnuLayout = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuNewGame = nullptr;
+    QAction* mnuSelectGame = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuPause = nullptr;
+    QAction* mnuQuitGame = nullptr;
+    QAction* mnuInsertBookmark = nullptr;
+    QAction* mnuGotoBookmark = nullptr;
+    QAction* mnuShowTileLegend = nullptr;
+    QAction* mnuShowGameInfo = nullptr;
+    QAction* mnuSuggestMove = nullptr;
+    QAction* mnuAboutMacOS = nullptr;
+    QAction* mnuQuitMacOS = nullptr;
+
+    // ---- window state
+    bool FCanClose = false;
+    bool FFormShowFirstTime = true;
+    bool m_bFormCreate = false;
+    // Called once the first activation no longer needs the splash window.
+    std::function<void()> m_fnFreeSplash;
+
+    // ---- operations
+    // Sets the run-time shortcuts from their texts.
+    void fnUpdateMenuOptions();
+    void fnMenuEnableToolBars();
+    void fnEnableMenuForGame(bool bEnable);
+    // Pause, Quit Game and the bookmark commands follow whether a game runs.
+    void fnEnableGameMenuItems(bool bRunning);
+    void fnShowMainMenu(bool bShow);
+    void fnShowCaptionMainForm();
+    void fnUpdateStatusBar();
+    void fnSetMainWindowState();
+    void fnFormResize(bool bForce);
+    void fnUpdateAllForms();
+    static QString fnTransProgram(const QString& s);
+    void fnSelectTiles();
+    void fnProcessMessages();
+    // Pause picture over the board (shown or taken away with a fade).
+    void fnPauseAnimation(bool bShow);
+
+    // Whether commands may run now: not while the controller blocks input or another command runs.
+    bool fnCommandsAllowed() const;
+    // Brings the enabled state of every command in line with fnCommandsAllowed.
+    void fnSyncCommandStates();
+    // The shortcut text each named command gets at run time ("" for none).
+    static QString fnShortCutText(const QString& sCommandName);
+    // The command of that object name, or nullptr.
+    QAction* fnCommand(const QString& sCommandName) const;
+
+    // The first activation's work (runs once).
+    void FormActivate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // ---- building the window (J_MainControls.cpp)
+    void fl_CreateMenus();
+    void fl_CreateToolBars();
+    void fl_CreateStatusBar();
+    void fl_CreateBoard();
+    QAction* fl_AddCommand(QMenu* oMenu, const QString& sName, const QString& sText, const std::function<void()>& fnRun);
+    QAction* fl_AddPlaceholder(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy);
+
+    // ---- commands (J_MainCommands.cpp)
+    void fl_RunCommand(const std::function<void()>& fnRun);
+    void mnuNewGameClick();
+    void mnuPauseClick();
+    void mnuQuitGameClick();
+    void mnuHiScoresClick();
+    void mnuQuitMacOSClick();
+
+    // ---- board input (J_MainInput.cpp)
+    void fl_BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY);
+    void fl_BoardMouseMove(Qt::KeyboardModifiers shift, int iX, int iY);
+    void fl_BoardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY);
+    void fl_BoardResized();
+    void fl_PauseFadeFinished();
+
+    // ---- controller hooks (J_MainHooks.cpp)
+    void fl_ConnectController();
+    void fl_DisconnectController();
+
+    // ---- close request (J_MainClose.cpp)
+    bool fl_CloseQuery();
+    void fl_SaveWindowPlace();
+
+    TMahJong_interface& m_oJong;
+    C_TMenu& m_oMenu;
+    QActionGroup* m_oCommands = nullptr;
+    QPropertyAnimation* aniMainDealOpacity = nullptr;
+    QTimer m_oCommandStateTimer;
+    int m_iCommandDepth = 0;
+    bool m_bResizeHandlerAttached = false;
+    qreal m_dBoardPixelRatio = 1.0;
+    bool m_bCloseWaiting = false;
+};

@@ -1,0 +1,305 @@
+// Building the main window: menus with their commands, the tool bars, the status bar and the board.
+#include "C_BoardWidget.h"
+#include "C_TMenu.h"
+#include "C_TShortCut.h"
+#include "J_Main.h"
+#include "J_MainIcons.h"
+#include "Jong_Interface.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPropertyAnimation>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+using EWindow = C_TMenu::EWindow;
+
+struct TShortCutText {
+    const char* sName;
+    const char* sText;
+};
+
+// The run-time shortcuts of the commands; "Cmd" is the command key (Ctrl here).
+constexpr TShortCutText kShortCuts[] = {
+    {"mnuQuitMacOS", "Cmd+Q"},     {"mnuNewGame", "Cmd+N"},         {"mnuSelectGame", "Cmd+G"},
+    {"mnuRandomAll", "Cmd+R"},     {"mnuRandomFavorites", "Shift+Cmd+R"},
+    {"mnuUndo", "Cmd+Z"},          {"mnuRedo", "Shift+Cmd+Z"},      {"mnuPause", "Cmd+P"},
+    {"mnuSaveGame", "Cmd+S"},      {"mnuRestartGame", "Shift+Cmd+N"},
+    {"mnuStatistics", "Cmd+T"},    {"mnuHiScores", "Shift+Cmd+T"},  {"mnuSelectTiles", "Cmd+I"},
+    {"mnuLayoutManager", "Cmd+L"}, {"mnuOptions", "Cmd+O"},         {"mnuSuggestMove", "Cmd+M"},
+};
+
+// Tool-bar colours: light lines with a warm accent on the dark bar.
+const QColor kIconInk(0xEC, 0xE6, 0xDA);
+const QColor kIconAccent(0xF2, 0xB6, 0x4C);
+
+const char* const kWindowStyle = R"(
+QToolBar#toolBarMain, QToolBar#toolBarLayout {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a3f47, stop:1 #24282e);
+    border: none; border-bottom: 1px solid #15181c; padding: 2px 6px; spacing: 2px;
+}
+QToolBar QToolButton {
+    color: #ece6da; background: transparent; border: 1px solid transparent; border-radius: 6px;
+    padding: 3px 8px; min-width: 54px; font-size: 9pt;
+}
+QToolBar QToolButton:hover { background: rgba(255, 255, 255, 22); border-color: rgba(255, 255, 255, 30); }
+QToolBar QToolButton:pressed { background: rgba(0, 0, 0, 60); }
+QToolBar QToolButton:disabled { color: rgba(236, 230, 218, 80); }
+QToolBar::separator { background: rgba(255, 255, 255, 28); width: 1px; margin: 8px 6px; }
+QStatusBar#StatusBarMain {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2c3036, stop:1 #202328);
+    border-top: 1px solid #15181c; color: #ece6da;
+}
+QStatusBar#StatusBarMain::item { border: none; }
+QStatusBar#StatusBarMain QLabel { color: #ece6da; padding: 3px 10px; font-size: 9pt; }
+QStatusBar#StatusBarMain QLabel#lblSBPlayer { color: #f2b64c; font-weight: bold; }
+QLabel#imgMainDeal { background: transparent; }
+)";
+
+} // namespace
+
+QString TfrmJMain::fnShortCutText(const QString& sCommandName)
+{
+    for (const TShortCutText& entry : kShortCuts)
+        if (sCommandName == QLatin1String(entry.sName))
+            return QLatin1String(entry.sText);
+    return {};
+}
+
+QAction* TfrmJMain::fnCommand(const QString& sCommandName) const
+{
+    for (QAction* action : m_oCommands->actions())
+        if (action->objectName() == sCommandName)
+            return action;
+    return nullptr;
+}
+
+void TfrmJMain::fnUpdateMenuOptions()
+{
+    for (QAction* action : m_oCommands->actions()) {
+        const QString sText = fnShortCutText(action->objectName());
+        action->setShortcut(fnTextToShortCut(sText));
+        // The tool bars show the shortcut in their tips.
+        const QString sTip = action->iconText().isEmpty() ? action->text() : action->iconText();
+        action->setToolTip(action->shortcut().isEmpty() ? sTip : sTip + QStringLiteral("  (")
+                                   + action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
+}
+
+QAction* TfrmJMain::fl_AddCommand(QMenu* oMenu, const QString& sName, const QString& sText, const std::function<void()>& fnRun)
+{
+    auto* action = new QAction(sText, this);
+    action->setObjectName(sName);
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_oCommands->addAction(action);
+    oMenu->addAction(action);
+    connect(action, &QAction::triggered, this, [this, fnRun] { fl_RunCommand(fnRun); });
+    return action;
+}
+
+QAction* TfrmJMain::fl_AddPlaceholder(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy)
+{
+    QAction* action = fl_AddCommand(oMenu, sName, sText, [] {});
+    action->setEnabled(false);
+    action->setStatusTip(sWhy);
+    action->setProperty("placeholder", true);
+    return action;
+}
+
+void TfrmJMain::fl_CreateMenus()
+{
+    m_oCommands = new QActionGroup(this);
+    m_oCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    C_TMenu& menu = m_oMenu;
+    // A command that opens a window the program does not have yet stays disabled and says so.
+    auto window = [this](QMenu* oMenu, const QString& sName, const QString& sText, EWindow eWindow, const std::function<void()>& fnRun) {
+        if (C_TMenu::fnWindowAvailable(eWindow))
+            return fl_AddCommand(oMenu, sName, sText, fnRun);
+        return fl_AddPlaceholder(oMenu, sName, sText, C_TMenu::fnNotAvailableText(eWindow));
+    };
+    auto later = [this](QMenu* oMenu, const QString& sName, const QString& sText) {
+        return fl_AddPlaceholder(oMenu, sName, sText, QStringLiteral("Not available yet."));
+    };
+
+    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuNewGame = fl_AddCommand(mnuGame, QStringLiteral("mnuNewGame"), QStringLiteral("New Game"), [this] { mnuNewGameClick(); });
+    mnuSelectGame = window(mnuGame, QStringLiteral("mnuSelectGame"), QStringLiteral("Select a Game"), EWindow::SelectSolitaire,
+                           [&menu] { menu.SelectSolitaire_ShowForm(); });
+    QMenu* random = mnuGame->addMenu(QStringLiteral("Random Game"));
+    later(random, QStringLiteral("mnuRandomAll"), QStringLiteral("From all Games"));
+    later(random, QStringLiteral("mnuRandomFavorites"), QStringLiteral("From Favorite Games"));
+    QMenu* favorites = mnuGame->addMenu(QStringLiteral("Favorites"));
+    window(favorites, QStringLiteral("mnuAddFavorites"), QStringLiteral("Add to Favorites..."), EWindow::AddFavorites,
+           [&menu] { menu.AddFavorites_ShowForm(); });
+    window(favorites, QStringLiteral("mnuOrganizeFavorites"), QStringLiteral("Organize Favorites..."), EWindow::OrganizeFavorites,
+           [&menu] { menu.OrganizeFavorites_ShowForm(); });
+    mnuGame->addSeparator();
+    mnuUndo = fl_AddCommand(mnuGame, QStringLiteral("mnuUndo"), QStringLiteral("Undo Move"), [&menu] { menu.Undo(); });
+    mnuRedo = fl_AddCommand(mnuGame, QStringLiteral("mnuRedo"), QStringLiteral("Redo Move"), [&menu] { menu.Redo(); });
+    QMenu* other = mnuGame->addMenu(QStringLiteral("Other Options"));
+    QMenu* current = other->addMenu(QStringLiteral("Current Game"));
+    mnuPause = fl_AddCommand(current, QStringLiteral("mnuPause"), QStringLiteral("Pause"), [this] { mnuPauseClick(); });
+    mnuPause->setCheckable(true);
+    later(current, QStringLiteral("mnuSaveGame"), QStringLiteral("Save..."));
+    mnuQuitGame = fl_AddCommand(current, QStringLiteral("mnuQuitGame"), QStringLiteral("Quit Game"), [this] { mnuQuitGameClick(); });
+    mnuInsertBookmark = later(current, QStringLiteral("mnuInsertBookmark"), QStringLiteral("Insert Bookmark"));
+    mnuGotoBookmark = later(current, QStringLiteral("mnuGotoBookmark"), QStringLiteral("Go to Bookmark"));
+    QMenu* start = other->addMenu(QStringLiteral("Start a Game"));
+    fl_AddCommand(start, QStringLiteral("mnuRestartGame"), QStringLiteral("Restart Game"), [&menu] { menu.RestartGame(); });
+    window(start, QStringLiteral("mnuSelectGameNumber"), QStringLiteral("Select a Game Number..."), EWindow::SelectAGameNumber,
+           [&menu] { menu.SelectAGameNumber_ShowForm(); });
+    later(start, QStringLiteral("mnuOpenSavedGame"), QStringLiteral("Open a Saved Game..."));
+    mnuGame->addSeparator();
+    mnuQuitMacOS = fl_AddCommand(mnuGame, QStringLiteral("mnuQuitMacOS"), QStringLiteral("Quit Tessaline"), [this] { mnuQuitMacOSClick(); });
+    mnuQuitMacOS->setMenuRole(QAction::QuitRole);
+
+    mnuStatistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
+    window(mnuStatistics, QStringLiteral("mnuStatistics"), QStringLiteral("Statistics"), EWindow::Statistics,
+           [this, &menu] { menu.Statistics_ShowForm(this); });
+    window(mnuStatistics, QStringLiteral("mnuHiScores"), QStringLiteral("Hi-Scores"), EWindow::HiScores, [this] { mnuHiScoresClick(); });
+    window(mnuStatistics, QStringLiteral("mnuLogStatistics"), QStringLiteral("Log Statistics"), EWindow::LogStatistics, [this, &menu] {
+        bool bPlayGame = false;
+        menu.LogStatistics_ShowForm(bPlayGame, nullptr, nullptr, this);
+    });
+
+    mnuAppearance = menuBar()->addMenu(QStringLiteral("&Appearance"));
+    window(mnuAppearance, QStringLiteral("mnuSelectTiles"), QStringLiteral("Select Tiles"), EWindow::TileSetPicker, [this] { fnSelectTiles(); });
+    window(mnuAppearance, QStringLiteral("mnuSelectBackground"), QStringLiteral("Select Background"), EWindow::SelectBackground,
+           [&menu] { menu.SelectBackground_ShowForm(); });
+
+    mnuLayout = menuBar()->addMenu(QStringLiteral("&Layout"));
+    window(mnuLayout, QStringLiteral("mnuEditCurrentLayout"), QStringLiteral("Edit Current Layout"), EWindow::LayoutEditor,
+           [&menu] { menu.EditCurrentLayout(); });
+    window(mnuLayout, QStringLiteral("mnuLayoutManager"), QStringLiteral("Layout Manager"), EWindow::LayoutManager,
+           [&menu] { menu.LayoutManager_ShowForm(); });
+
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    window(mnuTools, QStringLiteral("mnuOptions"), QStringLiteral("Options"), EWindow::Options, [&menu] { menu.Options_ShowForm(); });
+    window(mnuTools, QStringLiteral("mnuPlayers"), QStringLiteral("Players"), EWindow::Players, [&menu] { menu.Players_ShowForm(); });
+    mnuTools->addSeparator();
+    mnuShowTileLegend = later(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"));
+    mnuShowTileLegend->setCheckable(true);
+    mnuShowGameInfo = later(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"));
+    mnuShowGameInfo->setCheckable(true);
+    window(mnuTools, QStringLiteral("mnuComments"), QStringLiteral("Comments"), EWindow::Comments, [&menu] { menu.Comments_ShowForm(); });
+    mnuTools->addSeparator();
+    mnuSuggestMove = fl_AddCommand(mnuTools, QStringLiteral("mnuSuggestMove"), QStringLiteral("Hint"), [this] { m_oJong.fnSuggestAMove(1, false); });
+
+    // The items of the application menu.
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuAboutMacOS = window(mnuHelp, QStringLiteral("mnuAboutMacOS"), QStringLiteral("About Tessaline"), EWindow::About,
+                           [&menu] { menu.About_ShowForm(); });
+    mnuAboutMacOS->setMenuRole(QAction::AboutRole);
+    QMenu* news = mnuHelp->addMenu(QStringLiteral("Tessaline News"));
+    later(news, QStringLiteral("mnuNewsletter"), QStringLiteral("Newsletter"));
+    later(news, QStringLiteral("mnuTwitter"), QStringLiteral("Twitter"));
+    later(news, QStringLiteral("mnuFacebook"), QStringLiteral("Facebook"));
+    later(mnuHelp, QStringLiteral("mnuHomePage"), QStringLiteral("Tessaline Home Page"));
+
+    for (QMenu* oMenu : {mnuGame, mnuStatistics, mnuAppearance, mnuLayout, mnuTools, mnuHelp})
+        connect(oMenu, &QMenu::aboutToShow, this, &TfrmJMain::fnSyncCommandStates);
+}
+
+void TfrmJMain::fl_CreateToolBars()
+{
+    setStyleSheet(QLatin1String(kWindowStyle));
+    toolBarMain = addToolBar(QStringLiteral("Game"));
+    toolBarMain->setObjectName(QStringLiteral("toolBarMain"));
+    toolBarMain->setMovable(false);
+    toolBarMain->setFloatable(false);
+    toolBarMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBarMain->setIconSize(QSize(26, 26));
+    toolBarMain->setContextMenuPolicy(Qt::PreventContextMenu);
+    struct TButton {
+        const char* sButton;
+        const char* sCommand;
+        const char* sText;
+        const char* sIcon;
+    };
+    constexpr TButton kButtons[] = {
+        {"tbNew", "mnuNewGame", "New", "new"},          {"tbSelectSolitaire", "mnuSelectGame", "Select", "select"},
+        {nullptr, nullptr, nullptr, nullptr},           {"tbUndo", "mnuUndo", "Undo", "undo"},
+        {"tbRedo", "mnuRedo", "Redo", "redo"},          {nullptr, nullptr, nullptr, nullptr},
+        {"tbSelectTiles", "mnuSelectTiles", "Tiles", "tiles"}, {"tbLayoutManager", "mnuLayoutManager", "Layout", "layout"},
+        {"tbHiScores", "mnuHiScores", "Hi-Scores", "hiscores"}, {nullptr, nullptr, nullptr, nullptr},
+        {"tbSuggestMove", "mnuSuggestMove", "Hint", "hint"},
+    };
+    for (const TButton& button : kButtons) {
+        if (!button.sButton) {
+            toolBarMain->addSeparator();
+            continue;
+        }
+        QAction* command = fnCommand(QLatin1String(button.sCommand));
+        command->setIconText(QLatin1String(button.sText));
+        command->setIcon(fnToolBarIcon(QLatin1String(button.sIcon), kIconInk, kIconAccent));
+        toolBarMain->addAction(command);
+        if (QWidget* widget = toolBarMain->widgetForAction(command))
+            widget->setObjectName(QLatin1String(button.sButton));
+    }
+
+    // The layout editor's bar; the editor shows it in place of the game's.
+    toolBarLayout = addToolBar(QStringLiteral("Layout"));
+    toolBarLayout->setObjectName(QStringLiteral("toolBarLayout"));
+    toolBarLayout->setMovable(false);
+    toolBarLayout->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* sText : {"Save", "Save As", "Play", "Move Left", "Move Right", "Move Up", "Move Down", "Center", "Clear All",
+                              "Options", "Info", "Exit Layout"}) {
+        QAction* action = toolBarLayout->addAction(QLatin1String(sText));
+        action->setEnabled(false);
+    }
+    toolBarLayout->hide();
+}
+
+void TfrmJMain::fl_CreateStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBarMain"));
+    statusBar()->setSizeGripEnabled(false);
+    auto label = [this](const char* sName, const QString& sText, int iMinWidth) {
+        auto* oLabel = new QLabel(sText, this);
+        oLabel->setObjectName(QLatin1String(sName));
+        oLabel->setMinimumWidth(iMinWidth);
+        return oLabel;
+    };
+    lblSBTime = label("lblSBTime", QStringLiteral("Time:"), 110);
+    lblSBScore = label("lblSBScore", QStringLiteral("Score:"), 100);
+    lblSBTilesLeft = label("lblSBTilesLeft", QStringLiteral("Tiles:"), 80);
+    lblSBMatchesNum = label("lblSBMatchesNum", QStringLiteral("Matches:"), 95);
+    lblSBTileValue = label("lblSBTileValue", QStringLiteral("Tile Value:"), 100);
+    lblSBPlayer = label("lblSBPlayer", QString(), 80);
+    lblSBPlayer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* oLabel : {lblSBTime, lblSBScore, lblSBTilesLeft, lblSBMatchesNum, lblSBTileValue})
+        statusBar()->addWidget(oLabel);
+    statusBar()->addPermanentWidget(lblSBPlayer);
+}
+
+void TfrmJMain::fl_CreateBoard()
+{
+    imgMain = new C_BoardWidget(m_oJong, this);
+    imgMain->setObjectName(QStringLiteral("imgMain"));
+    setCentralWidget(imgMain);
+    imgMain->m_fnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY) {
+        fl_BoardMouseDown(button, shift, iX, iY);
+    };
+    imgMain->m_fnMouseMove = [this](Qt::KeyboardModifiers shift, int iX, int iY) { fl_BoardMouseMove(shift, iX, iY); };
+    imgMain->m_fnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY) {
+        fl_BoardMouseUp(button, shift, iX, iY);
+    };
+    imgMain->m_fnBoardResized = [this] { fl_BoardResized(); };
+
+    // The pause picture lies over the board and fades in and out.
+    imgMainDeal = new QLabel(imgMain);
+    imgMainDeal->setObjectName(QStringLiteral("imgMainDeal"));
+    imgMainDeal->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgMainDeal->hide();
+    auto* opacity = new QGraphicsOpacityEffect(imgMainDeal);
+    opacity->setOpacity(1.0);
+    imgMainDeal->setGraphicsEffect(opacity);
+    aniMainDealOpacity = new QPropertyAnimation(opacity, "opacity", this);
+    aniMainDealOpacity->setDuration(1000);
+    connect(aniMainDealOpacity, &QPropertyAnimation::finished, this, &TfrmJMain::fl_PauseFadeFinished);
+}

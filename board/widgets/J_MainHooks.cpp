@@ -1,0 +1,100 @@
+// What the game controller, the layout file reader and the framework's windows reach through the
+// main window. Hooks for windows and effects the program does not have yet stay empty: the
+// controller then simply goes on without them.
+#include "C_App_Config.h"
+#include "C_AppHooks.h"
+#include "C_BoardWidget.h"
+#include "C_TIni.h"
+#include "C_TMenu.h"
+#include "J_Main.h"
+#include "Jong_Interface.h"
+#include "Jong_Preferences.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+void TfrmJMain::fl_ConnectController()
+{
+    TMahJong_interface& jong = m_oJong;
+    C_TMenu& menu = m_oMenu;
+
+    // Windows.
+    jong.m_oShowNoMoreMoves = [&menu] { menu.NoMoreMoves_ShowForm(); };
+    jong.m_oShowMemoryTotals = [&menu] { menu.MemoryTotals_ShowForm(); };
+    jong.m_oShowGameWon = [&menu] { menu.GameWon_ShowForm(); };
+    jong.m_oSelectGame = [&menu] { menu.SelectSolitaire_ShowForm(); };
+    jong.m_oNewGameCommand = [this] { mnuNewGameClick(); };
+    jong.m_oShowGameWonDialogPref = [] {
+        const TApplication_Config* config = fnAppConfig();
+        return !config || !config->Ini || config->Ini->ReadBool(QStringLiteral("Preference"), QStringLiteral("Show_Game_Won_Dialog_Box"), true);
+    };
+
+    // Caption, status bar, menus and repaint.
+    jong.m_oUpdateCaption = [this] { fnShowCaptionMainForm(); };
+    jong.m_oUpdateStatusBar = [this] { fnUpdateStatusBar(); };
+    jong.m_oShowTime = [this](const QString& sText) { lblSBTime->setText(sText); };
+    jong.m_oShowTileValue = [this](const QString& sText) { lblSBTileValue->setText(sText); };
+    jong.m_oEnableGameMenuItems = [this](bool bRunning) { fnEnableGameMenuItems(bRunning); };
+    jong.m_oUpdateGameMenus = [this] {
+        fnMenuEnableToolBars();
+        fnEnableMenuForGame(m_oJong.m_bStartGame);
+    };
+    jong.m_oSetPauseChecked = [this](bool bChecked) { mnuPause->setChecked(bChecked); };
+    jong.m_oUpdateAllForms = [this] { fnUpdateAllForms(); };
+    jong.m_oPauseAnimation = [this](bool bShow) { fnPauseAnimation(bShow); };
+
+    // The layout file reader.
+    TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
+    file.CurrentPlayerName = [&jong] { return jong.m_sCurrentPlayer; };
+    file.SetCurrentPlayerName = [this](const QString& sPlayer) {
+        m_oJong.m_sCurrentPlayer = sPlayer;
+        lblSBPlayer->setText(sPlayer);
+    };
+    file.GameSeconds = [&jong] { return jong.fnTimeEndGame(); };
+    file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
+    file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
+    file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
+        bool bDecreased = false;
+        return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
+    };
+
+    // The framework's windows.
+    TAppHooks& app = fnAppHooks();
+    app.EndGame = [&jong] { jong.fnEndGame(); };
+    app.CreateBackground = [&jong] { jong.fnCreateBackground(false); };
+    app.SelectSolitaire_ShowForm = [&menu] { menu.SelectSolitaire_ShowForm(); };
+    app.Players_ShowForm = [&menu] { menu.Players_ShowForm(); };
+    app.UpdateStatusBar = [this] { fnUpdateStatusBar(); };
+    app.UpdateAllForms = [this] { fnUpdateAllForms(); };
+    app.GetStatusBarTop = [this] { return statusBar()->geometry().top(); };
+    app.GetStatusBarHeight = [this] { return statusBar()->height(); };
+    app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
+    app.bStartGame = [&jong] { return jong.m_bStartGame; };
+    app.bGameWon = [&jong] { return jong.m_bGameWon; };
+    app.bConfirmQuitGame = [&jong] { return jong.m_bConfirmQuitGame; };
+    app.bWinningAnimations = [&jong] { return jong.m_bWinningAnimations.load(); };
+}
+
+void TfrmJMain::fl_DisconnectController()
+{
+    TMahJong_interface& jong = m_oJong;
+    for (std::function<void()>* hook : {&jong.m_oShowNoMoreMoves, &jong.m_oShowMemoryTotals, &jong.m_oShowGameWon, &jong.m_oSelectGame,
+                                        &jong.m_oNewGameCommand, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
+                                        &jong.m_oUpdateGameMenus, &jong.m_oUpdateAllForms})
+        *hook = nullptr;
+    jong.m_oShowGameWonDialogPref = nullptr;
+    jong.m_oShowTime = nullptr;
+    jong.m_oShowTileValue = nullptr;
+    jong.m_oEnableGameMenuItems = nullptr;
+    jong.m_oSetPauseChecked = nullptr;
+    jong.m_oPauseAnimation = nullptr;
+    TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
+    file.CurrentPlayerName = nullptr;
+    file.SetCurrentPlayerName = nullptr;
+    file.GameSeconds = nullptr;
+    file.SetGameSeconds = nullptr;
+    file.LoadTileSetOfScoreType = nullptr;
+    file.AutomaticTileSetSize = nullptr;
+    fnAppHooks() = TAppHooks();
+}

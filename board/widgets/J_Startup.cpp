@@ -1,0 +1,188 @@
+#include "J_Startup.h"
+
+#include "C_App_Config.h"
+#include "C_AppHooks.h"
+#include "C_BoardWidget.h"
+#include "C_ResLibrary.h"
+#include "C_TApplication.h"
+#include "C_TIni.h"
+#include "C_TMenu.h"
+#include "C_TMessages.h"
+#include "J_Main.h"
+#include "Jong_HeldGame.h"
+#include "Jong_Interface.h"
+#include "Jong_Preferences.h"
+#include "TTilesList.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+const QString kPreference = QStringLiteral("Preference");
+constexpr int kStartNewGame = 1;
+// From this many starts on, the start-up news notice may show.
+constexpr int kRunsBeforeNews = 5;
+
+struct TJongObjects {
+    std::unique_ptr<TMahJong_interface> MahJong;
+    std::unique_ptr<TTilesList> TilesList;
+    std::unique_ptr<C_TMenu> Menu;
+};
+
+TJongObjects& objects()
+{
+    static TJongObjects instance;
+    return instance;
+}
+
+C_TIni* settings()
+{
+    TApplication_Config* config = fnAppConfig();
+    return config ? config->Ini.get() : nullptr;
+}
+
+} // namespace
+
+bool fnMahJongInitialize(const QString& sInstallFolder)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaline"));
+    const QString folder = sInstallFolder.isEmpty() ? QFileInfo(C_TApplication::GetExeName()).absolutePath() : sInstallFolder;
+    const QString path = folder + QLatin1Char('/') + fnGetDllName(fnApp_MainDllFileName());
+    const TLibHandle handle = fnLoadLibrary(path);
+    if (handle == 0) {
+        Util1::fnMsg(QStringLiteral("Can't find/load ") + path);
+        return false;
+    }
+    if (TApplication_Config* config = fnAppConfig())
+        config->m_hDllHandle = handle;
+    return true;
+}
+
+void fnCreateClasses()
+{
+    TJongObjects& o = objects();
+    o.MahJong = std::make_unique<TMahJong_interface>();
+    o.TilesList = std::make_unique<TTilesList>();
+    o.Menu = std::make_unique<C_TMenu>(*o.MahJong);
+}
+
+void fnMainFormDestroy()
+{
+    TJongObjects& o = objects();
+    o.Menu.reset();
+    o.TilesList.reset();
+    o.MahJong.reset();
+}
+
+void fnPlaySoundSplash()
+{
+    TMahJong_interface* jong = fnMahJong();
+    const C_TIni* ini = settings();
+    if (!jong || !ini)
+        return;
+    jong->m_bSounds_Enabled = ini->ReadBool(kPreference, QStringLiteral("Sounds_Enabled"), true);
+    jong->m_bSounds_About = ini->ReadBool(kPreference, QStringLiteral("Sounds_About"), true);
+    if (jong->m_bSounds_Enabled && jong->m_bSounds_About && jong->m_oPlaySound)
+        jong->m_oPlaySound(QStringLiteral("sound_about"));
+}
+
+TMahJong_interface* fnMahJong()
+{
+    return objects().MahJong.get();
+}
+
+TTilesList* fnTilesList()
+{
+    return objects().TilesList.get();
+}
+
+C_TMenu* fnMenu()
+{
+    return objects().Menu.get();
+}
+
+void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
+{
+    TApplication_Config* config = fnAppConfig();
+    oJong.m_sCurrentPlayer = fnReadCurrentPlayer();
+
+    fnReadPreferences(oJong);
+    frmMain.fnMenuEnableToolBars();
+    frmMain.fnEnableGameMenuItems(false);
+    frmMain.fnShowCaptionMainForm();
+    frmMain.fnUpdateStatusBar();
+    oJong.m_dDevicePixelRatio = frmMain.imgMain->devicePixelRatioF();
+    oJong.fnLoadTilesSet(-1, QString());
+    if (config) {
+        config->m_bFirstActivate = true;
+        config->m_iOldResizeWidth = -1;
+        config->m_iOldResizeHeight = -1;
+    }
+    oJong.m_bWinningAnimations = false;
+    oJong.m_iShowGameWonDialogAfterWinningAnimation = 0;
+
+    fnAdvanceRunCounter();
+    oJong.m_iStatSesWon = 0;
+    oJong.m_iStatSesLost = 0;
+}
+
+void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
+{
+    TApplication_Config* config = fnAppConfig();
+    if (!config || !config->m_bFirstActivate || frmMain.m_bFormCreate)
+        return;
+    fnMainFormCreate(frmMain, oJong);
+    config->m_bFirstActivate = false;
+
+    // The window shows at its saved place (maximised on the first run) before the board is fitted.
+    frmMain.fnSetMainWindowState();
+    frmMain.FFormShowFirstTime = false;
+    frmMain.show();
+    QApplication::processEvents();
+    frmMain.fnFormResize(false);
+
+    // A held game keeps the background built so far; otherwise a random one or a fresh one.
+    if (oJong.m_bRandomBackground) {
+        if (!fnHoldAndExitLoad(oJong, false))
+            oJong.fnRandomBackGround();
+    } else {
+        oJong.fnCreateBackground(true);
+    }
+    oJong.fnPaintAllTiles();
+    frmMain.fnUpdateAllForms();
+    if (frmMain.m_fnFreeSplash)
+        frmMain.m_fnFreeSplash();
+
+    const C_TIni* ini = settings();
+    if (ini && ini->ReadString(kPreference, QStringLiteral("MainClientWidth"), QStringLiteral("-1")) == QLatin1String("-1"))
+        frmMain.fnFormResize(true);
+    C_TMenu* menu = fnMenu();
+    if (ini && menu && ini->ReadNumRunExe() >= kRunsBeforeNews)
+        menu->NewsStartUp_ShowForm();
+    frmMain.fnUpdateStatusBar();
+
+    const bool selectTiles = !ini || ini->ReadBool(kPreference, QStringLiteral("Select_Tile_Set_Startup"), true);
+    fnHoldAndExitLoad(oJong, true);
+    if (selectTiles && C_TMenu::fnWindowAvailable(C_TMenu::EWindow::TileSetPicker))
+        frmMain.fnSelectTiles();
+    if (!oJong.m_bStartGame) {
+        // Without the game picker the last game played starts, so the player can play at once.
+        if (menu && C_TMenu::fnWindowAvailable(C_TMenu::EWindow::SelectSolitaire))
+            menu->SelectSolitaire_ShowForm();
+        else
+            oJong.fnStartGame(kStartNewGame, std::max(oJong.m_iGameNum, 0), oJong.m_sCurrentPlayer, QString());
+    }
+    frmMain.activateWindow();
+    frmMain.setFocus();
+}
+
+void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
+{
+    fnSavePreferencesAtClose(oJong);
+    if (TApplication_Config* config = fnAppConfig()) {
+        fnFreeLibrary(config->m_hDllHandle);
+        config->m_hDllHandle = 0;
+    }
+}
