@@ -65,7 +65,7 @@ bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
     m_iScoreSuggestAMove += fnScoreForSuggestAMove();
     if (!bFound)
         Util1::fnMsg(bOneSelected ? QStringLiteral("No Matches for the selected Tile.") : QStringLiteral("No Matches available."));
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     return bFound;
 }
 
@@ -75,7 +75,7 @@ void TMahJong_interface::fnPauseGame(bool bStartPause)
         config->m_bMainFormKeyDownEventEnabled = false;
     if (m_oSetPauseChecked)
         m_oSetPauseChecked(bStartPause);
-    fnAppUpdateAllForms();
+    fnUpdateAllForms();
     fnUpdateTime();
 
     // Only a running game pauses, and a second pause or resume changes nothing: the clock would
@@ -86,7 +86,7 @@ void TMahJong_interface::fnPauseGame(bool bStartPause)
         m_dPauseStartTime = fnNowMs();
         fl_RemoveHover();
         PauseGame_Animation(true);
-        fnAppUpdateAllForms();
+        fnUpdateAllForms();
     } else if (!bStartPause && m_bStartPause) {
         PauseGame_Animation(false);
         m_bStartPause = false;
@@ -140,7 +140,7 @@ bool TMahJong_interface::fnReshuffle()
     fl_DealRemainingTiles();
     fnSuggestAMove(2, true);
     fl_ShowDeal(false);
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     fnCheckGameWon();
     return true;
 }

@@ -283,7 +283,7 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
     m_iTotalScore += iMoveScore;
     fl_ClearSelection();
     fnSuggestAMove(2, true);
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     m_slRedo.clear();
     ++m_iTotalMoves;
     // Counted before the end-of-game test, so that a game won by its first move is posted.

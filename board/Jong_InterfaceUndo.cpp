@@ -143,7 +143,7 @@ bool TMahJong_interface::fnRestUndo()
     fnSuggestAMove(2, true);
     m_iScoreUndo += fnScoreForUndo(iTotalBefore, iTilesLeft);
     ++m_iTotalUndo;
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     return true;
 }
 
@@ -211,7 +211,7 @@ bool TMahJong_interface::fnRedo()
         fnSuggestAMove(2, true);
         m_iScoreRedo += fnScoreForRedo(iTilesLeft);
         ++m_iTotalRedo;
-        fnAppUpdateStatusBar();
+        fnUpdateStatusBar();
     }
     // A redo that takes the last pair ends the game as the move did.
     if (m_iTilesLeft <= 0)

@@ -69,8 +69,7 @@ protected:
             ++m_iWinningAnimations;
             c.m_bWinningAnimations = true;
         };
-        c.m_oLayoutFileHooks.CurrentPlayerName = [this] { return m_sPlayer; };
-        c.m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& s) { m_sPlayer = s; };
+        c.m_sCurrentPlayer = m_sPlayer;
         c.m_bConfirmQuitGame = false;
     }
 
@@ -121,7 +120,7 @@ protected:
         return cells;
     }
 
-    bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, m_sPlayer, QString()); }
+    bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, c.m_sCurrentPlayer, QString()); }
 
     // Anchors on the board and anchors of removed tiles: the layout's extent.
     std::vector<TTileOnBoard> fnAllAnchors() const
