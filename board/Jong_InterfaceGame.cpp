@@ -7,6 +7,7 @@
 #include "C_TIni.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
+#include "Jong_Statistics.h"
 
 namespace {
 constexpr int kStartNew = 1;
@@ -408,14 +409,17 @@ bool TMahJong_interface::m_FineRolling()
     return true;
 }
 
-void TMahJong_interface::fl_CreateStatisticsFiles() {}
+void TMahJong_interface::fl_CreateStatisticsFiles()
+{
+    TMahJong_Statistics(*this).fnStatScrCreate();
+}
 
 void TMahJong_interface::fl_PostStatistics(const TJongGameResult& result)
 {
-    Q_UNUSED(result);
+    TMahJong_Statistics(*this).fnPostGameStatistics(result.bWon, result.iElapsedSeconds, result.dEndDate, result.tEndTime);
 }
 
 void TMahJong_interface::fl_RememberShuffleNumber(const QString& sShuffleNumber)
 {
-    Q_UNUSED(sShuffleNumber);
+    TMahJong_Statistics(*this).fnSaveGameNumbers(sShuffleNumber);
 }

@@ -9,6 +9,7 @@
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "Jong_Interface.h"
+#include "TApplicationPlayers.h"
 #include "RecordingMessageService.h"
 #include "engine/QtTestPrinters.h"
 
@@ -44,6 +45,8 @@ protected:
         qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
         C_TApplication::SetArguments({"/opt/Tessaline"});
         fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+        fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
+        fnAppConfig()->Player->fUsername = m_sPlayer;
         const QString sLibrary = qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane");
         m_hLibrary = fnLoadLibrary(sLibrary);
         ASSERT_NE(m_hLibrary, 0u) << sLibrary.toStdString();
