@@ -181,6 +181,10 @@ private:
     void fl_ClearSelection();
     void fl_RemoveHover();
     void fl_ShowPeek(const THit& hit);
+    // The hover highlight and the tile value for the pointer at this point of the board.
+    void fl_HoverAt(int iX, int iY);
+    // Flashes the hinted tiles with the hint look, then puts the player's selection back.
+    void fl_ShowHint(const int (&iTiles)[4]);
     void fl_HidePeek();
     bool fl_ShowGameWonDialog() const;
     // The statistics of the end of a game: the files first, then the writers in their order.

@@ -29,36 +29,12 @@ bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
         return false;
 
     if (bFound) {
-        TBusy busy(*this);
-        const int iSerial = m_iGameSerial;
-        fl_RemoveHover();
-        m_bCanShowAutomaticHighlightShadow = false;
-        m_bIsSuggestingMove = true;
-        int* selectionSlots[4] = {&m_iTileSelected01, &m_iTileSelected02, &m_iTileSelected03, &m_iTileSelected04};
-        int iPlayerSelection[4];
-        for (int i = 0; i < 4; ++i) {
-            iPlayerSelection[i] = *selectionSlots[i];
-            *selectionSlots[i] = iTiles[i];
-        }
-        QRect drawn;
-        for (int tile : iTiles)
-            if (tile > 0)
-                fnDrawTile(tile, kDrawHint, true, -1, -1, -1, -1, -1, drawn);
-        QCoreApplication::processEvents();
-        fl_Wait(kHintShowMs, false);
-        for (int i = 0; i < 4; ++i)
-            *selectionSlots[i] = iPlayerSelection[i];
-        if (iSerial == m_iGameSerial) {
-            fl_RepaintBoard();
-            ++m_iSuggestNum;
-        }
-        m_bIsSuggestingMove = false;
-        m_bCanShowAutomaticHighlightShadow = true;
+        fl_ShowHint(iTiles);
         // The pointer may rest on one of the hinted tiles: its highlight comes back.
         const int iX = m_iMouseOverTileX;
         const int iY = m_iMouseOverTileY;
         m_iMouseOverTileX = m_iMouseOverTileY = -1;
-        fnFormMouseMove(Qt::NoModifier, iX, iY);
+        fl_HoverAt(iX, iY);
     }
 
     ++m_iTotalSuggestAMove;
@@ -67,6 +43,35 @@ bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
         Util1::fnMsg(bOneSelected ? QStringLiteral("No Matches for the selected Tile.") : QStringLiteral("No Matches available."));
     fnUpdateStatusBar();
     return bFound;
+}
+
+void TMahJong_interface::fl_ShowHint(const int (&iTiles)[4])
+{
+    TBusy busy(*this);
+    const int iSerial = m_iGameSerial;
+    fl_RemoveHover();
+    m_bCanShowAutomaticHighlightShadow = false;
+    m_bIsSuggestingMove = true;
+    int* selectionSlots[4] = {&m_iTileSelected01, &m_iTileSelected02, &m_iTileSelected03, &m_iTileSelected04};
+    int iPlayerSelection[4];
+    for (int i = 0; i < 4; ++i) {
+        iPlayerSelection[i] = *selectionSlots[i];
+        *selectionSlots[i] = iTiles[i];
+    }
+    QRect drawn;
+    for (int tile : iTiles)
+        if (tile > 0)
+            fnDrawTile(tile, kDrawHint, true, -1, -1, -1, -1, -1, drawn);
+    QCoreApplication::processEvents();
+    fl_Wait(kHintShowMs, false);
+    for (int i = 0; i < 4; ++i)
+        *selectionSlots[i] = iPlayerSelection[i];
+    if (iSerial == m_iGameSerial) {
+        fl_RepaintBoard();
+        ++m_iSuggestNum;
+    }
+    m_bIsSuggestingMove = false;
+    m_bCanShowAutomaticHighlightShadow = true;
 }
 
 void TMahJong_interface::fnPauseGame(bool bStartPause)

@@ -125,6 +125,11 @@ void TMahJong_interface::fnFormMouseMove(Qt::KeyboardModifiers shift, int iX, in
             m_oEditorMouseMove(iX, iY);
         return;
     }
+    fl_HoverAt(iX, iY);
+}
+
+void TMahJong_interface::fl_HoverAt(int iX, int iY)
+{
     if (!m_bStartGame || m_bStartPause)
         return;
     THit hit;

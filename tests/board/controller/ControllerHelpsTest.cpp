@@ -85,6 +85,21 @@ TEST_F(Helps, AMatchThatFollowsTheHintEarnsNothing)
     EXPECT_EQ(c.m_iTotalScore, 0);
 }
 
+TEST_F(Helps, TheHoverHighlightComesBackAfterTheHint)
+{
+    ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4))));
+    const TTileOnBoard t = fnFreeTiles().front();
+    const QPoint p = fnCentre(t);
+    c.fnFormMouseMove(Qt::NoModifier, p.x(), p.y());
+    ASSERT_EQ(c.m_iMouseOverTileNum, t.value);
+    int iHoverDuringHint = 0;
+    c.m_fnWait = [&](int, bool) { iHoverDuringHint = c.m_iMouseOverTileNum; };
+    ASSERT_TRUE(c.fnSuggestAMove(1, false));
+    EXPECT_LE(iHoverDuringHint, 0);
+    EXPECT_EQ(c.m_iMouseOverTileNum, t.value);
+    EXPECT_TRUE(c.m_bCanShowAutomaticHighlightShadow);
+}
+
 TEST_F(Helps, APauseOfAnyLengthLeavesTheGameTimeUnchanged)
 {
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(2))));
