@@ -30,6 +30,6 @@ bool fnHoldAndExitLoad(TMahJong_interface& oJong, bool bLoad)
     if (sFile.isEmpty() || !fnFileExists(sFile))
         return false;
     if (bLoad)
-        oJong.fnStartGame(kStartHeldGame, -1, oJong.m_sCurrentPlayer, sFile);
+        oJong.fnStartGame(kStartHeldGame, -1, oJong.fnCurrentPlayer(), sFile);
     return true;
 }

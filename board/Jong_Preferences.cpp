@@ -16,7 +16,6 @@ const QString kPreference = QStringLiteral("Preference");
 const QString kForms = QStringLiteral("Forms");
 const QString kSettings = QStringLiteral("Settings");
 const QString kParameters = QStringLiteral("Parameters");
-const QString kUsers = QStringLiteral("Users");
 
 constexpr int kDefaultBackground = 413;
 // A colour stored as 0 means "never chosen": an opaque dark blue-grey stands in.
@@ -117,23 +116,6 @@ void readSounds(const C_TIniFile& ini, TMahJong_graphic& oJong)
 }
 
 } // namespace
-
-QString fnReadCurrentPlayer()
-{
-    const QString path = settingsPath();
-    if (path.isEmpty())
-        return QStringLiteral("Player 1");
-    C_TIniFile ini(path);
-    QString player = ini.ReadString(kPreference, QStringLiteral("UserDefault"), QString());
-    if (player.isEmpty()) {
-        player = QStringLiteral("Player 1");
-        ini.WriteString(kPreference, QStringLiteral("UserDefault"), player);
-        for (int slot = 1; slot <= 3; ++slot)
-            ini.WriteString(kUsers, QStringLiteral("User%1").arg(slot, 3, 10, QLatin1Char('0')), QStringLiteral("Player %1").arg(slot));
-        ini.UpdateFile();
-    }
-    return player;
-}
 
 void fnReadPreferences(TMahJong_graphic& oJong)
 {

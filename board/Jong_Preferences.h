@@ -6,10 +6,6 @@
 
 class TMahJong_graphic;
 
-// [Preference] "UserDefault", the current player. On a first start (empty) seeds "Player 1" to
-// "Player 3" and makes "Player 1" current.
-QString fnReadCurrentPlayer();
-
 // Reads every start-up preference into the engine's fields (the tile set itself is not loaded here).
 void fnReadPreferences(TMahJong_graphic& oJong);
 

@@ -29,8 +29,6 @@ namespace {
 const QString kProgramTitle = QStringLiteral("Tessaline");
 const QString kProgramVersion = QStringLiteral("1.2");
 const QString kPreference = QStringLiteral("Preference");
-// How often the commands' enabled state is brought in line with the controller's input block.
-constexpr int kCommandStateIntervalMs = 100;
 
 TLibHandle resourceLibrary()
 {
@@ -61,8 +59,6 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { m_oJong.Timer1Timer(); });
-    m_oCommandStateTimer.setInterval(kCommandStateIntervalMs);
-    connect(&m_oCommandStateTimer, &QTimer::timeout, this, &TfrmJMain::fnSyncCommandStates);
 
     // The engine's preferences are not read yet: the first background is built with their defaults.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -77,7 +73,6 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
 TfrmJMain::~TfrmJMain()
 {
     Timer1.stop();
-    m_oCommandStateTimer.stop();
     aniMainDealOpacity->stop();
     m_bResizeHandlerAttached = false;
     fl_DisconnectController();
@@ -92,8 +87,9 @@ void TfrmJMain::FormActivate()
     fnfrmMainOnActivate(*this, m_oJong);
     m_dBoardPixelRatio = m_oJong.m_dDevicePixelRatio;
     m_bResizeHandlerAttached = true;
+    // The window may have taken its final size while start-up ran.
+    fnFormResize(false);
     Timer1.start();
-    m_oCommandStateTimer.start();
     fnSyncCommandStates();
 }
 
@@ -138,7 +134,7 @@ void TfrmJMain::fnUpdateStatusBar()
         lblSBMatchesNum->setText(QStringLiteral("Matches:"));
     }
     lblSBTileValue->setText(QStringLiteral("Tile Value:"));
-    lblSBPlayer->setText(m_oJong.m_sCurrentPlayer);
+    lblSBPlayer->setText(m_oJong.fnCurrentPlayer());
 }
 
 void TfrmJMain::fnMenuEnableToolBars()
@@ -182,7 +178,10 @@ void TfrmJMain::fnSetMainWindowState()
 {
     const C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
     const int left = ini ? ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Left"), -1001) : -1001;
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     if (left == -1001) {
+        // The whole screen also where no window manager maximises windows.
+        setGeometry(screen);
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
@@ -191,7 +190,6 @@ void TfrmJMain::fnSetMainWindowState()
     const int height = ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Height"), fnGetScreenHeight() - 150);
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // A place saved on a larger screen is brought back onto this one.
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     const QSize size(std::clamp(width, minimumWidth(), std::max(minimumWidth(), screen.width())),
                      std::clamp(height, minimumHeight(), std::max(minimumHeight(), screen.height())));
     const QPoint place(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - size.width() + 1)),
@@ -304,7 +302,7 @@ void TfrmJMain::fl_PauseFadeFinished()
 
 bool TfrmJMain::fnCommandsAllowed() const
 {
-    return !m_oJong.m_bBlockedMouseKeyboard && m_iCommandDepth == 0;
+    return !m_oJong.m_bBlockedMouseKeyboard && !m_oJong.fnIsBusy() && m_iCommandDepth == 0;
 }
 
 void TfrmJMain::fnSyncCommandStates()

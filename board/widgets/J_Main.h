@@ -141,7 +141,6 @@ private:
     C_TMenu& m_oMenu;
     QActionGroup* m_oCommands = nullptr;
     QPropertyAnimation* aniMainDealOpacity = nullptr;
-    QTimer m_oCommandStateTimer;
     int m_iCommandDepth = 0;
     bool m_bResizeHandlerAttached = false;
     qreal m_dBoardPixelRatio = 1.0;

@@ -30,7 +30,7 @@ void TfrmJMain::mnuNewGameClick()
         m_oMenu.SelectSolitaire_ShowForm();
         return;
     }
-    m_oJong.fnStartGame(1, m_oJong.m_iGameNum, m_oJong.m_sCurrentPlayer, QString());
+    m_oJong.fnStartGame(1, m_oJong.m_iGameNum, m_oJong.fnCurrentPlayer(), QString());
 }
 
 void TfrmJMain::mnuPauseClick()

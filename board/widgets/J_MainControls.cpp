@@ -39,6 +39,10 @@ const QColor kIconInk(0xEC, 0xE6, 0xDA);
 const QColor kIconAccent(0xF2, 0xB6, 0x4C);
 
 const char* const kWindowStyle = R"(
+QMenuBar { background: #2c3036; color: #ece6da; border-bottom: 1px solid #3a3f47; }
+QMenuBar::item { background: transparent; padding: 4px 10px; }
+QMenuBar::item:selected { background: #474d57; border-radius: 4px; }
+QMenuBar::item:disabled { color: rgba(236, 230, 218, 80); }
 QToolBar#toolBarMain, QToolBar#toolBarLayout {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a3f47, stop:1 #24282e);
     border: none; border-bottom: 1px solid #15181c; padding: 2px 6px; spacing: 2px;

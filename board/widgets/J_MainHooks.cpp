@@ -4,20 +4,34 @@
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
 #include "C_BoardWidget.h"
-#include "C_TIni.h"
 #include "C_TMenu.h"
+#include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
+#include "TApplicationPlayers.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
 
+namespace {
+
+TApplicationPlayers* players()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? config->Player.get() : nullptr;
+}
+
+} // namespace
+
 void TfrmJMain::fl_ConnectController()
 {
     TMahJong_interface& jong = m_oJong;
     C_TMenu& menu = m_oMenu;
+
+    // Input blocked or free again: the commands follow at once.
+    jong.m_oBusyChanged = [this](bool) { fnSyncCommandStates(); };
 
     // Windows.
     jong.m_oShowNoMoreMoves = [&menu] { menu.NoMoreMoves_ShowForm(); };
@@ -25,14 +39,9 @@ void TfrmJMain::fl_ConnectController()
     jong.m_oShowGameWon = [&menu] { menu.GameWon_ShowForm(); };
     jong.m_oSelectGame = [&menu] { menu.SelectSolitaire_ShowForm(); };
     jong.m_oNewGameCommand = [this] { mnuNewGameClick(); };
-    jong.m_oShowGameWonDialogPref = [] {
-        const TApplication_Config* config = fnAppConfig();
-        return !config || !config->Ini || config->Ini->ReadBool(QStringLiteral("Preference"), QStringLiteral("Show_Game_Won_Dialog_Box"), true);
-    };
 
-    // Caption, status bar, menus and repaint.
+    // Caption, labels, menus, sounds and the pause picture.
     jong.m_oUpdateCaption = [this] { fnShowCaptionMainForm(); };
-    jong.m_oUpdateStatusBar = [this] { fnUpdateStatusBar(); };
     jong.m_oShowTime = [this](const QString& sText) { lblSBTime->setText(sText); };
     jong.m_oShowTileValue = [this](const QString& sText) { lblSBTileValue->setText(sText); };
     jong.m_oEnableGameMenuItems = [this](bool bRunning) { fnEnableGameMenuItems(bRunning); };
@@ -41,17 +50,22 @@ void TfrmJMain::fl_ConnectController()
         fnEnableMenuForGame(m_oJong.m_bStartGame);
     };
     jong.m_oSetPauseChecked = [this](bool bChecked) { mnuPause->setChecked(bChecked); };
-    jong.m_oUpdateAllForms = [this] { fnUpdateAllForms(); };
     jong.m_oPauseAnimation = [this](bool bShow) { fnPauseAnimation(bShow); };
+    jong.m_oPlaySound = [](const QString& sSound) {
+        const TApplication_Config* config = fnAppConfig();
+        if (config && config->Sounds)
+            config->Sounds->PlaySound(sSound);
+    };
 
     // The layout file reader.
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
-    file.CurrentPlayerName = [&jong] { return jong.m_sCurrentPlayer; };
+    file.CurrentPlayerName = [] { return players() ? players()->fUsername : QString(); };
     file.SetCurrentPlayerName = [this](const QString& sPlayer) {
-        m_oJong.m_sCurrentPlayer = sPlayer;
+        if (TApplicationPlayers* oPlayers = players())
+            oPlayers->fUsername = sPlayer;
         lblSBPlayer->setText(sPlayer);
     };
-    file.GameSeconds = [&jong] { return jong.fnTimeEndGame(); };
+    file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
     file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
     file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
@@ -59,9 +73,9 @@ void TfrmJMain::fl_ConnectController()
         return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
     };
 
-    // The framework's windows.
+    // The framework's windows: the game's state through the controller, the window's part here.
+    jong.fnInstallAppHooks();
     TAppHooks& app = fnAppHooks();
-    app.EndGame = [&jong] { jong.fnEndGame(); };
     app.CreateBackground = [&jong] { jong.fnCreateBackground(false); };
     app.SelectSolitaire_ShowForm = [&menu] { menu.SelectSolitaire_ShowForm(); };
     app.Players_ShowForm = [&menu] { menu.Players_ShowForm(); };
@@ -70,25 +84,21 @@ void TfrmJMain::fl_ConnectController()
     app.GetStatusBarTop = [this] { return statusBar()->geometry().top(); };
     app.GetStatusBarHeight = [this] { return statusBar()->height(); };
     app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
-    app.bStartGame = [&jong] { return jong.m_bStartGame; };
-    app.bGameWon = [&jong] { return jong.m_bGameWon; };
-    app.bConfirmQuitGame = [&jong] { return jong.m_bConfirmQuitGame; };
-    app.bWinningAnimations = [&jong] { return jong.m_bWinningAnimations.load(); };
 }
 
 void TfrmJMain::fl_DisconnectController()
 {
     TMahJong_interface& jong = m_oJong;
     for (std::function<void()>* hook : {&jong.m_oShowNoMoreMoves, &jong.m_oShowMemoryTotals, &jong.m_oShowGameWon, &jong.m_oSelectGame,
-                                        &jong.m_oNewGameCommand, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
-                                        &jong.m_oUpdateGameMenus, &jong.m_oUpdateAllForms})
+                                        &jong.m_oNewGameCommand, &jong.m_oUpdateCaption, &jong.m_oUpdateGameMenus})
         *hook = nullptr;
-    jong.m_oShowGameWonDialogPref = nullptr;
+    jong.m_oBusyChanged = nullptr;
     jong.m_oShowTime = nullptr;
     jong.m_oShowTileValue = nullptr;
     jong.m_oEnableGameMenuItems = nullptr;
     jong.m_oSetPauseChecked = nullptr;
     jong.m_oPauseAnimation = nullptr;
+    jong.m_oPlaySound = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.CurrentPlayerName = nullptr;
     file.SetCurrentPlayerName = nullptr;

@@ -2,20 +2,22 @@
 
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
+#include "C_Files.h"
 #include "C_BoardWidget.h"
 #include "C_ResLibrary.h"
-#include "C_TApplication.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TMessages.h"
+#include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_HeldGame.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
+#include "TApplicationPlayers.h"
+#include "TGraphicsPack.h"
 #include "TTilesList.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -45,18 +47,24 @@ C_TIni* settings()
 
 } // namespace
 
-bool fnMahJongInitialize(const QString& sInstallFolder)
+bool fnMahJongInitialize(const QString& sInstallFolder, bool bSounds)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tessaline"));
-    const QString folder = sInstallFolder.isEmpty() ? QFileInfo(C_TApplication::GetExeName()).absolutePath() : sInstallFolder;
-    const QString path = folder + QLatin1Char('/') + fnGetDllName(fnApp_MainDllFileName());
+    QString folder = sInstallFolder.isEmpty() ? fnGetInstallationFolder() : sInstallFolder;
+    fnAddBackSlash(folder);
+    const QString path = folder + fnGetDllName(fnApp_MainDllFileName());
     const TLibHandle handle = fnLoadLibrary(path);
     if (handle == 0) {
         Util1::fnMsg(QStringLiteral("Can't find/load ") + path);
         return false;
     }
-    if (TApplication_Config* config = fnAppConfig())
+    if (TApplication_Config* config = fnAppConfig()) {
         config->m_hDllHandle = handle;
+        config->GraphicsPack = std::make_shared<TGraphicsPack>();
+        config->GraphicsPack->SetInstallationFolder(fnGraphicsPackFolder());
+        if (bSounds)
+            config->Sounds = std::make_shared<C_TSounds>();
+    }
     return true;
 }
 
@@ -84,8 +92,9 @@ void fnPlaySoundSplash()
         return;
     jong->m_bSounds_Enabled = ini->ReadBool(kPreference, QStringLiteral("Sounds_Enabled"), true);
     jong->m_bSounds_About = ini->ReadBool(kPreference, QStringLiteral("Sounds_About"), true);
-    if (jong->m_bSounds_Enabled && jong->m_bSounds_About && jong->m_oPlaySound)
-        jong->m_oPlaySound(QStringLiteral("sound_about"));
+    const TApplication_Config* config = fnAppConfig();
+    if (jong->m_bSounds_Enabled && jong->m_bSounds_About && config && config->Sounds)
+        config->Sounds->PlaySound(QStringLiteral("sound_about"));
 }
 
 TMahJong_interface* fnMahJong()
@@ -106,7 +115,10 @@ C_TMenu* fnMenu()
 void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
 {
     TApplication_Config* config = fnAppConfig();
-    oJong.m_sCurrentPlayer = fnReadCurrentPlayer();
+    if (config) {
+        config->Player = std::make_shared<TApplicationPlayers>();
+        config->Player->ReadUsername();
+    }
 
     fnReadPreferences(oJong);
     frmMain.fnMenuEnableToolBars();
@@ -172,7 +184,7 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
         if (menu && C_TMenu::fnWindowAvailable(C_TMenu::EWindow::SelectSolitaire))
             menu->SelectSolitaire_ShowForm();
         else
-            oJong.fnStartGame(kStartNewGame, std::max(oJong.m_iGameNum, 0), oJong.m_sCurrentPlayer, QString());
+            oJong.fnStartGame(kStartNewGame, std::max(oJong.m_iGameNum, 0), oJong.fnCurrentPlayer(), QString());
     }
     frmMain.activateWindow();
     frmMain.setFocus();

@@ -9,10 +9,10 @@ class TMahJong_interface;
 class TTilesList;
 class TfrmJMain;
 
-// Loads the resource library from the folder (the program's own folder when empty). When it cannot
-// be loaded the player is told "Can't find/load " and the path, and the result is false: the
-// program must stop.
-bool fnMahJongInitialize(const QString& sInstallFolder = QString());
+// Loads the resource library from the folder (the program's own folder when empty) and creates the
+// graphics-pack manager and, with bSounds, the sound facade. When the library cannot be loaded the
+// player is told "Can't find/load " and the path, and the result is false: the program must stop.
+bool fnMahJongInitialize(const QString& sInstallFolder = QString(), bool bSounds = true);
 // Creates the engine object, the tile-set catalogue and the menu-command object.
 void fnCreateClasses();
 // Frees what fnCreateClasses created.

@@ -1,0 +1,170 @@
+// Menu commands: shortcuts assigned at run time from their texts, placeholders for windows not built
+// yet, and commands held back while the controller blocks input.
+#include "C_TShortCut.h"
+#include "MainWindowFixture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
+
+TEST(ShortCutText, CmdMeansCtrlAndBadTextsGiveNoShortcut)
+{
+    const std::vector<std::pair<QString, QKeySequence>> cases = {
+        {"Cmd+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Shift+Cmd+Z", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)},
+        {" cmd+q ", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Ctrl+M", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"F5", QKeySequence(Qt::Key_F5)},
+        {"", QKeySequence()},
+        {"Cmd+", QKeySequence()},
+        {"Cmd+Banana", QKeySequence()},
+        {"Cmd+N, Cmd+M", QKeySequence()},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(fnTextToShortCut(text), expected) << text.toStdString();
+}
+
+using Commands = MainWindowFixture;
+
+TEST_F(Commands, ShortcutsComeFromTheirTexts)
+{
+    startProgram(false);
+    const std::vector<std::pair<QString, QString>> named = {
+        {"mnuQuitMacOS", "Ctrl+Q"},  {"mnuNewGame", "Ctrl+N"},     {"mnuSelectGame", "Ctrl+G"},  {"mnuRandomAll", "Ctrl+R"},
+        {"mnuRandomFavorites", "Shift+Ctrl+R"},                     {"mnuUndo", "Ctrl+Z"},        {"mnuRedo", "Shift+Ctrl+Z"},
+        {"mnuPause", "Ctrl+P"},      {"mnuSaveGame", "Ctrl+S"},    {"mnuRestartGame", "Shift+Ctrl+N"},
+        {"mnuStatistics", "Ctrl+T"}, {"mnuHiScores", "Shift+Ctrl+T"}, {"mnuSelectTiles", "Ctrl+I"},
+        {"mnuLayoutManager", "Ctrl+L"}, {"mnuOptions", "Ctrl+O"},  {"mnuSuggestMove", "Ctrl+M"},
+        // No shortcut text, no shortcut.
+        {"mnuQuitGame", ""},         {"mnuPlayers", ""},           {"mnuLogStatistics", ""},
+    };
+    for (const auto& [name, keys] : named) {
+        QAction* action = window().fnCommand(name);
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        EXPECT_EQ(action->shortcut(), QKeySequence::fromString(keys, QKeySequence::PortableText)) << name.toStdString();
+    }
+    // Every command of the menus is known to the window, and no two share a shortcut.
+    QSet<QString> seen;
+    for (QAction* action : window().findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(action->shortcut().toString())) << action->objectName().toStdString();
+        seen.insert(action->shortcut().toString());
+    }
+}
+
+TEST_F(Commands, ShortcutKeyRunsItsCommand)
+{
+    startProgram();
+    const QString shuffle = jong().m_sShuffleNumber;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier);
+    window().activateWindow();
+    QApplication::sendEvent(&window(), &press);
+    QApplication::sendEvent(&window(), &release);
+    QApplication::processEvents();
+    // Cmd+N: a new deal of the same game.
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iGameNum, 0);
+    EXPECT_NE(jong().m_sShuffleNumber, shuffle);
+}
+
+TEST_F(Commands, WindowsNotBuiltYetAreDisabledAndSaySo)
+{
+    startProgram();
+    for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuSelectTiles", "mnuLayoutManager", "mnuOptions",
+                             "mnuPlayers", "mnuAboutMacOS", "mnuInsertBookmark", "mnuGotoBookmark", "mnuSaveGame"}) {
+        QAction* action = window().fnCommand(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_FALSE(action->statusTip().isEmpty()) << name;
+    }
+    for (const char* name : {"mnuNewGame", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS"})
+        EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
+    // Reached another way, the menu object says the window is not there yet instead of failing.
+    fnMenu()->LayoutManager_ShowForm();
+    ASSERT_EQ(m_messages->messages.size(), 1);
+    EXPECT_EQ(m_messages->messages.front(), "The layout manager is not available yet.");
+}
+
+TEST_F(Commands, StatisticsDisabledRefusesTheStatisticsWindow)
+{
+    writeSettings({{"Preference/Disable_Statistics", "Y"}});
+    startProgram();
+    fnMenu()->Statistics_ShowForm();
+    ASSERT_EQ(m_messages->messages.size(), 1);
+    EXPECT_EQ(m_messages->messages.front(),
+              "The Statistics are disabled. To enable the Statistics, change the value in the \"Options\" dialog box.");
+}
+
+TEST_F(Commands, CommandsWaitWhileInputIsBlocked)
+{
+    startProgram();
+    QAction* newGame = window().mnuNewGame;
+    const QString shuffle = jong().m_sShuffleNumber;
+    {
+        TMahJong_interface::TBusy busy(jong());
+        EXPECT_FALSE(newGame->isEnabled());
+        EXPECT_FALSE(window().mnuUndo->isEnabled());
+        newGame->trigger();
+        EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
+        // The pause check mark does not move either.
+        window().mnuPause->trigger();
+        EXPECT_FALSE(window().mnuPause->isChecked());
+        EXPECT_FALSE(jong().m_bStartPause);
+    }
+    EXPECT_TRUE(newGame->isEnabled());
+    // Placeholders stay disabled when the commands come back.
+    EXPECT_FALSE(window().mnuSelectGame->isEnabled());
+    newGame->trigger();
+    EXPECT_NE(jong().m_sShuffleNumber, shuffle);
+}
+
+TEST_F(Commands, CloseRequestWaitsForTheOperationToEnd)
+{
+    startProgram();
+    {
+        TMahJong_interface::TBusy busy(jong());
+        window().close();
+        QApplication::processEvents();
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_FALSE(window().FCanClose);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(window().FCanClose);
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
+{
+    startProgram();
+    window().mnuPause->trigger();
+    EXPECT_TRUE(jong().m_bStartPause);
+    EXPECT_TRUE(window().mnuPause->isChecked());
+    EXPECT_TRUE(window().imgMainDeal->isVisible());
+    EXPECT_EQ(window().imgMainDeal->geometry(), window().imgMain->rect());
+    // While paused every key, a shortcut too, only ends the pause.
+    const QString shuffle = jong().m_sShuffleNumber;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+    fnAppConfig()->m_bMainFormKeyDownEventEnabled = true;
+    QApplication::sendEvent(&window(), &press);
+    EXPECT_FALSE(jong().m_bStartPause);
+    EXPECT_FALSE(window().mnuPause->isChecked());
+    EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
+}
+
+TEST_F(Commands, QuitGameClearsTheBoardAndDisablesTheGameItems)
+{
+    startProgram();
+    window().mnuQuitGame->trigger();
+    EXPECT_FALSE(jong().m_bStartGame);
+    EXPECT_EQ(window().windowTitle(), "Tessaline v1.2");
+    EXPECT_EQ(window().lblSBTilesLeft->text(), "Tiles:");
+    EXPECT_FALSE(window().mnuPause->isEnabled());
+    EXPECT_FALSE(window().mnuQuitGame->isEnabled());
+    // New Game starts the same game again.
+    window().mnuNewGame->trigger();
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iGameNum, 0);
+}

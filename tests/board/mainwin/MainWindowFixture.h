@@ -1,0 +1,120 @@
+#pragma once
+// The program as it starts: a private data folder (with the settings file a test writes first), the
+// real resource library, the engine, the menu-command object and the main window, every message
+// recorded. Waits return at once, so games play without pauses.
+#include "C_App_Config.h"
+#include "C_BoardWidget.h"
+#include "C_ResLibrary.h"
+#include "C_TIni.h"
+#include "C_TIniFile.h"
+#include "C_TMenu.h"
+#include "DataFolderFixture.h"
+#include "J_Main.h"
+#include "J_Startup.h"
+#include "Jong_Interface.h"
+#include "RecordingMessageService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <memory>
+
+class MainWindowFixture : public DataFolderFixture {
+protected:
+    void TearDown() override
+    {
+        closeProgram();
+        DataFolderFixture::TearDown();
+    }
+
+    static QString binFolder() { return qEnvironmentVariable("TESSALINE_TEST_BIN"); }
+
+    // The settings file before the program starts: "section/key" = value.
+    void writeSettings(const std::vector<std::pair<QString, QString>>& values)
+    {
+        QDir().mkpath(defaultFolder());
+        C_TIniFile ini(defaultFolder() + "cnfg.dat");
+        for (const auto& [path, value] : values)
+            ini.WriteString(path.section('/', 0, 0), path.section('/', 1), value);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+
+    QString setting(const QString& section, const QString& key) const
+    {
+        return C_TIniFile(defaultFolder() + "cnfg.dat").ReadString(section, key, "<none>");
+    }
+
+    // The program's entry up to the first activation; the window is shown when bActivate.
+    void startProgram(bool bActivate = true)
+    {
+        start();
+        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
+        fnCreateClasses();
+        jong().m_fnWait = [](int, bool) {};
+        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
+        if (bActivate) {
+            m_window->FormActivate();
+            QApplication::processEvents();
+        }
+    }
+
+    // Closing and freeing, in the program's order.
+    void closeProgram()
+    {
+        if (m_window) {
+            m_window->close();
+            m_window.reset();
+        }
+        fnMainFormDestroy();
+        if (fnAppConfig() && fnAppConfig()->m_hDllHandle) {
+            fnFreeLibrary(fnAppConfig()->m_hDllHandle);
+            fnAppConfig()->m_hDllHandle = 0;
+        }
+    }
+
+    // A second start on the same data folder, as the next run of the program.
+    void restartProgram()
+    {
+        closeProgram();
+        fnAppDestroy();
+        startProgram();
+    }
+
+    TMahJong_interface& jong() { return *fnMahJong(); }
+    TfrmJMain& window() { return *m_window; }
+
+    // A click on the middle of the tile's face, through the board widget.
+    void clickTile(int iCellValue)
+    {
+        int left = 0, top = 0, level = 0, x = 0, y = 0;
+        ASSERT_TRUE(jong().fnTileToXY(iCellValue, left, top, level, x, y));
+        const QPointF point(left + jong().m_iTileWidth / 2, top + jong().m_iTileHeight / 2);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, m_window->imgMain->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(m_window->imgMain, &event);
+        }
+    }
+
+    // Two free tiles of one rank on the board, as cell values; false when there are none.
+    bool freePair(int& a, int& b)
+    {
+        std::vector<TJongAnchor> free;
+        for (const TJongAnchor& t : jong().fnListAnchors(1, kJongTileLevels, kJongGridSize, kJongGridSize))
+            if (jong().fnCanDeleteTile(t.level, t.x, t.y, false))
+                free.push_back(t);
+        for (size_t i = 0; i < free.size(); ++i)
+            for (size_t j = i + 1; j < free.size(); ++j)
+                if (jong().fnTile2Rank(free[i].value) == jong().fnTile2Rank(free[j].value)) {
+                    a = free[i].value;
+                    b = free[j].value;
+                    return true;
+                }
+        return false;
+    }
+
+    ScopedRecordingMessages m_messages;
+    std::unique_ptr<TfrmJMain> m_window;
+};
