@@ -38,6 +38,8 @@ public:
     int m_iBusyDepth = 0;
     // Where the hover highlight's saved picture came from in the board picture.
     QRect m_oMouseOverTileRect;
+    // The current player's name, as the players object keeps it.
+    QString m_sCurrentPlayer;
 
     // ======== hooks filled in by the main window (all optional)
     // The monotonic clock in milliseconds, and the busy wait (processing messages or not); tests
@@ -53,9 +55,11 @@ public:
     std::function<void()> m_oShowGameWon;      // after an interrupted winning animation
     std::function<void()> m_oSelectGame;       // the "Select a Game" command (game picker)
     std::function<void()> m_oNewGameCommand;   // the new-game command
-    // Main window: caption, labels and menus (the status bar and the repaint of all windows go
-    // through the framework's fnAppUpdateStatusBar and fnAppUpdateAllForms).
+    // Main window: caption, status bar, labels, menus and the repaint of all windows (without the
+    // last two hooks, the framework's fnAppUpdateStatusBar and fnAppUpdateAllForms).
     std::function<void()> m_oUpdateCaption;
+    std::function<void()> m_oUpdateStatusBar;
+    std::function<void()> m_oUpdateAllForms;
     std::function<void(const QString& sText)> m_oShowTime;      // "Time: h:nn:ss"
     std::function<void(const QString& sText)> m_oShowTileValue; // "Tile Value: n"
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
@@ -85,6 +89,8 @@ public:
     std::function<void()> m_oEditorSaveAndExit;
     // The recently played games.
     std::function<void(int iGame)> m_oAddRecentGame;
+    // The preference "Show_Game_Won_Dialog_Box" (read from the settings without the hook).
+    std::function<bool()> m_oShowGameWonDialogPref;
 
     // Points the framework's game hooks (running, won, confirmation, animation, end of game) here.
     void fnInstallAppHooks();
@@ -100,8 +106,9 @@ public:
     bool fnAfterEndGame();
     void fnAfterWinningAnimationShowDialog();
     bool m_FineRolling();
-    // The current player as the players object names it (empty without one).
-    QString fnCurrentPlayer() const;
+    QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
+    void fnUpdateStatusBar();
+    void fnUpdateAllForms();
 
     // ======== the game clock (Jong_InterfaceClock.cpp)
     int fnTimeEndGame() const;
@@ -174,6 +181,10 @@ private:
     void fl_ClearSelection();
     void fl_RemoveHover();
     void fl_ShowPeek(const THit& hit);
+    // The hover highlight and the tile value for the pointer at this point of the board.
+    void fl_HoverAt(int iX, int iY);
+    // Flashes the hinted tiles with the hint look, then puts the player's selection back.
+    void fl_ShowHint(const int (&iTiles)[4]);
     void fl_HidePeek();
     bool fl_ShowGameWonDialog() const;
     // The statistics of the end of a game: the files first, then the writers in their order.

@@ -7,6 +7,7 @@
 #include "C_TIni.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
+#include "Jong_Statistics.h"
 
 namespace {
 constexpr int kStartNew = 1;
@@ -22,6 +23,8 @@ TMahJong_interface::TMahJong_interface()
     m_iShowPartialCardX = m_iShowPartialCardY = -1;
     m_bCanShowAutomaticHighlightShadow = true;
     m_fnNowMs = [] { return fnGetTickCount(); };
+    m_oLayoutFileHooks.CurrentPlayerName = [this] { return m_sCurrentPlayer; };
+    m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& sPlayer) { m_sCurrentPlayer = sPlayer; };
     m_oLayoutFileHooks.GameSeconds = [this] { return fnGameSeconds(); };
     m_oLayoutFileHooks.SetGameSeconds = [this](int iSeconds) { fnTimeStrToDate(QString::number(iSeconds)); };
     // The largest size is the start only while the size follows the window.
@@ -59,9 +62,20 @@ TMahJong_interface::TBusy::~TBusy()
         m_oController.m_oBusyChanged(false);
 }
 
-QString TMahJong_interface::fnCurrentPlayer() const
+void TMahJong_interface::fnUpdateStatusBar()
 {
-    return m_oLayoutFileHooks.CurrentPlayerName ? m_oLayoutFileHooks.CurrentPlayerName() : QString();
+    if (m_oUpdateStatusBar)
+        m_oUpdateStatusBar();
+    else
+        fnAppUpdateStatusBar();
+}
+
+void TMahJong_interface::fnUpdateAllForms()
+{
+    if (m_oUpdateAllForms)
+        m_oUpdateAllForms();
+    else
+        fnAppUpdateAllForms();
 }
 
 void TMahJong_interface::fl_PlaySound(bool bSwitch, const QString& sSound)
@@ -187,9 +201,11 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
 
         if (m_iGameNum != iPreviousGame)
             fnAppClearStatisSession();
-        if (!sPlayer.isEmpty() && sPlayer != fnCurrentPlayer()) {
+        if (!sPlayer.isEmpty() && sPlayer != m_sCurrentPlayer) {
             if (m_oLayoutFileHooks.SetCurrentPlayerName)
                 m_oLayoutFileHooks.SetCurrentPlayerName(sPlayer);
+            else
+                m_sCurrentPlayer = sPlayer;
             fnAppClearStatisSession();
         }
 
@@ -227,7 +243,7 @@ bool TMahJong_interface::fnAfterLoadLayout(bool bDealAnimation)
     fnSuggestAMove(2, true);
     if (m_oShowInfoPanels)
         m_oShowInfoPanels();
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     if (m_oUpdateCaption)
         m_oUpdateCaption();
     fl_ShowDeal(bDealAnimation);
@@ -245,7 +261,7 @@ bool TMahJong_interface::fnRestartGame(int iType)
     if (iType == 0 && !m_bGameWon) {
         const QString sQuestion = QStringLiteral("Restart this game?") + QLatin1Char('\n') + QStringLiteral("Game number: ") + m_sShuffleNumber;
         if (!fnMessageService().Confirm(sQuestion)) {
-            fnAppUpdateAllForms();
+            fnUpdateAllForms();
             return false;
         }
     }
@@ -320,7 +336,7 @@ bool TMahJong_interface::fnEndGame()
         const int iWonBonus = fnScoreForGameWon();
         const int iTimeBonus = fnScoreForTime(result.iElapsedSeconds);
         m_iTotalScore += iWonBonus + iTimeBonus;
-        fnAppUpdateStatusBar();
+        fnUpdateStatusBar();
     }
 
     m_bStartGame = false;
@@ -353,13 +369,15 @@ bool TMahJong_interface::fnAfterEndGame()
     m_iMouseOverTileNum = -1;
     fnClearGridTile();
     fnPaintAllTiles();
-    fnAppUpdateStatusBar();
-    fnAppUpdateAllForms();
+    fnUpdateStatusBar();
+    fnUpdateAllForms();
     return true;
 }
 
 bool TMahJong_interface::fl_ShowGameWonDialog() const
 {
+    if (m_oShowGameWonDialogPref)
+        return m_iDisableStatistics != 1 && m_oShowGameWonDialogPref();
     const TApplication_Config* config = fnAppConfig();
     const QString sValue = config && config->Ini ? config->Ini->ReadString(QStringLiteral("Preference"), QStringLiteral("Show_Game_Won_Dialog_Box"), QStringLiteral("Y"))
                                                  : QStringLiteral("Y");
@@ -391,14 +409,17 @@ bool TMahJong_interface::m_FineRolling()
     return true;
 }
 
-void TMahJong_interface::fl_CreateStatisticsFiles() {}
+void TMahJong_interface::fl_CreateStatisticsFiles()
+{
+    TMahJong_Statistics(*this).fnStatScrCreate();
+}
 
 void TMahJong_interface::fl_PostStatistics(const TJongGameResult& result)
 {
-    Q_UNUSED(result);
+    TMahJong_Statistics(*this).fnPostGameStatistics(result.bWon, result.iElapsedSeconds, result.dEndDate, result.tEndTime);
 }
 
 void TMahJong_interface::fl_RememberShuffleNumber(const QString& sShuffleNumber)
 {
-    Q_UNUSED(sShuffleNumber);
+    TMahJong_Statistics(*this).fnSaveGameNumbers(sShuffleNumber);
 }

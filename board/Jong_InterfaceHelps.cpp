@@ -29,44 +29,49 @@ bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
         return false;
 
     if (bFound) {
-        TBusy busy(*this);
-        const int iSerial = m_iGameSerial;
-        fl_RemoveHover();
-        m_bCanShowAutomaticHighlightShadow = false;
-        m_bIsSuggestingMove = true;
-        int* selectionSlots[4] = {&m_iTileSelected01, &m_iTileSelected02, &m_iTileSelected03, &m_iTileSelected04};
-        int iPlayerSelection[4];
-        for (int i = 0; i < 4; ++i) {
-            iPlayerSelection[i] = *selectionSlots[i];
-            *selectionSlots[i] = iTiles[i];
-        }
-        QRect drawn;
-        for (int tile : iTiles)
-            if (tile > 0)
-                fnDrawTile(tile, kDrawHint, true, -1, -1, -1, -1, -1, drawn);
-        QCoreApplication::processEvents();
-        fl_Wait(kHintShowMs, false);
-        for (int i = 0; i < 4; ++i)
-            *selectionSlots[i] = iPlayerSelection[i];
-        if (iSerial == m_iGameSerial) {
-            fl_RepaintBoard();
-            ++m_iSuggestNum;
-        }
-        m_bIsSuggestingMove = false;
-        m_bCanShowAutomaticHighlightShadow = true;
+        fl_ShowHint(iTiles);
         // The pointer may rest on one of the hinted tiles: its highlight comes back.
         const int iX = m_iMouseOverTileX;
         const int iY = m_iMouseOverTileY;
         m_iMouseOverTileX = m_iMouseOverTileY = -1;
-        fnFormMouseMove(Qt::NoModifier, iX, iY);
+        fl_HoverAt(iX, iY);
     }
 
     ++m_iTotalSuggestAMove;
     m_iScoreSuggestAMove += fnScoreForSuggestAMove();
     if (!bFound)
         Util1::fnMsg(bOneSelected ? QStringLiteral("No Matches for the selected Tile.") : QStringLiteral("No Matches available."));
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     return bFound;
+}
+
+void TMahJong_interface::fl_ShowHint(const int (&iTiles)[4])
+{
+    TBusy busy(*this);
+    const int iSerial = m_iGameSerial;
+    fl_RemoveHover();
+    m_bCanShowAutomaticHighlightShadow = false;
+    m_bIsSuggestingMove = true;
+    int* selectionSlots[4] = {&m_iTileSelected01, &m_iTileSelected02, &m_iTileSelected03, &m_iTileSelected04};
+    int iPlayerSelection[4];
+    for (int i = 0; i < 4; ++i) {
+        iPlayerSelection[i] = *selectionSlots[i];
+        *selectionSlots[i] = iTiles[i];
+    }
+    QRect drawn;
+    for (int tile : iTiles)
+        if (tile > 0)
+            fnDrawTile(tile, kDrawHint, true, -1, -1, -1, -1, -1, drawn);
+    QCoreApplication::processEvents();
+    fl_Wait(kHintShowMs, false);
+    for (int i = 0; i < 4; ++i)
+        *selectionSlots[i] = iPlayerSelection[i];
+    if (iSerial == m_iGameSerial) {
+        fl_RepaintBoard();
+        ++m_iSuggestNum;
+    }
+    m_bIsSuggestingMove = false;
+    m_bCanShowAutomaticHighlightShadow = true;
 }
 
 void TMahJong_interface::fnPauseGame(bool bStartPause)
@@ -75,7 +80,7 @@ void TMahJong_interface::fnPauseGame(bool bStartPause)
         config->m_bMainFormKeyDownEventEnabled = false;
     if (m_oSetPauseChecked)
         m_oSetPauseChecked(bStartPause);
-    fnAppUpdateAllForms();
+    fnUpdateAllForms();
     fnUpdateTime();
 
     // Only a running game pauses, and a second pause or resume changes nothing: the clock would
@@ -86,7 +91,7 @@ void TMahJong_interface::fnPauseGame(bool bStartPause)
         m_dPauseStartTime = fnNowMs();
         fl_RemoveHover();
         PauseGame_Animation(true);
-        fnAppUpdateAllForms();
+        fnUpdateAllForms();
     } else if (!bStartPause && m_bStartPause) {
         PauseGame_Animation(false);
         m_bStartPause = false;
@@ -140,7 +145,7 @@ bool TMahJong_interface::fnReshuffle()
     fl_DealRemainingTiles();
     fnSuggestAMove(2, true);
     fl_ShowDeal(false);
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     fnCheckGameWon();
     return true;
 }

@@ -125,6 +125,11 @@ void TMahJong_interface::fnFormMouseMove(Qt::KeyboardModifiers shift, int iX, in
             m_oEditorMouseMove(iX, iY);
         return;
     }
+    fl_HoverAt(iX, iY);
+}
+
+void TMahJong_interface::fl_HoverAt(int iX, int iY)
+{
     if (!m_bStartGame || m_bStartPause)
         return;
     THit hit;
@@ -283,7 +288,7 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
     m_iTotalScore += iMoveScore;
     fl_ClearSelection();
     fnSuggestAMove(2, true);
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     m_slRedo.clear();
     ++m_iTotalMoves;
     // Counted before the end-of-game test, so that a game won by its first move is posted.

@@ -143,7 +143,7 @@ bool TMahJong_interface::fnRestUndo()
     fnSuggestAMove(2, true);
     m_iScoreUndo += fnScoreForUndo(iTotalBefore, iTilesLeft);
     ++m_iTotalUndo;
-    fnAppUpdateStatusBar();
+    fnUpdateStatusBar();
     return true;
 }
 
@@ -179,7 +179,6 @@ bool TMahJong_interface::fnRedo()
                 else
                     Util1::fnMsg(QStringLiteral("Redo Error NR01"));
             });
-            bScoreRead = readScore(r.sScores, 1, iScore);
         } else if (r.sHead.startsWith(kHeadReshuffle)) {
             // The reshuffle is made again: the same tiles on the same places with the same shuffle
             // number deal the same position, and it costs its penalty once more. The score itself
@@ -201,16 +200,18 @@ bool TMahJong_interface::fnRedo()
         } else {
             Util1::fnMsg(QStringLiteral("Error Rd - EP3"));
         }
-
+        if (!r.sHead.startsWith(kHeadReshuffle)) {
+            bScoreRead = readScore(r.sScores, 1, iScore);
+            if (!bScoreRead)
+                Util1::fnMsg(QStringLiteral("Redo read error 2."));
+        }
         if (bScoreRead)
             m_iTotalScore = iScore;
-        else if (!r.sHead.startsWith(kHeadReshuffle))
-            Util1::fnMsg(QStringLiteral("Redo read error 2."));
 
         fnSuggestAMove(2, true);
         m_iScoreRedo += fnScoreForRedo(iTilesLeft);
         ++m_iTotalRedo;
-        fnAppUpdateStatusBar();
+        fnUpdateStatusBar();
     }
     // A redo that takes the last pair ends the game as the move did.
     if (m_iTilesLeft <= 0)

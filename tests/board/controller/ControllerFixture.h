@@ -9,7 +9,9 @@
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "Jong_Interface.h"
+#include "TApplicationPlayers.h"
 #include "RecordingMessageService.h"
+#include "engine/QtTestPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ protected:
         qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
         C_TApplication::SetArguments({"/opt/Tessaline"});
         fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+        fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
+        fnAppConfig()->Player->fUsername = m_sPlayer;
         const QString sLibrary = qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane");
         m_hLibrary = fnLoadLibrary(sLibrary);
         ASSERT_NE(m_hLibrary, 0u) << sLibrary.toStdString();
@@ -68,8 +72,7 @@ protected:
             ++m_iWinningAnimations;
             c.m_bWinningAnimations = true;
         };
-        c.m_oLayoutFileHooks.CurrentPlayerName = [this] { return m_sPlayer; };
-        c.m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& s) { m_sPlayer = s; };
+        c.m_sCurrentPlayer = m_sPlayer;
         c.m_bConfirmQuitGame = false;
     }
 
@@ -120,7 +123,7 @@ protected:
         return cells;
     }
 
-    bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, m_sPlayer, QString()); }
+    bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, c.m_sCurrentPlayer, QString()); }
 
     // Anchors on the board and anchors of removed tiles: the layout's extent.
     std::vector<TTileOnBoard> fnAllAnchors() const

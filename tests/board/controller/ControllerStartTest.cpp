@@ -139,7 +139,7 @@ TEST_F(StartGame, AnotherPlayerBecomesCurrent)
 {
     const int iGame = fnFixtureGame(fnRow(6));
     ASSERT_TRUE(c.fnStartGame(1, iGame, "Anna", QString()));
-    EXPECT_EQ(m_sPlayer, "Anna");
+    EXPECT_EQ(c.m_sCurrentPlayer, "Anna");
 }
 
 TEST_F(StartGame, PauseLeftOverFromTheLastGameIsEnded)

@@ -1,0 +1,92 @@
+// What the end of a game leaves in the statistics files: a won game with its bonuses, a loss for a
+// game replaced after a move, nothing for an untouched game or with statistics disabled.
+#include "ControllerFixture.h"
+
+#include "Jong_Statistics.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class Statistics : public ControllerFixture {
+protected:
+    struct TResults {
+        int iWon = 0;
+        int iLost = 0;
+        int iLogRecords = 0;
+    };
+    TResults fnResults(int iGame)
+    {
+        TMahJong_Statistics stats(c);
+        TResults r;
+        int iSesWon = 0, iSesLost = 0, iSerWon = 0, iSerLost = 0, iRunWon = 0, iRunLost = 0;
+        qint64 iScore = 0;
+        stats.fnReadStatisSingle(nullptr, iGame, stats.fnCurrentPlayer(), iSesWon, iSesLost, r.iWon, r.iLost, iSerWon, iSerLost, iRunWon,
+                                 iRunLost, iScore);
+        r.iLogRecords = stats.fnStatLogCountRecords();
+        return r;
+    }
+};
+
+TEST_F(Statistics, AWonGameIsPostedWithItsBonusesInEveryFile)
+{
+    const int iGame = fnFixtureGame(fnOpenPairs(2));
+    ASSERT_TRUE(fnStart(iGame));
+    m_iNowMs += 20000;
+    fnPlayOut();
+    ASSERT_FALSE(c.m_bStartGame);
+    ASSERT_EQ(c.m_iShowGameWonDialogAfterWinningAnimation, 1);
+
+    const TResults r = fnResults(iGame);
+    EXPECT_EQ(r.iWon, 1);
+    EXPECT_EQ(r.iLost, 0);
+    EXPECT_EQ(r.iLogRecords, 1);
+    TMahJong_Statistics stats(c);
+    QStringList slRows;
+    stats.fnReadHiScoresToSl(true, iGame, "01", slRows);
+    EXPECT_TRUE(slRows.join('\n').contains(QString::number(c.fnGetTotalScore()))) << slRows.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(stats.fnStatPath(stats.fnStatPrgFileName(QString()))));
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('\n').toStdString();
+}
+
+TEST_F(Statistics, ANewGamePostsALossOnlyWhenAMoveWasMade)
+{
+    const int iGame = fnFixtureGame(fnOpenPairs(4));
+    ASSERT_TRUE(fnStart(iGame));
+    ASSERT_TRUE(fnStart(iGame));
+    EXPECT_EQ(fnResults(iGame).iLogRecords, 0);
+    EXPECT_EQ(fnResults(iGame).iLost, 0);
+
+    TTileOnBoard a, b;
+    ASSERT_TRUE(fnFreePair(a, b));
+    fnClick(a);
+    fnClick(b);
+    ASSERT_TRUE(fnStart(iGame));
+    EXPECT_EQ(fnResults(iGame).iLost, 1);
+    EXPECT_EQ(fnResults(iGame).iLogRecords, 1);
+    EXPECT_EQ(fnResults(iGame).iWon, 0);
+}
+
+TEST_F(Statistics, NothingIsPostedWithStatisticsDisabled)
+{
+    c.m_iDisableStatistics = 1;
+    const int iGame = fnFixtureGame(fnOpenPairs(2));
+    ASSERT_TRUE(fnStart(iGame));
+    fnPlayOut();
+    ASSERT_FALSE(c.m_bStartGame);
+    EXPECT_EQ(fnResults(iGame).iWon, 0);
+    EXPECT_EQ(fnResults(iGame).iLogRecords, 0);
+}
+
+TEST_F(Statistics, EveryStartRemembersItsShuffleNumber)
+{
+    const int iGame = fnFixtureGame(fnOpenPairs(2));
+    ASSERT_TRUE(fnStart(iGame));
+    EXPECT_EQ(fnAppConfig()->Ini->ReadString("Game_Numbers", "Game001", QString()), c.m_sShuffleNumber);
+    const QString sFirst = c.m_sShuffleNumber;
+    ASSERT_TRUE(fnStart(iGame));
+    EXPECT_EQ(fnAppConfig()->Ini->ReadString("Game_Numbers", "Game001", QString()), c.m_sShuffleNumber);
+    EXPECT_EQ(fnAppConfig()->Ini->ReadString("Game_Numbers", "Game002", QString()), sFirst);
+}
+
+} // namespace
