@@ -4,6 +4,7 @@
 #include "C_TScreen.h"
 #include "Jong_HeldGame.h"
 #include "MainWindowFixture.h"
+#include "TApplicationPlayers.h"
 
 #include <QLabel>
 
@@ -112,4 +113,28 @@ TEST_F(ShutDown, FirstRunMaximisesAndTheSavedPlaceComesBackNormal)
     restartProgram();
     EXPECT_FALSE(window().isMaximized());
     EXPECT_EQ(window().size(), maximised);
+}
+
+TEST_F(ShutDown, HeldGameResumesForTheCurrentPlayer)
+{
+    startProgram();
+    EXPECT_TRUE(window().close());
+    closeProgram();
+    fnAppDestroy();
+    writeSettings({{"Preference/UserDefault", "Player 2"}});
+    startProgram();
+    // The held game was Player 1's; it goes on for the current player, and the players object (which
+    // the statistics read), the controller and the status bar agree on who that is.
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(fnAppConfig()->Player->fUsername, "Player 2");
+    EXPECT_EQ(jong().fnCurrentPlayer(), "Player 2");
+    EXPECT_EQ(window().lblSBPlayer->text(), "Player 2");
+}
+
+TEST_F(ShutDown, HoldAndExitQuestionWithoutItsWindowHoldsTheGame)
+{
+    writeSettings({{"Preference/ConfirmSaveAndExit", "Y"}});
+    startProgram();
+    EXPECT_TRUE(window().close());
+    EXPECT_TRUE(fnFileExists(fnHoldAndExitFileName()));
 }
