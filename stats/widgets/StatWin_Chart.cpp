@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -85,7 +86,7 @@ TStatChart::TStatChart(const QString& sName, QWidget* parent) : QWidget(parent)
     m_oChart->setAnimationOptions(QChart::NoAnimation);
     m_oChart->legend()->hide();
     m_oChart->setBackgroundRoundness(6);
-    m_oChart->setMargins(QMargins(8, 4, 8, 4));
+    m_oChart->setMargins(QMargins(8, 4, 22, 4));
     m_oView = new QChartView(m_oChart, this);
     m_oView->setRenderHint(QPainter::Antialiasing);
     m_oView->setFrameShape(QFrame::NoFrame);
@@ -133,11 +134,14 @@ void TStatChart::SetSubTitle(const QString& sText)
 void TStatChart::fnUpdateTitle()
 {
     // The chart draws its title as rich text; the subtitle goes on a line of its own under it.
-    QString html = m_sTitle.toHtmlEscaped();
+    if (m_sTitle.isEmpty() && m_sSubTitle.isEmpty()) {
+        m_oChart->setTitle(QString());
+        return;
+    }
+    QString html = QStringLiteral("<div align=\"center\"><b>") + m_sTitle.toHtmlEscaped() + QStringLiteral("</b>");
     if (!m_sSubTitle.isEmpty())
-        html += QStringLiteral("<br><span style=\"font-size:16pt; font-weight:normal;\">") + m_sSubTitle.toHtmlEscaped() +
-                QStringLiteral("</span>");
-    m_oChart->setTitle(html);
+        html += QStringLiteral("<br><span style=\"font-size:16pt;\">") + m_sSubTitle.toHtmlEscaped() + QStringLiteral("</span>");
+    m_oChart->setTitle(html + QStringLiteral("</div>"));
 }
 
 void TStatChart::SetFoot(const QString& sText)
@@ -165,6 +169,7 @@ QString TStatChart::NoData() const
 
 void TStatChart::ClearSeries()
 {
+    m_oChart->legend()->hide();
     m_oChart->removeAllSeries();
     for (QAbstractAxis* axis : m_oChart->axes()) {
         m_oChart->removeAxis(axis);
@@ -197,14 +202,19 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
             set->append(i == j ? bars[i].value : 0.0);
         set->setColor(bars[i].colour);
         set->setBorderColor(bars[i].colour.darker(125));
-        set->setLabelColor(kTextColour);
+        // Value labels stay readable on dark bars.
+        set->setLabelColor(qGray(bars[i].colour.rgb()) < 120 ? QColor(Qt::white) : kTextColour);
         QFont font = set->labelFont();
         font.setPointSize(10);
         font.setBold(true);
         set->setLabelFont(font);
         series->append(set);
         QString label = bars[i].label.toHtmlEscaped();
-        label.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        if (label.contains(QLatin1Char('\n'))) {
+            label.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+            label = (bHorizontal ? QStringLiteral("<div align=\"right\">") : QStringLiteral("<div align=\"center\">")) + label +
+                    QStringLiteral("</div>");
+        }
         categories << label;
         values << bars[i].value;
     }
@@ -234,10 +244,12 @@ void TStatChart::ShowPie(const std::array<TPieSlice, 3>& slices)
     series->setObjectName(objectName() + QStringLiteral("_Series"));
     fnPieChartSeriesAddValues(series, slices);
     fnPieChartSetParams(m_oChart, slices[0].value, slices[1].value, slices[2].value);
-    series->setPieSize(0.62);
+    series->setPieSize(0.7);
+    // The legend names every slice; a slice too thin for its own label leaves it to the legend.
+    const double total = series->sum();
     for (QPieSlice* slice : series->slices()) {
         slice->setLabel(slice->label() + QLatin1Char(' ') + QString::number(slice->value(), 'f', 0));
-        slice->setLabelVisible(slice->value() > 0);
+        slice->setLabelVisible(slice->value() > 0 && slice->value() >= total * 0.06);
         slice->setLabelColor(kTextColour);
         slice->setLabelArmLengthFactor(0.12);
         QFont font = slice->labelFont();
@@ -248,6 +260,13 @@ void TStatChart::ShowPie(const std::array<TPieSlice, 3>& slices)
         slice->setBorderWidth(2);
     }
     m_oChart->addSeries(series);
+    QLegend* legend = m_oChart->legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->setLabelColor(kTextColour);
+    QFont font = legend->font();
+    font.setPointSize(11);
+    legend->setFont(font);
+    legend->show();
 }
 
 void TStatChart::ShowArea(const TProgressionGraph& graph)

@@ -1,6 +1,7 @@
 #include "StatWin_PageDialog.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -50,6 +51,26 @@ QPushButton* TStatPageDialog::fnAddPage(const QString& sText, const QString& sNa
     m_aPageButtons << button;
     m_oStack->addWidget(page);
     return button;
+}
+
+QWidget* TStatPageDialog::fnChartPage(QWidget* chart, QWidget* corner, QWidget* below)
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(chart, 0, 0);
+    if (corner) {
+        auto* holder = new QWidget(page);
+        auto* inset = new QHBoxLayout(holder);
+        inset->setContentsMargins(0, 10, 12, 0);
+        inset->addWidget(corner);
+        grid->addWidget(holder, 0, 0, Qt::AlignTop | Qt::AlignRight);
+        holder->raise();
+    }
+    if (below)
+        grid->addWidget(below, 1, 0);
+    grid->setRowStretch(0, 1);
+    return page;
 }
 
 QPushButton* TStatPageDialog::fnAddCommand(const QString& sText, const QString& sName)

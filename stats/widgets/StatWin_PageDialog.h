@@ -23,6 +23,9 @@ public:
 protected:
     // A page and its label button (the caller connects the button: build the page, then SelectTab).
     QPushButton* fnAddPage(const QString& sText, const QString& sName, QWidget* page);
+    // A page holding a chart, a button in the chart's top right corner and a widget under the chart
+    // (either may be null).
+    static QWidget* fnChartPage(QWidget* chart, QWidget* corner, QWidget* below);
     // A label button that opens another window, listed under the pages.
     QPushButton* fnAddCommand(const QString& sText, const QString& sName);
     // Shows the page and marks its button.

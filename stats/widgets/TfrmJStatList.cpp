@@ -33,6 +33,7 @@ TfrmJStatList::TfrmJStatList(TMahJong_Base& engine, QWidget* parent) : TStatDial
     sgList->verticalHeader()->hide();
     sgList->verticalHeader()->setDefaultSectionSize(22);
     sgList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    sgList->horizontalHeader()->setMinimumSectionSize(58);
     for (int c = 1; c < 5; ++c)
         sgList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     sgList->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffff; alternate-background-color: #f4f1e8; gridline-color: #e3dfd5; "

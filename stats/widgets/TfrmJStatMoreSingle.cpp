@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -34,16 +33,6 @@ int playersValue(int type, int won, int lost, qint64 score)
     }
 }
 
-QWidget* pageWith(TStatChart* chart, QWidget* below)
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(chart, 1);
-    if (below)
-        layout->addWidget(below);
-    return page;
-}
 }
 
 TfrmJStatMoreSingle::TfrmJStatMoreSingle(TMahJong_Base& engine, QWidget* parent) : TStatPageDialog(parent), m_oEngine(engine)
@@ -58,11 +47,6 @@ TfrmJStatMoreSingle::TfrmJStatMoreSingle(TMahJong_Base& engine, QWidget* parent)
     ChartPlayers = new TStatChart(QStringLiteral("ChartPlayers"));
 
     btnZoom = fnButton(QStringLiteral("Zoom..."), QStringLiteral("btnZoom"));
-    auto* zoomRow = new QWidget;
-    auto* zoomLayout = new QHBoxLayout(zoomRow);
-    zoomLayout->setContentsMargins(0, 0, 0, 0);
-    zoomLayout->addStretch(1);
-    zoomLayout->addWidget(btnZoom);
 
     auto* values = new QGroupBox(QStringLiteral("Values"));
     values->setObjectName(QStringLiteral("grpValues"));
@@ -79,15 +63,15 @@ TfrmJStatMoreSingle::TfrmJStatMoreSingle(TMahJong_Base& engine, QWidget* parent)
     rgValues->button(pvPercWon)->setChecked(true);
     connect(rgValues, &QButtonGroup::idClicked, this, [this] { fnShowPlayers(); });
 
-    connect(fnAddPage(QStringLiteral("Longest Streaks"), QStringLiteral("lnlBtnSequences"), pageWith(ChartSequences, nullptr)),
+    connect(fnAddPage(QStringLiteral("Longest Streaks"), QStringLiteral("lnlBtnSequences"), fnChartPage(ChartSequences, nullptr, nullptr)),
             &QPushButton::clicked, this, [this] { fnShowSequences(); SelectTab(pgSequences); });
-    connect(fnAddPage(QStringLiteral("Progression Win %"), QStringLiteral("lblBtnProgression"), pageWith(ChartProgression, zoomRow)),
+    connect(fnAddPage(QStringLiteral("Progression Win %"), QStringLiteral("lblBtnProgression"), fnChartPage(ChartProgression, btnZoom, nullptr)),
             &QPushButton::clicked, this, [this] { fnShowProgression(); SelectTab(pgProgression); });
-    connect(fnAddPage(QStringLiteral("Current Session"), QStringLiteral("lblBtnSession"), pageWith(ChartSession, nullptr)),
+    connect(fnAddPage(QStringLiteral("Current Session"), QStringLiteral("lblBtnSession"), fnChartPage(ChartSession, nullptr, nullptr)),
             &QPushButton::clicked, this, [this] { fnShowSession(); SelectTab(pgSession); });
-    connect(fnAddPage(QStringLiteral("Chance of Winning"), QStringLiteral("lblBtnChanceOfWinning"), pageWith(ChartChanceOfWinning, nullptr)),
+    connect(fnAddPage(QStringLiteral("Chance of Winning"), QStringLiteral("lblBtnChanceOfWinning"), fnChartPage(ChartChanceOfWinning, nullptr, nullptr)),
             &QPushButton::clicked, this, [this] { fnShowChanceOfWinning(); SelectTab(pgChance); });
-    connect(fnAddPage(QStringLiteral("Players' Statistics"), QStringLiteral("lblBtnPlayers"), pageWith(ChartPlayers, values)),
+    connect(fnAddPage(QStringLiteral("Players' Statistics"), QStringLiteral("lblBtnPlayers"), fnChartPage(ChartPlayers, nullptr, values)),
             &QPushButton::clicked, this, [this] { fnShowPlayers(); SelectTab(pgPlayers); });
     connect(btnZoom, &QPushButton::clicked, this, &TfrmJStatMoreSingle::btnZoomClick);
 

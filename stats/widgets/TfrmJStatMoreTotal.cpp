@@ -15,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmJStatMoreTotal::TfrmJStatMoreTotal(TMahJong_Base& engine, QWidget* parent) : TStatPageDialog(parent), m_oEngine(engine)
 {
@@ -28,11 +27,7 @@ TfrmJStatMoreTotal::TfrmJStatMoreTotal(TMahJong_Base& engine, QWidget* parent) :
     ChartChanceOfWinning = new TStatChart(QStringLiteral("ChartChanceOfWinning"));
 
     btnZoom = fnButton(QStringLiteral("Zoom..."), QStringLiteral("btnZoom"));
-    auto* progressionPage = new QWidget;
-    auto* progressionLayout = new QVBoxLayout(progressionPage);
-    progressionLayout->setContentsMargins(0, 0, 0, 0);
-    progressionLayout->addWidget(ChartProgression, 1);
-    progressionLayout->addWidget(btnZoom, 0, Qt::AlignRight);
+    QWidget* progressionPage = fnChartPage(ChartProgression, btnZoom, nullptr);
 
     connect(fnAddPage(QStringLiteral("Won, Lost, Not Played"), QStringLiteral("lblBtnPercWon"), ChartPercWon), &QPushButton::clicked, this,
             [this] {

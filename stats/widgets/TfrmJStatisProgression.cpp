@@ -36,6 +36,8 @@ TfrmJStatisProgression::TfrmJStatisProgression(TMahJong_Base& engine, QWidget* p
     cboStart->setObjectName(QStringLiteral("cboStart"));
     cboEnd = new QComboBox(this);
     cboEnd->setObjectName(QStringLiteral("cboEnd"));
+    cboStart->setMinimumWidth(96);
+    cboEnd->setMinimumWidth(96);
     chkAllValues = new QCheckBox(QStringLiteral("All Values"), this);
     chkAllValues->setObjectName(QStringLiteral("chkAllValues"));
     chkAllValues->setChecked(true);

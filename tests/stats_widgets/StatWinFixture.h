@@ -135,6 +135,8 @@ protected:
     {
         const QString folder = qEnvironmentVariable("TESSALINE_TEST_BIN") + QStringLiteral("/../screenshots/");
         QDir().mkpath(folder);
+        // Charts drop replaced axes later; a running program's event loop has done so before it paints.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         widget.grab().save(folder + name + QStringLiteral(".png"));
     }
