@@ -55,6 +55,7 @@ void HiScores_ShowForm(TMahJong_Base& engine, int iType, int iSelect, const QStr
             fnStatWinPlaySound(QStringLiteral("sound_hiscore"));
         window.mnuDontShow->setVisible(true);
         window.mnuSepDontShow->setVisible(true);
+        window.m_bNewEntry = true;
     }
     window.m_iSelectRow = iSelect;
     window.CreateVars();

@@ -156,7 +156,7 @@ TfrmJHiScore::TfrmJHiScore(TMahJong_Base& engine, QWidget* parent) : TStatDialog
     main->addWidget(top);
     main->addWidget(back, 1);
     main->addWidget(bottom);
-    resize(560, 470);
+    resize(560, 440);
 }
 
 void TfrmJHiScore::CreateVars()
@@ -199,7 +199,7 @@ void TfrmJHiScore::m_ShowHiScores()
         lblDate[r]->setText(date);
         lblPlayer[r]->setText(player);
         lblWL[r]->setText(wl.trimmed());
-        const bool isNew = r == m_iSelectRow && game == ml_iStartGame;
+        const bool isNew = m_bNewEntry && r == m_iSelectRow && game == ml_iStartGame && !player.isEmpty();
         rowFrame[r]->setProperty("hiRow", isNew ? QStringLiteral("new") : r % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
         rowFrame[r]->style()->unpolish(rowFrame[r]);
         rowFrame[r]->style()->polish(rowFrame[r]);

@@ -30,8 +30,10 @@ public:
     int ml_iStartGame = -1;
     // A caption set by the opener (the congratulation); empty otherwise.
     QString m_sStartCaption;
-    // The row of a new entry in the first game shown, -1 when none; it is highlighted.
+    // The row of a new entry in the first game shown, -1 when none.
     int m_iSelectRow = -1;
+    // The window opened on a new entry: its row is highlighted.
+    bool m_bNewEntry = false;
 
     QComboBox* cboGames = nullptr;
     QLabel* lblNum[kRows] = {};
