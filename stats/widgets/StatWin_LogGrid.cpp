@@ -101,6 +101,8 @@ QVariant TStatLogModel::data(const QModelIndex& index, int role) const
     // Numbers line up on the right.
     if (role == Qt::TextAlignmentRole && index.column() >= 5 && index.column() <= 14)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole && (index.column() == 4 || index.column() == 17))
+        return int(Qt::AlignCenter);
     return {};
 }
 

@@ -30,6 +30,8 @@ TfrmJClearValues::TfrmJClearValues(TMahJong_Base& engine, QWidget* parent) : TSt
     cboSelect->setObjectName(QStringLiteral("cboSelect"));
     cboSelect->addItems({QStringLiteral("Statistics values only"), QStringLiteral("Hi-Scores values only"), QStringLiteral("Log values only")});
     auto* choiceLayout = new QVBoxLayout(choice);
+    choiceLayout->setSpacing(4);
+    choiceLayout->setContentsMargins(8, 6, 8, 6);
     choiceLayout->addWidget(rbAll);
     choiceLayout->addWidget(rbSelect);
     auto* selectRow = new QHBoxLayout;
@@ -43,7 +45,9 @@ TfrmJClearValues::TfrmJClearValues(TMahJong_Base& engine, QWidget* parent) : TSt
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    (new QVBoxLayout(description))->addWidget(lblDescription, 1);
+    auto* descriptionLayout = new QVBoxLayout(description);
+    descriptionLayout->setContentsMargins(8, 4, 8, 4);
+    descriptionLayout->addWidget(lblDescription, 1);
 
     btnOK = fnButton(QStringLiteral("OK"), QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -59,11 +63,12 @@ TfrmJClearValues::TfrmJClearValues(TMahJong_Base& engine, QWidget* parent) : TSt
     buttons->addWidget(btnOK);
     buttons->addWidget(btncancel);
     auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(12, 10, 12, 12);
+    main->setContentsMargins(12, 6, 12, 10);
+    main->setSpacing(6);
     main->addWidget(choice);
     main->addWidget(description, 1);
     main->addLayout(buttons);
-    fnFixSize(329, 307);
+    resize(329, 307);
     fl_OpenPage();
 }
 

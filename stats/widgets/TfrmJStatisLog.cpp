@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -71,6 +72,9 @@ TfrmJStatisLog::TfrmJStatisLog(TMahJong_Base& engine, QWidget* parent) : TStatDi
     btnPlay = fnButton(QStringLiteral("Play the selected game"), QStringLiteral("btnPlay"));
     btnOK = fnButton(QStringLiteral("Close"), QStringLiteral("btnOK"));
     btnOK->setDefault(true);
+    btnPlay->setEnabled(false);
+    connect(sgLog->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { btnPlay->setEnabled(sgLog->selectionModel()->hasSelection()); });
     connect(btnPlay, &QPushButton::clicked, this, &TfrmJStatisLog::btnPlayClick);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cboGames, &QComboBox::currentIndexChanged, this, &TfrmJStatisLog::cboTipoChange);
@@ -156,6 +160,7 @@ void TfrmJStatisLog::cboTipoChange()
     for (auto it = kept.crbegin(); it != kept.crend(); ++it)
         rows << fnStatLogGridCells(*it);
     m_oModel->SetRows(std::move(rows));
+    btnPlay->setEnabled(sgLog->selectionModel()->hasSelection());
     lblRecCount->setText(QStringLiteral("Records: ") + QString::number(keptCount));
 }
 
