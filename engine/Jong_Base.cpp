@@ -5,6 +5,7 @@
 
 TMahJong_Base::TMahJong_Base()
     : m_iGridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
+    , m_iPaintSequence_GridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
 {
     fnCreateVar();
 }
@@ -29,8 +30,15 @@ void TMahJong_Base::fnCreateVar()
     m_bStartTime = false;
     m_sScoreType = QStringLiteral("01");
     // Preview engines draw into a canvas of the screen's size.
-    m_iWidthMaxCanvas = fnGetScreenWidth();
-    m_iHeightMaxCanvas = fnGetScreenHeight();
+    m_iWidthMaxCanvas = 0;
+    m_iHeightMaxCanvas = 0;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) {
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        m_iWidthMaxCanvas = size.width();
+        m_iHeightMaxCanvas = size.height();
+    }
+    m_iScreenWidth = m_iWidthMaxCanvas;
+    m_iScreenHeight = m_iHeightMaxCanvas;
     m_iTileSelected01 = m_iTileSelected02 = m_iTileSelected03 = m_iTileSelected04 = -1;
     m_iBitmapsTotal = 0;
     m_bCustomLayout = false;

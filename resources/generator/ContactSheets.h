@@ -1,0 +1,20 @@
+#pragma once
+#include "TileSetProducer.h"
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+// Review pictures written beside the content (not packed into the library).
+namespace ContactSheets {
+
+// All 42 faces of every set, one row per set.
+void writeFaces(const QString& folder, const QVector<RenderedTileSet>& sets);
+// Tiles of every set at the largest size, stacked as on the board, with the overlays.
+void writeTilesAtLargestSize(const QString& folder, const QVector<RenderedTileSet>& sets, const QImage overlays[8]);
+// Every background: the large pictures, their thumbnails and the textures.
+void writeBackgrounds(const QString& folder, const QVector<QImage>& large, const QVector<QImage>& thumbs,
+                      const QVector<QImage>& textures);
+void writeImages(const QString& folder, const QString& fileName, const QVector<QImage>& images, int columns, QColor background);
+
+} // namespace ContactSheets
