@@ -1,7 +1,9 @@
 #include "MahjongFacePainter.h"
 #include "GlyphPainter.h"
 #include "ImageTools.h"
+#include "Noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ImageTools;
@@ -21,7 +23,7 @@ QRectF MahjongFacePainter::designArea(const QRectF& front) const
     const double w = front.width();
     const double h = front.height();
     if (m_style.cornerIndex)
-        return front.adjusted(w * 0.07, h * 0.2, -w * 0.07, -h * 0.05);
+        return front.adjusted(w * 0.05, h * 0.19, -w * 0.05, -h * 0.04);
     return front.adjusted(w * 0.1, h * 0.08, -w * 0.1, -h * 0.08);
 }
 
@@ -74,9 +76,34 @@ void MahjongFacePainter::ink(QPainter& p, const QPainterPath& shape, const QColo
         p.restore();
         return;
     }
-    p.setBrush(colour);
+    p.setBrush(inkBrush(colour));
     p.drawPath(shape);
     p.restore();
+}
+
+QBrush MahjongFacePainter::inkBrush(const QColor& colour) const
+{
+    if (!m_style.brushInk)
+        return colour;
+    auto it = m_brushTextures.find(colour.rgba());
+    if (it == m_brushTextures.end()) {
+        // Ink thinning along horizontal streaks, with a few dry flecks.
+        const TileableNoise noise(colour.rgba());
+        QImage texture(128, 128, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const double streak = noise.fbm(x / 128.0 * 2, y / 128.0 * 32, 3, 2, 32);
+                const double fleck = noise.value(x / 128.0 * 64 + 11, y / 128.0 * 64, 64, 64);
+                double a = 0.55 + 0.45 * std::pow(streak, 0.7);
+                if (fleck > 0.85)
+                    a -= (fleck - 0.85) * 4;
+                texture.setPixel(x, y, qPremultiply(QColor(colour.red(), colour.green(), colour.blue(), int(255 * std::clamp(a, 0.0, 1.0))).rgba()));
+            }
+        it = m_brushTextures.insert(colour.rgba(), texture);
+    }
+    QBrush brush(*it);
+    brush.setTransform(QTransform::fromScale(0.25, 0.25));
+    return brush;
 }
 
 QColor MahjongFacePainter::natural(const QColor& colour) const
@@ -132,8 +159,9 @@ void MahjongFacePainter::characters(QPainter& p, int n, const QRectF& area) cons
 
 QRectF MahjongFacePainter::honourBox(const QRectF& area) const
 {
-    const double side = std::min(area.width(), area.height() * 0.8);
-    return QRectF(area.center() - QPointF(side / 2, side * 0.56), QSizeF(side, side * 1.12));
+    // With a corner index the area reaches the tile's sides; keep the glyph off them.
+    const double side = std::min(area.width(), area.height() * 0.8) * (m_style.cornerIndex ? 0.88 : 1.0);
+    return QRectF(area.center() - QPointF(side / 2, side * 0.5), QSizeF(side, side * 1.12));
 }
 
 void MahjongFacePainter::wind(QPainter& p, int n, const QRectF& area) const

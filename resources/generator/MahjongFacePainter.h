@@ -2,6 +2,8 @@
 #include "TileSetStyle.h"
 
 #include <QPainter>
+#include <QHash>
+#include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -42,7 +44,10 @@ private:
 
     // Colours of flowers and landscapes, toned to the set (sepia on aged paper, muted on stone).
     QColor natural(const QColor& colour) const;
+    // The brush the set inks with: plain, or streaked like a brush stroke.
+    QBrush inkBrush(const QColor& colour) const;
 
     const TileSetStyle& m_style;
     mutable double m_engraveOffset = 2;
+    mutable QHash<QRgb, QImage> m_brushTextures;
 };

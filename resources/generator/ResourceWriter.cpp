@@ -59,7 +59,7 @@ void ResourceWriter::png(const QString& name, const QImage& image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(9);
+    writer.setCompression(70); // Qt scales 0 .. 100 onto zlib levels (70: level 6)
     // Always RGBA, even for pictures without transparency, as the readers expect.
     if (!writer.write(image.convertToFormat(QImage::Format_RGBA8888)))
         throw std::runtime_error("PNG encoding failed for " + name.toStdString());

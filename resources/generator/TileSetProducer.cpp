@@ -9,7 +9,7 @@
 using namespace ImageTools;
 
 namespace {
-constexpr int kSupersample = 4;
+constexpr int kSupersample = 3;
 constexpr int kEmptyCells[3] = {34, 35, 44};
 
 bool isEmptyCell(int index)

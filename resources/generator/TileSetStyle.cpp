@@ -76,8 +76,8 @@ QVector<TileSetStyle> makeStyles()
     large.green = QColor(0x00, 0x7F, 0x3A);
     large.blue = QColor(0x00, 0x45, 0xC4);
     large.cjkFont = QString::fromLatin1(GlyphPainter::kSansCjkFont);
-    large.glyphScale = 1.0;
-    large.symbolScale = 1.1;
+    large.glyphScale = 1.06;
+    large.symbolScale = 1.15;
     large.embolden = 0.9;
     large.cornerIndex = true;
     all << large;
@@ -97,6 +97,7 @@ QVector<TileSetStyle> makeStyles()
     chinese.glyphScale = 1.04;
     chinese.embolden = 0.5;
     chinese.innerFrame = true;
+    chinese.brushInk = true;
     all << chinese;
 
     TileSetStyle wall = base("007", "Great Wall", {802, 606}, {112, 144}, 22);

@@ -45,6 +45,7 @@ struct TileSetStyle
     bool engraved = false;     // symbols cut into the surface
     bool cornerIndex = false;  // number or letter in the top-left corner
     bool innerFrame = false;   // thin red frame inside the front
+    bool brushInk = false;     // uneven, streaky ink as from a brush
 
     QSize cell() const { return QSize((sheet.width() - 10) / 9, (sheet.height() - 6) / 5); }
     QSizeF bodyLogical() const { return QSizeF(cell().width() + depth, cell().height() + depth); }
