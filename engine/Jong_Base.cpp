@@ -30,13 +30,8 @@ void TMahJong_Base::fnCreateVar()
     m_bStartTime = false;
     m_sScoreType = QStringLiteral("01");
     // Preview engines draw into a canvas of the screen's size.
-    m_iWidthMaxCanvas = 0;
-    m_iHeightMaxCanvas = 0;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) {
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        m_iWidthMaxCanvas = size.width();
-        m_iHeightMaxCanvas = size.height();
-    }
+    m_iWidthMaxCanvas = fnGetScreenWidth();
+    m_iHeightMaxCanvas = fnGetScreenHeight();
     m_iScreenWidth = m_iWidthMaxCanvas;
     m_iScreenHeight = m_iHeightMaxCanvas;
     m_iTileSelected01 = m_iTileSelected02 = m_iTileSelected03 = m_iTileSelected04 = -1;
