@@ -439,6 +439,10 @@ public:
     // Rebuilds the grid from a snapshot text; a bad snapshot changes nothing.
     bool fl_LoadLayout(const QString& s, bool bCenterLayout, bool bStartFromExtraLarge);
 
+    // ======== statistics session (Jong_StatisSession.cpp); the statistics files are the stats library's
+    // Forgets the games won and lost since the current game and player were chosen.
+    void fnClearStatisSession();
+
 private:
     void fl_CreateArrayTilesNumToBitmap(int iFirst, int iLast, int iFirstFace, int iNumbersPerFace, int* table);
     int fl_GridLimit(int iLimit) const;

@@ -47,18 +47,6 @@ QPainterPath fitted(const QString& text, const QString& family, const QRectF& bo
     return t.map(path);
 }
 
-void fill(QPainter& p, const QPainterPath& glyph, const QColor& colour, double embolden)
-{
-    p.save();
-    if (embolden > 0)
-        p.setPen(QPen(colour, embolden, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    else
-        p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(glyph);
-    p.restore();
-}
-
 QImage emoji(const QString& text)
 {
     static QMutex mutex;

@@ -20,9 +20,6 @@ QPainterPath centred(const QString& text, const QString& family, double emSize, 
 // The outline scaled (keeping its proportions) to fit inside `box`, centred.
 QPainterPath fitted(const QString& text, const QString& family, const QRectF& box, bool bold = false);
 
-// Fills a glyph outline; `embolden` > 0 also strokes it, thickening thin brush lines.
-void fill(QPainter& p, const QPainterPath& glyph, const QColor& colour, double embolden = 0);
-
 // A colour emoji cut to its drawn area (cached; safe to call from several threads).
 QImage emoji(const QString& text);
 // Draws the emoji scaled to fit `box` (keeping proportions), centred.
