@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
+#include "C_TArrowComboBox.h"
 #include "C_InternetCommand.h"
 #include "C_JSelectImages.h"
 #include "C_ResPicture.h"
@@ -68,6 +69,8 @@ QComboBox {
     color: #3A0A06; background: #FBF3E2; border: 1px solid #C9A24E; border-radius: 5px; padding: 3px 10px;
     min-width: 210px;
 }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 22px; border: none;
+    border-left: 1px solid #D9C08C; }
 QComboBox QAbstractItemView { color: #3A0A06; background: #FFFAF0; selection-background-color: #8A2C20; selection-color: #FFF4DE; }
 QCheckBox { color: #F6E7C8; spacing: 6px; }
 )";
@@ -127,7 +130,7 @@ void TfrmJSelectGame::FormCreate()
     imgTop->setFont(barFont);
     lblSelect = new QLabel(QStringLiteral("Select:"), imgTop);
     lblSelect->setFont(barFont);
-    cboFilter = new QComboBox(imgTop);
+    cboFilter = new C_TArrowComboBox(imgTop);
     cboFilter->setFont(barFont);
     cboFilter->setMaxVisibleItems(15);
     cboFilter->addItems(fnSelectGameGroups());

@@ -33,3 +33,23 @@ TEST_F(PickerPicture, WindowWithHoverAndPanel)
     EXPECT_TRUE(picture.save(outputFolder() + "picker.png"));
     form.reject();
 }
+
+TEST_F(PickerPicture, SmallestWindowHoveringTheFirstCell)
+{
+    m_engine->m_iGameNum = 0;
+    fnAppConfig()->Ini->WriteInteger("Preference", "Select_Game_Filter", 2);
+    TfrmJSelectGame form(*m_engine);
+    form.CreateVar();
+    form.resize(745, 500);
+    form.show();
+    QApplication::processEvents();
+    C_JSelectImages* grid = form.PreviewImages();
+    ASSERT_NE(grid, nullptr);
+    int x = 0, y = 0;
+    grid->SelectNumber2XY(0, x, y);
+    form.imgMainMouseMove(x + 10, y + 10);
+    form.imgMainMouseMove(x + 12, y + 12);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().toImage().save(outputFolder() + "picker-small.png"));
+    form.reject();
+}

@@ -1,5 +1,6 @@
 // The game picker window: opening, groups and pages, the information panel, and the game it hands back.
 #include "C_JSelectImages.h"
+#include "C_SelectGameShowModal.h"
 #include "C_SelectGameItems.h"
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
@@ -148,6 +149,17 @@ TEST_F(SelectGameForm, OkNeedsAGameThePointerPassedOver)
     EXPECT_EQ(m_form->PreviewImages(), nullptr) << "the grid goes with the window";
 }
 
+TEST_F(SelectGameForm, APressWithoutAMoveBeforeItChoosesTheCellUnderIt)
+{
+    open();
+    hover(0);
+    const int iGame = grid().FPreview_Num[3];
+    // A touch screen: the press comes on another cell with no move before it.
+    const QPoint at = cellPoint(3);
+    m_form->imgMainMouseDown(at.x(), at.y());
+    EXPECT_EQ(m_form->m_iGameNum, iGame);
+}
+
 TEST_F(SelectGameForm, FlowViewClosesWithoutAGame)
 {
     open();
@@ -279,4 +291,27 @@ TEST_F(SelectGameForm, PanelOfACustomLayoutAndOfAChanceWithoutOdds)
     hover(n);
     m_form->TimerPanelInfoTimer();
     EXPECT_FALSE(panel.lblDiffWin->text().contains('(')) << panel.lblDiffWin->text().toStdString();
+}
+
+TEST_F(SelectGameForm, ShownModallyItHandsBackTheChosenGameOrTheFlowView)
+{
+    int iShown = -1;
+    QTimer::singleShot(0, [&] {
+        auto* form = dynamic_cast<TfrmJSelectGame*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        int x = 0, y = 0;
+        form->PreviewImages()->SelectNumber2XY(0, x, y);
+        iShown = form->PreviewImages()->FPreview_Num[0];
+        form->imgMainMouseMove(x + 5, y + 5);
+        form->imgMainMouseDown(x + 5, y + 5);
+    });
+    const TSelectGameChoice chosen = fnSelectGame_ShowModal(*m_engine, nullptr);
+    EXPECT_GE(iShown, 0);
+    EXPECT_EQ(chosen.iGame, iShown);
+    EXPECT_FALSE(chosen.bFlowView);
+
+    QTimer::singleShot(0, [] { dynamic_cast<TfrmJSelectGame*>(QApplication::activeModalWidget())->btnFlowView->click(); });
+    const TSelectGameChoice flow = fnSelectGame_ShowModal(*m_engine, nullptr);
+    EXPECT_EQ(flow.iGame, -1);
+    EXPECT_TRUE(flow.bFlowView);
 }
