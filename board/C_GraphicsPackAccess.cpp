@@ -1,31 +1,32 @@
 #include "C_GraphicsPackAccess.h"
 
-TGraphicsPackAccess& fnGraphicsPackAccess()
+#include "C_App_Config.h"
+#include "TGraphicsPack.h"
+
+namespace {
+TGraphicsPack* packs()
 {
-    static TGraphicsPackAccess access;
-    return access;
+    const TApplication_Config* config = fnAppConfig();
+    return config ? config->GraphicsPack.get() : nullptr;
 }
+} // namespace
 
 bool fnGraphicsPacksInstalled()
 {
-    const auto& hook = fnGraphicsPackAccess().AreInstalled;
-    return hook && hook();
+    return packs() && packs()->AreInstalled();
 }
 
 bool fnGraphicsPackKeyExists(int iKind, const QString& sKey)
 {
-    const auto& hook = fnGraphicsPackAccess().IniKeyExists;
-    return hook && hook(iKind, sKey);
+    return packs() && packs()->IniKeyExists(iKind, sKey);
 }
 
 bool fnGraphicsPackLoadImage(int iKind, const QString& sKey, QImage& picture)
 {
-    const auto& hook = fnGraphicsPackAccess().LoadImage;
-    return hook && hook(iKind, sKey, picture);
+    return packs() && packs()->LoadImage(picture, sKey, iKind);
 }
 
 QString fnGraphicsPackNameToKey(int iKind, const QString& sName)
 {
-    const auto& hook = fnGraphicsPackAccess().NameToKey;
-    return hook ? hook(iKind, sName) : QString();
+    return packs() ? packs()->NameToKey(iKind, sName) : QString();
 }

@@ -47,7 +47,11 @@ bool TMahJong_graphic::fnDrawTile(int iSelectedTileNum, int iDrawType, bool bFrm
             return false;
         iStartLeft = left;
         iStartTop = top;
-        if (iDrawType == kDrawRemoved || iDrawType == kDrawDeselected || iDrawType == kDrawHighlight || iDrawType == kDrawHint) {
+        // Patches that may carry an overlay start one margin up and left, so the overlay is not cut;
+        // a selected tile gets one too (the editor draws no overlays).
+        const bool selectOverlay = iDrawType == kDrawSelected && !m_bStartLayoutEditor;
+        if (selectOverlay || iDrawType == kDrawRemoved || iDrawType == kDrawDeselected || iDrawType == kDrawHighlight
+            || iDrawType == kDrawHint) {
             iStartLeft -= wSH;
             iStartTop -= hSH;
         }

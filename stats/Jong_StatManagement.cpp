@@ -18,26 +18,13 @@
 namespace {
 constexpr int kListSize = 20;
 
-struct RenamedFile {
+// The files that name a player by key or section, and the fixed-column files with the name's column.
+constexpr const char* kRenamedKeyFile = "stat.dat";
+constexpr const char* kRenamedSectionFiles[] = {"stat_glo.dat", "stat_uni.dat"};
+constexpr struct {
     const char* name;
     int position;
-    enum Form { Key, Section, Padded } form;
-};
-// Where a player's name stands in each file.
-constexpr RenamedFile kRenamedFiles[] = {
-    {"stat.dat", 1, RenamedFile::Key},         {"stat_glo.dat", 1, RenamedFile::Section}, {"stat_uni.dat", 1, RenamedFile::Section},
-    {"stat_log.dat", 83, RenamedFile::Padded}, {"stat_scr.dat", 45, RenamedFile::Padded}, {"series_scr.dat", 45, RenamedFile::Padded},
-};
-
-QString nameAt(const QString& name, RenamedFile::Form form)
-{
-    switch (form) {
-    case RenamedFile::Key: return name + QLatin1Char('=');
-    case RenamedFile::Section: return QLatin1Char('[') + name + QLatin1Char(']');
-    case RenamedFile::Padded: break;
-    }
-    return fnStrPadR(name, 30);
-}
+} kRenamedColumnFiles[] = {{"stat_log.dat", 83}, {"stat_scr.dat", 45}, {"series_scr.dat", 45}};
 
 void reportUnusableName(const QString& name)
 {
@@ -89,10 +76,27 @@ void TMahJong_Statistics::fl_RenamePlayerOnFiles(const QString& sPrefix, const Q
         if (progress)
             progress(linesBefore + done);
     };
-    for (const RenamedFile& f : kRenamedFiles) {
+    const auto file = [&](const char* name) { return m_sDataFolder + fnStatFileNameWithPrefix(QLatin1String(name), sPrefix); };
+    // Keys and sections are renamed through the INI text, so that records a deleted player left under
+    // the new name cannot hide the renamed player's.
+    const auto renameInIni = [&](const char* name, bool bSections) {
+        if (!fnFileExists(file(name)))
+            return;
+        TStatIniText ini(file(name));
+        if (bSections)
+            ini.RenameSection(oldName, newName);
+        else
+            ini.RenameKeyEverywhere(oldName, newName);
+        ini.SaveOrReport();
+        counter(int(ini.LineCount()));
+        linesBefore += linesOfFile;
+    };
+    renameInIni(kRenamedKeyFile, false);
+    for (const char* name : kRenamedSectionFiles)
+        renameInIni(name, true);
+    for (const auto& f : kRenamedColumnFiles) {
         linesOfFile = 0;
-        fnReplaceSubStrInFile(m_sDataFolder + fnStatFileNameWithPrefix(QLatin1String(f.name), sPrefix), f.position,
-                              nameAt(oldName, f.form), nameAt(newName, f.form), counter);
+        fnReplaceSubStrInFile(file(f.name), f.position, fnStrPadR(oldName, 30), fnStrPadR(newName, 30), counter);
         linesBefore += linesOfFile;
     }
     const QString oldPath = m_sDataFolder + fnStatFileNameWithPrefix(fnStatPrgFileName(oldName), sPrefix);

@@ -5,7 +5,8 @@
 //
 // A light object over one engine: it reads the engine's game, counters and switches, and keeps no
 // state of its own, so callers make one where they need it. The end of a game calls, in order:
-// fnStatScrCreate, (the controller adds its bonuses,) fnPostGameStatistics.
+// fnStatScrCreate, (the controller adds its bonuses,) fnPostGameStatistics. The writers are
+// virtual so that a caller can watch or stand in for one of them.
 #include "Stat_GlobalScoreCodec.h"
 #include "Stat_Progression.h"
 

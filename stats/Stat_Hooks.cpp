@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_TIni.h"
+#include "TApplicationPlayers.h"
 
 TStatHooks& fnStatHooks()
 {
@@ -11,9 +12,9 @@ TStatHooks& fnStatHooks()
 
 QString fnStatCurrentPlayer()
 {
-    if (fnStatHooks().CurrentPlayer)
-        return fnStatHooks().CurrentPlayer();
     const TApplication_Config* config = fnAppConfig();
+    if (config && config->Player)
+        return config->Player->fUsername;
     return config && config->Ini ? config->Ini->ReadString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QString()) : QString();
 }
 

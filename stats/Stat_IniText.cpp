@@ -158,6 +158,42 @@ void TStatIniText::EraseSection(const QString& section)
     m_bModified = true;
 }
 
+bool TStatIniText::RenameKeyEverywhere(const QString& oldKey, const QString& newKey)
+{
+    if (!usableKey(oldKey) || !usableKey(newKey))
+        return false;
+    if (oldKey == newKey)
+        return true;
+    for (qsizetype header = 0; header < m_slLines.size(); ++header) {
+        if (!isHeader(m_slLines[header]))
+            continue;
+        const qsizetype oldLine = keyLine(header, oldKey);
+        if (oldLine < 0)
+            continue;
+        m_slLines[oldLine] = newKey + m_slLines[oldLine].mid(oldKey.size());
+        m_bModified = true;
+        // The first line of a key is the one read: drop every other line of the new name.
+        const qsizetype end = sectionEnd(header);
+        for (qsizetype i = end - 1; i > header; --i)
+            if (i != oldLine && m_slLines[i].startsWith(newKey + QLatin1Char('=')))
+                m_slLines.removeAt(i);
+    }
+    return true;
+}
+
+bool TStatIniText::RenameSection(const QString& oldSection, const QString& newSection)
+{
+    if (!usableSection(oldSection) || !usableSection(newSection))
+        return false;
+    if (oldSection == newSection || sectionLine(oldSection) < 0)
+        return true;
+    while (sectionLine(newSection) >= 0)
+        EraseSection(newSection);
+    m_slLines[sectionLine(oldSection)] = QLatin1Char('[') + newSection + QLatin1Char(']');
+    m_bModified = true;
+    return true;
+}
+
 bool TStatIniText::Save()
 {
     if (!m_bModified)

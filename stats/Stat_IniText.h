@@ -25,6 +25,12 @@ public:
     // The keys of a section in file order.
     QStringList ReadSectionKeys(const QString& section) const;
     void EraseSection(const QString& section);
+    // Renames a key in every section that holds it. Where the new name already has a line (one left
+    // behind by a deleted player), the renamed line takes its place.
+    bool RenameKeyEverywhere(const QString& oldKey, const QString& newKey);
+    // Renames a section; a section already holding the new name gives way to it.
+    bool RenameSection(const QString& oldSection, const QString& newSection);
+    qsizetype LineCount() const { return m_slLines.size(); }
 
     bool Modified() const { return m_bModified; }
     // Writes the lines back when anything changed; false (the file untouched) when it could not.

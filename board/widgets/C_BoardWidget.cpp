@@ -43,6 +43,9 @@ void C_BoardWidget::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     painter.fillRect(area, Qt::black);
     painter.drawImage(QRectF(area), screen, QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-    if (m_engine.m_bLayoutPointerVisible)
-        painter.drawImage(QPointF(m_engine.m_iLayoutPointerLeft, m_engine.m_iLayoutPointerTop), m_engine.m_bmpLayoutPointer);
+    if (m_engine.m_bLayoutPointerVisible) {
+        const QImage& pointer = m_engine.m_bmpLayoutPointer;
+        const QSizeF size = QSizeF(pointer.size()) / pointer.devicePixelRatio();
+        painter.drawImage(QRectF(QPointF(m_engine.m_iLayoutPointerLeft, m_engine.m_iLayoutPointerTop), size), pointer);
+    }
 }

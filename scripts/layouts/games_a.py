@@ -1,6 +1,6 @@
 """Shapes of games 00000 - 00081."""
-from shapes import (art, band, centre_of, ellipse, inside, level_of, normalise, on, rect, ring, roof, rows, shifted,
-                    tile, trim, where, without)
+from shapes import (ROOF_ANY, art, band, centre_of, cleaned, dome, half_pyramid, inside, on, radius, rect, ring, roof,
+                    rows, shifted, tile, trim, where, without)
 
 GAMES = {}
 
@@ -236,14 +236,6 @@ def eye():
     return t + iris + inside(roof(iris, 3), 11, 4.5, 1.5, 1.5)
 
 
-ROOF_ANY = ((0, 0.5), (1, 0.5), (0.5, 0))
-
-
-def radius(cx, cy, yscale):
-    import math
-    return lambda t: math.hypot(centre_of(t)[0] - cx, (centre_of(t)[1] - cy) / yscale)
-
-
 @game(15)
 def theatre():
     # Seats in a half circle rising towards the back, facing a raised stage.
@@ -408,11 +400,11 @@ def knots():
             # The right wall of the loop before crosses this loop's top or bottom wall, and this loop's
             # left wall crosses the other's.
             if k % 2:
-                crossings += [(ox + 2, 2, "v"), (ox, 6, "v")]
+                crossings += [(ox + 2, 2), (ox, 6)]
             else:
-                crossings += [(ox + 2, 6, "v"), (ox, 2, "v")]
+                crossings += [(ox + 2, 6), (ox, 2)]
     t = sorted(set(t))
-    for x, y, _ in crossings:
+    for x, y in crossings:
         t += [tile(2, x, y - 0.5), tile(2, x, y + 0.5), tile(3, x, y)]
     return trim(t, 144)
 
@@ -479,18 +471,6 @@ def stairs():
     return t
 
 
-def half_pyramid(base, top_level=5):
-    """A base level and the half-offset roofs over it, up to top_level."""
-    out = []
-    lv = base
-    L = base[0][0]
-    while lv and L <= top_level:
-        out += lv
-        L += 1
-        lv = roof(lv, L)
-    return out
-
-
 @game(31)
 def space_machine():
     # A rocket: pointed nose, a long body rising in steps along its middle, fins and flames at the foot.
@@ -548,36 +528,6 @@ def shield():
 def jewel():
     # A cut gem seen from above: girdle, crown facets and a flat table.
     return half_pyramid(rows(1, [6, 8, 10, 10, 10, 8, 6], 8, 0), 4)
-
-
-def line(level, x0, y0, x1, y1, width=1):
-    """Tiles along a straight line between two tile positions, `width` tiles across, snapped to half tiles."""
-    out = set()
-    n = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) or 1
-    for k in range(n + 1):
-        x = x0 + (x1 - x0) * k / n
-        y = y0 + (y1 - y0) * k / n
-        y = round(y)
-        x = round(x * 2) / 2.0
-        for i in range(width):
-            out.add(tile(level, x + i, y))
-    return sorted(out)
-
-
-def cleaned(tiles):
-    """Drops tiles that overlap one earlier in the list on the same level, keeping the shape valid."""
-    taken = set()
-    out = []
-    seen = set()
-    for t in tiles:
-        if t in seen:
-            continue
-        seen.add(t)
-        c = {(t[0], t[1] + a, t[2] + b) for a in (0, 1) for b in (0, 1)}
-        if not c & taken:
-            taken |= c
-            out.append(t)
-    return out
 
 
 @game(36)
@@ -799,7 +749,7 @@ def duck():
 def tao():
     # The yin and yang: a round disc, one half raised in its comma shape, each half with its eye.
     import math
-    R = 6.5
+    R = 6.75
     disc = band(1, 10, 8, 0, R, 0.85)
 
     def yin(x, y):
@@ -812,7 +762,11 @@ def tao():
             return True
         return dx > 0
     half = [u for u in roof(disc, 2, also=ROOF_ANY) if yin(*centre_of(u))]
-    ridge = [u for u in roof(half, 3, also=ROOF_ANY) if radius(10, 8, 0.85)(u) < R - 1.5]
+    def head(x, y):
+        # The round head of the raised comma, round its eye.
+        d = math.hypot(x - 10, (y - 8) / 0.85 - R / 2)
+        return R / 5 + 0.6 < d < R / 2
+    ridge = [u for u in roof(half, 3, also=ROOF_ANY) if head(*centre_of(u))]
     return trim(disc + half + ridge, 180, mirror=False)
 
 
@@ -829,3 +783,526 @@ def rhombus_32():
 @game(52)
 def rectangle_2_levels_48():
     return rect(1, 0, 0, 6, 4) + rect(2, 0, 0, 6, 4)
+
+
+@game(53)
+def elephant():
+    # An elephant walking: a high back, a big ear on its head, trunk hanging down, sturdy legs, a tail.
+    t = art(1, """
+...#######.......
+.##########.###..
+###########.####.
+###########.####.
+.##########..###.
+.##.##.##.##..##.
+.##.##.##.##...#.
+""")
+    body = where(t, lambda x, y: 1 <= x < 11 and y < 5)
+    back2 = roof(body, 2)
+    back3 = roof(back2, 3)
+    ear = rect(2, 12, 1.5, 2, 2) + [tile(3, 12.5, 2)]
+    return trim(t + back2 + back3 + roof(back3, 4) + ear, 124, mirror=False)
+
+
+@game(54)
+def key():
+    # An old key: a ring bow, a long shaft raised along its length, and the bit's teeth.
+    bow = ring(1, 0, 0, 5, 5, 1)
+    shaft = rect(1, 5, 1.5, 14, 2)
+    bit = art(1, """
+#.#.#
+#####
+""", 14, 3.5)
+    t = bow + shaft + bit
+    t += roof(shaft, 2, 0.5, 0.5) + roof(roof(shaft, 2, 0.5, 0.5), 3, 0.5, 0)
+    t += [tile(2, 0.5, 0), tile(2, 3.5, 0), tile(2, 0.5, 4), tile(2, 3.5, 4)]
+    return trim(t, 72, mirror=False)
+
+
+@game(55)
+def spider():
+    # A spider: a small head and a round body raised in the middle, four jointed legs on each side.
+    body = rows(1, [2, 2, 4, 4, 6, 6, 6, 4, 2], 8, 0)
+    legs = []
+    for sx in (-1, 1):
+        for y0, dy in ((0, -1), (2, -1), (4, 1), (6, 1)):
+            # Each leg goes out two tiles, then bends away from the body's middle.
+            for i, (dx, ddy) in enumerate(((2.5, 0), (3.5, 0), (4.5, dy), (5, 2 * dy))):
+                x = 8 + sx * dx - (1 if sx < 0 else 0)
+                legs.append(tile(1, x, y0 + ddy))
+    t = cleaned(body + legs)
+    return t + [tile(2, 7, 5), tile(2, 8, 5), tile(3, 7.5, 5), tile(2, 7.5, 1.5)]
+
+
+@game(56)
+def citadel():
+    # A citadel: a walled square with corner bastions and a gate, the keep rising in the middle.
+    wall = ring(1, 0, 0, 10, 9, 1)
+    corners = [(0, 0), (8, 0), (0, 7), (8, 7)]
+    wall = [w for w in wall if not any(cx <= (w[1] - 1) / 2 < cx + 2 and cy <= (w[2] - 1) / 2 < cy + 2 for cx, cy in corners)]
+    t = wall
+    for cx, cy in corners:
+        b = rect(1, cx, cy, 2, 2)
+        t += b + roof(b, 2)
+    t += [tile(2, x, y) for x in (0, 9) for y in (2.5, 3.5, 4.5, 5.5)] + [tile(2, 3.5, 0), tile(2, 5.5, 0)]
+    keep = half_pyramid(rect(1, 3, 2.5, 4, 4), 4)
+    gate = [tile(2, 4.5, 8), tile(2, 3.5, 8)]
+    return t + keep + gate
+
+
+@game(57)
+def cross_2_levels_60():
+    return (rect(1, 0, 4, 10, 2) + rect(1, 4, 0, 2, 4) + rect(1, 4, 6, 2, 4)
+            + rect(2, 1, 4, 8, 2) + rect(2, 4, 2, 2, 2) + rect(2, 4, 6, 2, 2))
+
+
+@game(58)
+def balance():
+    # A pair of scales: a stepped foot, a tall pillar, the beam across its top with a finial, and a
+    # pan hanging at each end.
+    t = art(1, """
+.......##.......
+################
+################
+.#.....##.....#.
+.#.....##.....#.
+####...##...####
+#####..##..#####
+.###...##...###.
+.......##.......
+.....######.....
+....########....
+...##########...
+""")
+    finial = [tile(L, 7.5, 0.5) for L in (2, 3, 4)]
+    beam = roof(where(t, lambda x, y: 1 <= y < 3), 2)
+    beam3 = [u for u in roof(beam, 3, 0.5, 0) if not (6 <= centre_of(u)[0] < 10)]
+    pans = roof(where(t, lambda x, y: 5 <= y < 8), 2)
+    foot = roof(where(t, lambda x, y: y >= 9), 2)
+    t += finial + [b for b in beam if not (7 <= centre_of(b)[0] < 9)] + beam3 + pans + foot
+    return trim(t, 144)
+
+
+@game(59)
+def crab():
+    # A crab: a wide shell raised in the middle, two big claws held forward, four legs each side.
+    shell = band(1, 10, 7, 0, 5, 0.7)
+    claws = art(1, """
+.##..........##.
+####........####
+##.##......##.##
+.####......####.
+..##........##..
+""", 2, 0)
+    legs = []
+    for sx in (-1, 1):
+        for k in range(4):
+            y = 5.5 + k * 1.25
+            for i in range(3):
+                x = 10 + sx * (6 + i) - (1 if sx < 0 else 0)
+                legs.append(tile(1, x, round((y + i * 0.5) * 2) / 2.0))
+    t = cleaned(shell + claws + legs)
+    back = roof(shell, 2, also=ROOF_ANY)
+    ridge = [u for u in roof(back, 3, also=ROOF_ANY) if radius(10, 7, 0.7)(u) < 2.5]
+    return trim(t + back + ridge, 144)
+
+
+@game(60)
+def fishes():
+    # A shoal of three fish swimming the same way, their backs raised.
+    def fish(ox, oy):
+        f = art(1, """
+..####...
+.######.#
+#########
+.######.#
+..####...
+""", ox, oy)
+        return f + [u for u in roof(f, 2) if ox + 2 < centre_of(u)[0] < ox + 6] + [tile(2, ox + 1, oy + 1.5)]
+    return fish(0, 0) + fish(6, 5.5) + fish(0, 11)
+
+
+@game(61)
+def grille():
+    # A lattice of diagonals, each row half a tile on, crossing every fourth row; a boss on each
+    # crossing inside the lattice.
+    width, height, period = 20, 12, 4
+    t = []
+    for j in range(height):
+        for c in range(-2 * height, width + 2 * height, period):
+            for x in (c + 0.5 * j, c - 0.5 * j):
+                if 0 <= x <= width - 1:
+                    t.append(tile(1, x, j))
+    t = cleaned(t)
+    bosses = []
+    for j in range(period, height - 1, period):
+        for (L, x, y) in t:
+            if y == 2 * j + 1 and (L, x - 1, y - 2) in t and (L, x + 1, y - 2) in t:
+                bosses += [(2, x, y - 1), (2, x, y + 1)]
+    return t + bosses
+
+
+@game(62)
+def emblem():
+    # A round emblem: a raised rim, a four-pointed star in the field, a jewel at its heart.
+    r = radius(8, 7, 0.85)
+    disc = band(1, 8, 7, 0, 6, 0.85)
+    rim = [u for u in roof(disc, 2, also=ROOF_ANY) if r(u) > 4.6]
+    star = [u for u in roof(disc, 2) if r(u) < 3 and (abs(centre_of(u)[0] - 8) < 0.8 or abs(centre_of(u)[1] - 7) < 0.8)]
+    jewel = roof([u for u in star if r(u) < 1.5], 3, 0, 0.5, also=((0.5, 0),))
+    return trim(disc + rim + star + jewel, 132)
+
+
+def peak(cx, ty):
+    """A small peak of 14 tiles in four levels: 3 x 2, then 2 x 2 half a tile in, a pair across the
+    middle and a pair on top."""
+    return (rect(1, cx - 1.5, ty, 3, 2) + rect(2, cx - 1, ty, 2, 2)
+            + [tile(3, cx - 1, ty + 0.5), tile(3, cx, ty + 0.5), tile(4, cx - 1, ty + 0.5), tile(4, cx, ty + 0.5)])
+
+
+@game(63)
+def twelve_peaks():
+    # Twelve peaks in a ring.
+    import math
+    t = []
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        t += peak(round((9 + 7.5 * math.sin(a)) * 2) / 2.0, round(6 + 6 * math.cos(a) * 0.9))
+    return t
+
+
+@game(64)
+def egyptian_eye():
+    # The eye of Horus: brow, almond eye with raised iris, the falling mark and the curled tail.
+    t = art(1, """
+.###########....
+................
+...########.....
+.############...
+###############.
+.############...
+...########.....
+.....##..##.....
+.....##...###...
+....###....##...
+...###.....##...
+""")
+    iris = roof(where(t, lambda x, y: 2 <= x < 13 and 2 <= y < 7), 2)
+    brow = roof(where(t, lambda x, y: y < 2), 2, 0.5, 0.5)
+    return trim(t + iris + brow, 112, mirror=False)
+
+
+@game(65)
+def large_grate():
+    # One large grate: upright bars in a heavy frame whose rails are doubled, a crest on the top rail.
+    frame = ring(1, 0, 0, 13, 11, 1)
+    bars = [tile(1, x, y) for x in (2, 4, 6, 8, 10) for y in range(1, 10)] + [tile(1, x, 5) for x in (1, 3, 5, 7, 9, 11)]
+    top = roof(rect(1, 0, 0, 13, 1), 2, 0.5, 0)
+    bottom = roof(rect(1, 0, 10, 13, 1), 2, 0.5, 0)
+    sides = [tile(2, x, y + 0.5) for x in (0, 12) for y in range(1, 9)]
+    crest = roof(top, 3, 0.5, 0)
+    crest4 = roof(crest, 4, 0.5, 0)
+    return trim(frame + bars + top + bottom + sides + crest + crest4, 152)
+
+
+@game(66)
+def eagle():
+    # An eagle with its wings spread wide, ragged pinions, head turned aside, tail fanned below.
+    t = art(1, """
+...........##..........
+..........###..........
+#.........###.........#
+##.......#####.......##
+####....#######....####
+######.#########.######
+#######################
+.#####################.
+..######.#####.######..
+...####..#####..####...
+....##....###....##....
+..........###..........
+.........#####.........
+........#######........
+........##.#.##........
+""")
+    body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 14), 2)
+    wings = roof(where(t, lambda x, y: (x < 8 or x >= 15) and 5 <= y < 7), 2)
+    return trim(t + body + wings, 192)
+
+
+@game(67)
+def festoons():
+    # Garlands swinging between five posts, the garlands rolled thick along their length.
+    import math
+    t = []
+    posts = [0, 10, 20, 30, 40]
+    for px in posts:
+        t += half_pyramid(rect(1, px, 0, 4, 4), 4)
+    for a, b in zip(posts, posts[1:]):
+        swag = []
+        n = b - a - 4
+        for i in range(n):
+            top = 1 + round(math.sin(math.pi * (i + 0.5) / n) * 4)
+            swag += [tile(1, a + 4 + i, top + k) for k in range(3)]
+        t += swag + roof(swag, 2, 0, 0.5)
+    return trim(t, 268)
+
+
+@game(68)
+def cat():
+    # A cat sitting up: pointed ears, round head with eyes, a broad chest and its tail curled round.
+    t = art(1, """
+.##......##.....
+.###....###.....
+.##########.....
+############....
+##..####..##....
+############....
+.####..####.....
+..########......
+...######.......
+..########......
+.##########.....
+############.##.
+############.##.
+############.##.
+############.##.
+.##########.##..
+..###..###.##...
+""")
+    head = roof(where(t, lambda x, y: y < 8), 2)
+    body = roof(where(t, lambda x, y: 9 <= y < 16 and x < 12), 2)
+    paws = [tile(2, 3, 15.5), tile(2, 8, 15.5)]
+    chin = [tile(2, 5.5, 7.5)]
+    chest = [u for u in roof(body, 3) if 12 <= centre_of(u)[1] < 14]
+    brow = [u for u in roof(head, 3) if 5 <= centre_of(u)[0] < 7]
+    return t + head + body + paws + chin + chest + brow
+
+
+@game(69)
+def buckle():
+    # A belt buckle: a heavy frame with a bevelled edge, its prong across the middle, the belt both sides.
+    frame = ring(1, 4, 0, 10, 8, 2)
+    straps = rect(1, 0, 2, 4, 4) + rect(1, 14, 2, 4, 4)
+    prong = [tile(1, 6 + i, 3.5) for i in range(6)]
+    bevel = ring(2, 4.5, 0.5, 9, 7, 1)
+    tongue = [tile(3, 8, 0.5), tile(3, 9, 0.5)]
+    return frame + straps + prong + bevel + tongue
+
+
+@game(70)
+def sparrow():
+    # A sparrow perched: round body, small head with beak, tail cocked, a layered wing.
+    t = art(1, """
+...####..........
+..######.........
+#########........
+..#######........
+...########......
+..###########....
+.##############..
+.###############.
+..#############.#
+...###########..#
+.....#######.....
+......#..#.......
+.....##..##......
+""")
+    wing = [u for u in roof(t, 2) if centre_of(u)[1] > 5 and 4 < centre_of(u)[0] < 14]
+    wing3 = roof(wing, 3)
+    wing4 = roof(wing3, 4)
+    head = roof(where(t, lambda x, y: y < 4), 2)
+    return trim(t + wing + wing3 + wing4 + head, 152, mirror=False)
+
+
+@game(71)
+def topaz():
+    # A step-cut topaz: an octagon whose facets climb in four levels to a flat table.
+    return trim(half_pyramid(rows(1, [8, 9, 10, 10, 10, 10, 9, 8], 10, 0), 4), 208)
+
+
+@game(72)
+def amphitheater():
+    # An oval arena ringed by tiers of seats that rise towards the outer wall.
+    r = radius(12, 8, 0.7)
+    seats = band(1, 12, 8, 6, 8.5, 0.7)
+    upper = [u for u in roof(seats, 2, also=ROOF_ANY) if r(u) > 6.5]
+    wall = [u for u in roof(upper, 3, also=ROOF_ANY) if r(u) > 7]
+    return trim(seats + upper + wall, 140)
+
+
+@game(73)
+def candelabrum():
+    # A seven-branched candelabrum: nested arms curving up from the stem, a candle on each tip, a
+    # broad foot.
+    c = 9
+    t = []
+    for k in (1, 2, 3):
+        for x in (c - 3 * k, c + 3 * k):
+            t += [tile(1, x, y) for y in range(3, 4 + k)]
+        t += [tile(1, x, 3 + k) for x in range(c - 3 * k + 1, c + 3 * k)]
+    t += [tile(1, c, y) for y in range(3, 11)]
+    t += rows(1, [5, 7, 9], c + 0.5, 11)
+    t = cleaned(t)
+    for x in [c + 3 * k for k in (-3, -2, -1, 0, 1, 2, 3)]:
+        candle = [tile(1, x, y) for y in range(0, 3)]
+        t += candle + [tile(2, x, 0.5), tile(2, x, 1.5), tile(3, x, 1)]
+    t += [tile(4, c, 1)]
+    t += roof(where(t, lambda x, y: y >= 11), 2)
+    return trim(t, 128)
+
+
+@game(74)
+def keep():
+    # A square keep: thick walls round a small court, a wall-walk on top with merlons along it.
+    walls = ring(1, 0, 0, 10, 10, 3)
+    court = rect(1, 4, 4, 2, 2)
+    walk = ring(2, 0.5, 0.5, 9, 9, 1)
+    merlons = [tile(3, x, y) for x in (2, 7) for y in (0.5, 8.5)] + [tile(3, x, y) for x in (0.5, 8.5) for y in (2, 7)]
+    return walls + court + walk + merlons
+
+
+@game(75)
+def propeller():
+    # A three-bladed propeller round a raised hub, each blade with a raised spine.
+    import math
+    hub = band(1, 0, 0, 0, 2.2, 0.85)
+    blades = []
+    axes = [math.pi / 2 + 2 * math.pi * k / 3 for k in range(3)]
+    for a in axes[:2]:
+        for d in [x * 0.5 for x in range(4, 19)]:
+            w = 1.7 * math.sin(math.pi * (d - 1.5) / 8.5) + 0.5
+            for s in [x * 0.5 for x in range(-4, 5)]:
+                if abs(s) <= w:
+                    px = math.cos(a) * d - math.sin(a) * s
+                    py = (math.sin(a) * d + math.cos(a) * s) * 0.8
+                    blades.append(tile(1, round((px - 0.5) * 2) / 2.0, round(-py - 0.5)))
+    # The third blade is the mirror image of the second, so the two lower blades match exactly.
+    blades += [(L, -x, y) for (L, x, y) in blades if (x - 1) / 2.0 < -1.0]
+    t = cleaned(hub + blades)
+
+    def near_axis(x, y):
+        if math.hypot(x, y / 0.85) < 1.6:
+            return True
+        for a in axes:
+            d = x * math.cos(a) - y / 0.8 * math.sin(a)
+            s = -x * math.sin(a) - y / 0.8 * math.cos(a)
+            if 2 < d < 7 and abs(s) < 0.75:
+                return True
+        return False
+    raised = [u for u in roof(t, 2, also=ROOF_ANY) if near_axis(*centre_of(u))]
+    return trim(t + raised, 104)
+
+
+@game(76)
+def bow_and_arrow():
+    # A drawn bow: its limbs bent in an arc, the string pulled back to the arrow's nock, the arrow laid
+    # across with head and feathers; the limbs and the head are raised.
+    import math
+    bow = []
+    for j in range(-8, 9):
+        x = 8 + 5 * math.cos(math.pi * j / 16.0)
+        bow += [tile(1, round(x * 2) / 2.0 + i, j) for i in range(3)]
+    string = [tile(1, round((3 + 5 * abs(j) / 8.0) * 2) / 2.0, j) for j in range(-8, 9) if j]
+    shaft = rect(1, 0, 0, 18, 1)
+    head = [tile(1, 18, 0), tile(1, 17, -1), tile(1, 17, 1), tile(1, 16, -2), tile(1, 16, 2)]
+    fletch = [tile(1, x, y) for x in (0, 1, 2) for y in (-1, 1)]
+    t = cleaned(shaft + head + fletch + bow + string)
+    limbs = [u for u in roof(bow, 2, 0.5, 0.5, also=((0, 0.5), (1, 0.5))) if abs(centre_of(u)[1]) > 0.5]
+    tip = roof(where(t, lambda x, y: x > 16), 2, 0, 0.5, also=((0.5, 0.5),))
+    return trim(t + limbs + tip, 116, mirror=False)
+
+
+@game(77)
+def medallion():
+    # A round medallion rising in five rounded steps, hanging from a loop.
+    r = radius(8, 8, 0.8)
+    lv = band(1, 8, 8, 0, 5.5, 0.8)
+    t = list(lv)
+    for L in range(2, 6):
+        lv = [u for u in roof(lv, L, also=ROOF_ANY) if r(u) < 5.5 - (L - 1)]
+        t += lv
+    loop = ring(1, 6.5, 1, 3, 3, 1)
+    return trim(t + loop, 168)
+
+
+@game(78)
+def rose_window():
+    # A rose window: a round frame, twelve spokes, a ring of tracery and a rosette at the heart.
+    import math
+    r = radius(10, 9, 0.85)
+    frame = band(1, 10, 9, 7.5, 9.5, 0.85)
+    heart = band(1, 10, 9, 0, 2.6, 0.85)
+    spokes = []
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        for d in [x * 0.5 for x in range(6, 16)]:
+            spokes.append(tile(1, round((10 + d * math.cos(a) - 0.5) * 2) / 2.0, round(9 + d * math.sin(a) * 0.85 - 0.5)))
+    t = cleaned(frame + heart + spokes)
+    tracery = [u for u in roof(frame, 2, also=ROOF_ANY)]
+    rosette = dome(heart, 3)[len(heart):]
+    return trim(t + tracery + rosette, 208)
+
+
+@game(79)
+def antique_vase():
+    # An amphora: a lipped neck, two looping handles, a swelling belly on a small foot; the belly
+    # raised with a painted band round its widest part.
+    t = art(1, """
+....######....
+.....####.....
+.##..####..##.
+.#.#.####.#.#.
+.#..######..#.
+.##.######.##.
+..##########..
+.############.
+##############
+##############
+##############
+.############.
+..##########..
+....######....
+.....####.....
+....######....
+""")
+    belly = roof(where(t, lambda x, y: 6 <= y < 13), 2)
+    band3 = [u for u in roof(belly, 3) if 9 <= centre_of(u)[1] < 10]
+    neck = roof(where(t, lambda x, y: y < 5 and 4 <= x < 10), 2)
+    return trim(t + belly + band3 + neck, 224, levels=(2,))
+
+
+@game(80)
+def bow():
+    # A ribbon tied in a bow: two loops spreading from the knot, folded over in layers, the knot
+    # standing up in the middle and two tails hanging down.
+    t = []
+    for j, w in enumerate((3, 5, 7, 9, 9, 7, 5, 3)):
+        t += [tile(1, i, j) for i in range(w)] + [tile(1, 19 - i, j) for i in range(w)]
+    knot = rect(1, 9, 2, 2, 4)
+    tails = [tile(1, x, y) for y, xs in ((8, (7, 8, 11, 12)), (9, (6, 7, 12, 13)), (10, (5, 6, 13, 14)), (11, (4, 5, 14, 15)))
+             for x in xs]
+    t = cleaned(t + knot + tails)
+    folds = [u for u in roof(t, 2) if 2 < centre_of(u)[1] < 6 and not (8 <= centre_of(u)[0] < 12)]
+    folds3 = [u for u in roof(folds, 3) if 1.5 < centre_of(u)[1] < 6.5]
+    knot2 = roof(knot, 2)
+    knot3 = roof(knot2, 3, 0, 0.5)
+    return trim(t + folds + folds3 + knot2 + knot3, 172)
+
+
+@game(81)
+def leaf():
+    # A leaf on its stalk, a raised midrib and veins branching from it up towards the edges.
+    widths = [2, 4, 5, 6, 7, 8, 9, 9, 10, 9, 9, 8, 7, 6, 5, 4, 2]
+    t = rows(1, widths, 6, 0) + [tile(1, 5.5, 17), tile(1, 5.5, 18)]
+    rib = [tile(2, 5.5, y + 0.5) for y in range(2, 14)]
+    taken = {(x, y) for (_, x, y) in rib}
+
+    def on_vein(x, y):
+        for y0 in (6, 9, 12, 15):
+            d = abs(x - 6)
+            if 0.9 < d < 4.2 and abs((y0 - 0.7 * d) - y) < 0.6:
+                return True
+        return False
+    veins = [u for u in roof(t, 2, also=ROOF_ANY) if on_vein(*centre_of(u))]
+    return trim(cleaned(rib + veins) + t, 148)

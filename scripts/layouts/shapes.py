@@ -1,5 +1,6 @@
 """Shape helpers in tile units: (tx, ty) is a tile's top-left corner measured in whole tiles from the
 origin, in steps of 0.5 for half-tile offsets. Levels are 1..5."""
+import math
 
 
 def tile(level, tx, ty):
@@ -31,19 +32,6 @@ def rect(level, tx, ty, w, h):
     return [tile(level, tx + i, ty + j) for j in range(h) for i in range(w)]
 
 
-def mirror_x(tiles, axis_cells):
-    """Mirror image across the vertical line x = axis (in cells, e.g. the centre column sum)."""
-    return [(L, axis_cells - x - 1, y) for (L, x, y) in tiles]
-
-
-def sym_x(tiles):
-    """Adds the mirror image of the tiles about their own left edge's mirror: tiles drawn as the left half of
-    a shape whose centre line is the largest x + 2 of the given tiles."""
-    right = max(x + 1 for (_, x, _) in tiles)
-    mirrored = [(L, 2 * right + 1 - x - 1, y) for (L, x, y) in tiles]
-    return tiles + mirrored
-
-
 def normalise(tiles):
     mx = min(x for (_, x, _) in tiles)
     my = min(y for (_, _, y) in tiles)
@@ -70,23 +58,12 @@ def ring(level, tx, ty, w, h, thick=1):
             if i < thick or j < thick or i >= w - thick or j >= h - thick]
 
 
-def ellipse(level, cx, cy, rx, ry, inner=0.0):
-    """Tiles whose centre lies inside the ellipse (and outside the inner one, as a fraction of it)."""
-    out = []
-    for j in range(int(cy - ry) - 1, int(cy + ry) + 2):
-        for i in range(int(cx - rx) - 1, int(cx + rx) + 2):
-            d = ((i + 0.5 - cx) / rx) ** 2 + ((j + 0.5 - cy) / ry) ** 2
-            if d <= 1.0 and d >= inner * inner:
-                out.append(tile(level, i, j))
-    return out
-
-
 def shifted(tiles, dtx=0.0, dty=0.0, dlevel=0):
     return [(L + dlevel, x + int(round(2 * dtx)), y + int(round(2 * dty))) for (L, x, y) in tiles]
 
 
 def on(level, tiles):
-    """The same positions one a given level."""
+    """The same positions on another level."""
     return [(level, x, y) for (_, x, y) in tiles]
 
 
@@ -114,10 +91,6 @@ def roof(lower, level, dtx=0.5, dty=0.5, also=()):
     return out
 
 
-def level_of(tiles, level):
-    return [t for t in tiles if t[0] == level]
-
-
 def centre_of(t):
     """Centre of a tile in tile units."""
     _, x, y = t
@@ -141,7 +114,6 @@ def where(tiles, pred):
 def band(level, cx, cy, r_in, r_out, yscale=1.0, rows_=None, full=False):
     """A ring between two ellipses (radii r_in, r_out across, times yscale down), row by row, snapped
     to half tiles and mirrored about column cx. rows_ limits the tile rows used (relative to cy)."""
-    import math
     out = []
     lo = int(math.floor(-r_out * yscale)) - 1
     hi = int(math.ceil(r_out * yscale)) + 1
@@ -218,3 +190,52 @@ def trim(tiles, target, levels=None, outer=True, mirror=True):
         for t in found:
             tiles.remove(t)
     return tiles
+
+
+# Offsets tried after the usual half-tile roof, for rows that sit half a tile apart.
+ROOF_ANY = ((0, 0.5), (1, 0.5), (0.5, 0))
+
+
+def radius(cx, cy, yscale):
+    """Distance of a tile's centre from (cx, cy), rows counted times 1 / yscale."""
+    return lambda t: math.hypot(centre_of(t)[0] - cx, (centre_of(t)[1] - cy) / yscale)
+
+
+def half_pyramid(base, top_level=5):
+    """A base level and the half-offset roofs over it, up to top_level."""
+    out = []
+    lv = base
+    L = base[0][0]
+    while lv and L <= top_level:
+        out += lv
+        L += 1
+        lv = roof(lv, L)
+    return out
+
+
+def dome(base, top_level):
+    """Roofs over any base (rows may sit half a tile apart), level by level up to top_level."""
+    out = list(base)
+    lv = base
+    for L in range(base[0][0] + 1, top_level + 1):
+        lv = roof(lv, L, also=ROOF_ANY)
+        if not lv:
+            break
+        out += lv
+    return out
+
+
+def cleaned(tiles):
+    """Drops tiles that overlap one earlier in the list on the same level, keeping the shape valid."""
+    taken = set()
+    out = []
+    seen = set()
+    for t in tiles:
+        if t in seen:
+            continue
+        seen.add(t)
+        c = {(t[0], t[1] + a, t[2] + b) for a in (0, 1) for b in (0, 1)}
+        if not c & taken:
+            taken |= c
+            out.append(t)
+    return out

@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "MessageRecorder.h"
+#include "RecordingMessageService.h"
 
 #include "QtTestPrinters.h"
 
@@ -258,15 +258,15 @@ TEST(JongGeometry, RefusedMoveReportsAndLeavesTheGrid)
         {0, engine.m_iLastGridY, "Layout already in the last row on the bottom."},
     };
     for (const TCase& c : cases) {
-        TScopedMessageRecorder recorder;
+        ScopedRecordingMessages recorder;
         EXPECT_FALSE(engine.fl_LayoutMove(c.dx, c.dy, true));
-        EXPECT_EQ(recorder.messages(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(recorder->messages, QStringList{QString::fromLatin1(c.message)});
         QString after;
         engine.fl_SaveGrid(after);
         EXPECT_EQ(after, before);
-        recorder.clear();
+        recorder->messages.clear();
         EXPECT_FALSE(engine.fl_LayoutMove(c.dx, c.dy, false));
-        EXPECT_TRUE(recorder.messages().isEmpty());
+        EXPECT_TRUE(recorder->messages.isEmpty());
     }
 
     ASSERT_TRUE(engine.fl_LayoutMove(2, 1, true));

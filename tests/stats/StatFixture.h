@@ -1,5 +1,5 @@
 #pragma once
-// An engine with its own data folder, a current player the test chooses, and a record of every
+// An engine with its own data folder, a players object whose current player the test chooses, and a record of every
 // message and hi-score window the statistics code opens.
 #include "C_App_Config.h"
 #include "C_Files.h"
@@ -9,6 +9,7 @@
 #include "Jong_Statistics.h"
 #include "RecordingMessageService.h"
 #include "Stat_Hooks.h"
+#include "TApplicationPlayers.h"
 #include "engine/QtTestPrinters.h"
 
 #include <QDate>
@@ -35,7 +36,8 @@ protected:
         C_TApplication::SetArguments({"Tessaline"});
         fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
         m_engine = std::make_unique<TMahJong_Base>();
-        fnStatHooks().CurrentPlayer = [this] { return m_player; };
+        fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
+        setPlayer("Ann");
         fnStatHooks().HiScores_ShowForm = [this](int type, int row, const QString& caption, int start) {
             m_windows.push_back({type, row, caption, start});
         };
@@ -49,6 +51,7 @@ protected:
         qputenv("XDG_DATA_HOME", m_savedHome);
     }
 
+    void setPlayer(const QString& name) { fnAppConfig()->Player->fUsername = name; }
     QString folder() const { return fnAppConfig()->m_sDataFolder; }
     QString path(const QString& name) const { return folder() + name; }
     bool exists(const QString& name) const { return fnFileExists(path(name)); }
@@ -92,7 +95,6 @@ protected:
     QByteArray m_savedHome;
     ScopedRecordingMessages m_messages;
     std::unique_ptr<TMahJong_Base> m_engine;
-    QString m_player = QStringLiteral("Ann");
     std::vector<HiScoreWindowCall> m_windows;
     QDate m_date{2013, 3, 15};
     QTime m_time{21, 5, 9};

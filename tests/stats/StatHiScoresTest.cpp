@@ -175,7 +175,7 @@ TEST_F(StatHiScoresFixture, RemovingAPlayersRowsResetsTheirOverallBestOfThatGame
 {
     playGame(5, 60, true, 100);
     playGame(6, 70, true, 100);
-    m_player = "Bob";
+    setPlayer("Bob");
     playGame(5, 55, true, 100);
     TMahJong_Statistics s(*m_engine);
     qint64 score = 0, time = 0;

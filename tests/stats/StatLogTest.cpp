@@ -72,11 +72,11 @@ TEST_F(StatLogFixture, LineHoldsEveryFieldInItsColumns)
 
 TEST_F(StatLogFixture, LongNamesAreCutAndEveryLineStays255)
 {
-    m_player = QString(40, 'P');
+    setPlayer(QString(40, 'P'));
     finishGame(1, 10, true);
     m_engine->m_sLayoutFileName = QString(70, 'G') + "\nmore";
     stats().fnStatWriteLog(true, 5, m_date, m_time);
-    m_player = "Line\nBreak";
+    setPlayer("Line\nBreak");
     stats().fnStatWriteLog(true, 5, m_date, m_time);
     const QStringList l = lines("stat_log.dat");
     ASSERT_EQ(l.size(), 2);

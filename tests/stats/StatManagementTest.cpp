@@ -18,14 +18,14 @@ protected:
     void playThreePlayers()
     {
         for (const char* player : {"Ann", "Anna", "ann"}) {
-            m_player = player;
+            setPlayer(player);
             playGame(5, 60, true);
             playGame(6, 30, false);
         }
         write("stat_uni.dat", "[Ann]\nx=1\n\n[Anna]\nx=2\n");
         write("series_scr.dat", "[00005]\n01-01=" + fnStrTo8Bit(fnHiScoreRowFor("Ann")) + "\n01-02=" +
                                     fnStrTo8Bit(fnHiScoreRowFor("Anna")) + "\n");
-        m_player = "Ann";
+        setPlayer("Ann");
     }
     static QString fnHiScoreRowFor(const QString& player)
     {
@@ -190,7 +190,7 @@ TEST_F(StatManagementFixture, ClearingEverythingTwice)
 TEST_F(StatManagementFixture, DeletingEveryProgressionFileOfTheListedPlayers)
 {
     playThreePlayers();
-    m_player = "Zed";
+    setPlayer("Zed");
     playGame(1, 10, true);
     fnAppConfig()->Ini->WriteString("Users", "User001", "Ann");
     fnAppConfig()->Ini->WriteString("Users", "User007", "Zed");
@@ -245,4 +245,32 @@ TEST_F(StatManagementFixture, SessionHookClearsTheCounters)
     fnStatInstallAppHooks(*m_engine);
     fnAppClearStatisSession();
     EXPECT_EQ(m_engine->m_iStatSesWon, 0);
+}
+
+TEST_F(StatManagementFixture, RenamingOntoADeletedPlayersNameKeepsTheRenamedPlayersRecords)
+{
+    // Bob plays first, so his lines come first in every file; then he is deleted.
+    setPlayer("Bob");
+    playGame(5, 90, true);
+    setPlayer("Ann");
+    playGame(5, 40, false);
+    playGame(6, 30, true);
+    const QString annRecord = record(5, "Ann");
+    fnStatInstallAppHooks(*m_engine);
+    fnAppDeleteStatsPlayerAllGames("Bob");
+    fnDeleteFile(path("stat_prg_bob.dat"));
+    EXPECT_EQ(record(5, "Bob"), zero());
+
+    fnAppRenamePlayerOnFiles("Ann", "Bob");
+    EXPECT_EQ(record(5, "Bob"), annRecord);
+    EXPECT_EQ(record(5, "Ann"), "<none>");
+    EXPECT_EQ(text("stat.dat").count("\nBob="), 2);
+    const TStatIniText global(path("stat_glo.dat"));
+    EXPECT_EQ(global.ReadSections().count("Bob"), 1);
+    qint64 score = 0, time = 0;
+    QStringList games;
+    EXPECT_TRUE(stats().fnOverallScoreForPlayer("Bob", score, time, games));
+    EXPECT_EQ(score, 40 + 30);
+    EXPECT_TRUE(exists("stat_prg_bob.dat"));
+    EXPECT_TRUE(m_messages->messages.isEmpty());
 }

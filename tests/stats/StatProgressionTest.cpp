@@ -66,7 +66,7 @@ TEST_F(StatProgressionFixture, EveryPostedGameAppendsOneRecord)
 {
     playGame(162, 10, true);
     playGame(7, 10, false);
-    m_player = "Bob";
+    setPlayer("Bob");
     playGame(7, 10, true);
     EXPECT_EQ(byteValues(bytes("stat_prg_ann.dat")), QList<int>({34, 95, 46, 103, 33, 40, 46, 53}));
     EXPECT_EQ(byteValues(bytes("stat_prg_bob.dat")), QList<int>({33, 40, 46, 103}));

@@ -1,5 +1,6 @@
 #include "StatFixture.h"
 #include "Stat_IniText.h"
+#include "C_TIni.h"
 #include "Stat_Record.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(StatResultsFixture, NothingIsPostedWhenDisabledOrBeforeTheFirstMove)
 TEST_F(StatResultsFixture, SessionCountersOnlyForTheCurrentGameAndExactPlayer)
 {
     playGame(5, 10, true);
-    m_player = "ann";
+    setPlayer("ann");
     playGame(5, 10, false);
     EXPECT_EQ(record(5, "Ann"), "000001 000000 000001 000000 000001 000000 000000000010 000000000000");
     EXPECT_EQ(record(5, "ann"), "000000 000001 000000 000001 000000 000001 000000000010 000000000000");
@@ -133,4 +134,15 @@ TEST_F(StatResultsFixture, AMalformedRecordReadsAsFarAsItParsesAndIsWrittenWhole
         EXPECT_EQ(record(9, "Bob"), "000001") << c.stored;
     }
     EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+TEST_F(StatResultsFixture, CurrentPlayerFromThePlayersObjectOrElseTheSettings)
+{
+    setPlayer("Cy");
+    EXPECT_EQ(stats().fnCurrentPlayer(), "Cy");
+    EXPECT_EQ(stats().fnStatPrgFileName(""), "stat_prg_cy.dat");
+    EXPECT_EQ(stats().fnStatPrgFileName("A/B"), "stat_prg_a_b.dat");
+    fnAppConfig()->Player.reset();
+    fnAppConfig()->Ini->WriteString("Preference", "UserDefault", "Dee");
+    EXPECT_EQ(stats().fnCurrentPlayer(), "Dee");
 }

@@ -1,6 +1,7 @@
 // Checks the generated resource content against what the game reads: every name, its
 // format, its picture size or sound format, and the few rules that make the pictures and
 // sounds usable (face-sheet cells, quiet sound ends, the player-picture index).
+#include "C_ResLibrary.h"
 #include "ContentCatalogue.h"
 
 #include <QBuffer>
@@ -15,7 +16,8 @@
 
 namespace {
 
-// Every resource by name, read through the build's manifest ("name<TAB>path" lines).
+// Every resource by name, read back through the resource reader from the built libpavane.so;
+// the build's manifest ("name<TAB>path" lines) says which names the generator produced.
 class Content
 {
 public:
@@ -25,33 +27,29 @@ public:
         return content;
     }
 
-    QStringList names() const { return m_paths.keys(); }
-    bool has(const QString& name) const { return m_paths.contains(name); }
+    QStringList names() const { return m_names; }
+    bool has(const QString& name) const { return fnFindResource(m_hLibrary, name, ResourceKey::kRawDataType) != 0; }
 
-    QByteArray read(const QString& name) const
-    {
-        QFile file(m_paths.value(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
+    QByteArray read(const QString& name) const { return fnReadResource(m_hLibrary, name).value_or(QByteArray()); }
 
-    bool loaded() const { return !m_paths.isEmpty(); }
+    bool loaded() const { return !m_names.isEmpty() && m_hLibrary != 0; }
 
 private:
     Content()
     {
+        m_hLibrary = fnLoadLibrary(qEnvironmentVariable("TESSALINE_TEST_BIN") + QStringLiteral("/") + fnGetDllName(QStringLiteral("pavane")));
         QFile manifest(QStringLiteral(TESSALINE_CONTENT_MANIFEST));
         if (!manifest.open(QIODevice::ReadOnly))
             return;
         for (const QByteArray& line : manifest.readAll().split('\n')) {
             const int tab = line.indexOf('\t');
             if (tab > 0)
-                m_paths.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
+                m_names << QString::fromUtf8(line.left(tab));
         }
     }
 
-    QHash<QString, QString> m_paths;
+    TLibHandle m_hLibrary = 0;
+    QStringList m_names;
 };
 
 QImage decode(const QByteArray& bytes)
@@ -128,7 +126,7 @@ const char* formatName(ResourceFormat f)
 class ContentTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Content::instance().loaded()) << "no manifest at " TESSALINE_CONTENT_MANIFEST; }
+    void SetUp() override { ASSERT_TRUE(Content::instance().loaded()) << "no manifest at " TESSALINE_CONTENT_MANIFEST " or no libpavane.so in TESSALINE_TEST_BIN"; }
     const Content& content() const { return Content::instance(); }
 };
 
