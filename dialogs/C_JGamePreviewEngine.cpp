@@ -1,6 +1,12 @@
 #include "C_JGamePreviewEngine.h"
 
+#include "C_BoardPicture.h"
 #include "C_TMessages.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,9 +62,17 @@ bool C_JGamePreviewEngine::fl_LoadDealAndDraw(int iGame)
     return true;
 }
 
+bool C_JGamePreviewEngine::fl_LayoutOnCanvas() const
+{
+    return m_iLayoutMinLeft >= 0 && m_iLayoutMinTop >= 0 && m_iLayoutMaxRight < fnPictureWidth(m_oCanvas)
+           && m_iLayoutMaxBottom < fnPictureHeight(m_oCanvas);
+}
+
 bool C_JGamePreviewEngine::fl_LayoutFits() const
 {
-    return m_iLayoutMaxRight - m_iLayoutMinLeft <= kMaxLayoutWidth && m_iLayoutMaxBottom - m_iLayoutMinTop <= kMaxLayoutHeight;
+    // Small enough, and wholly on the canvas (a layout larger than the grid cannot be centred).
+    return m_iLayoutMaxRight - m_iLayoutMinLeft <= kMaxLayoutWidth && m_iLayoutMaxBottom - m_iLayoutMinTop <= kMaxLayoutHeight
+           && fl_LayoutOnCanvas();
 }
 
 bool C_JGamePreviewEngine::fnDrawGamePreview(int iGame, QImage& oPicture)
@@ -66,17 +80,47 @@ bool C_JGamePreviewEngine::fnDrawGamePreview(int iGame, QImage& oPicture)
     const TScopedSilence silence;
     if (!fl_LoadDealAndDraw(iGame))
         return false;
-    if (!fl_LayoutFits()) {
+    QImage picture;
+    if (fl_LayoutFits()) {
+        picture = m_oCanvas.copy(0, 0, kPreviewWidth, kPreviewHeight);
+    } else {
         m_iTilePreviewSize = 2;
         fnStartPreview();
-        const bool bDrawn = fl_LoadDealAndDraw(iGame);
+        bool bDrawn = fl_LoadDealAndDraw(iGame);
+        if (bDrawn && fl_LayoutFits()) {
+            picture = m_oCanvas.copy(0, 0, kPreviewWidth, kPreviewHeight);
+        } else if (bDrawn) {
+            // Too big even with the small tiles: draw the tiles alone on a larger canvas and lay
+            // them, shrunk, over the frame, so the preview shows all of the layout.
+            const QImage frame = m_bmpSaveBackground.copy();
+            double scale = 1.1 * std::max({1.0, double(m_iLayoutMaxRight - m_iLayoutMinLeft) / kMaxLayoutWidth,
+                                           double(m_iLayoutMaxBottom - m_iLayoutMinTop) / kMaxLayoutHeight});
+            m_bPreviewFrame = false;
+            // The grid of a larger canvas can still be too small to centre the layout: grow it.
+            for (int attempt = 0; attempt < 4; ++attempt, scale *= 1.5) {
+                fnSetOffscreenCanvas(int(std::ceil(kPreviewWidth * scale)), int(std::ceil(kPreviewHeight * scale)));
+                fnStartPreview();
+                bDrawn = fl_LoadDealAndDraw(iGame);
+                if (!bDrawn || fl_LayoutOnCanvas())
+                    break;
+            }
+            if (bDrawn) {
+                picture = frame.copy(0, 0, kPreviewWidth, kPreviewHeight);
+                picture.setDevicePixelRatio(1.0);
+                QPainter painter(&picture);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRect(0, 0, kPreviewWidth, kPreviewHeight), m_oCanvas);
+            }
+            m_bPreviewFrame = true;
+            fnSetOffscreenCanvas(kPreviewWidth, kPreviewHeight);
+        }
         // The next preview starts again with the normal preview tiles.
         m_iTilePreviewSize = 1;
         fnStartPreview();
         if (!bDrawn)
             return false;
     }
-    QImage picture = m_oCanvas.copy(0, 0, kPreviewWidth, kPreviewHeight).convertToFormat(QImage::Format_ARGB32);
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
     picture.setDevicePixelRatio(1.0);
     oPicture = picture;
     return true;

@@ -25,4 +25,5 @@ public:
 private:
     bool fl_LoadDealAndDraw(int iGame);
     bool fl_LayoutFits() const;
+    bool fl_LayoutOnCanvas() const;
 };

@@ -169,6 +169,36 @@ TEST_F(PreviewCache, LayoutsTooLargeForThePreviewAreDrawnWithTheSmallTiles)
     EXPECT_GT(shrunk, 0);
 }
 
+// The widest and tallest built-in layouts still show whole: the preview's outer ring stays the frame
+// that every preview has, so no tile runs off the picture.
+TEST_F(PreviewCache, EveryPreviewShowsTheWholeLayout)
+{
+    C_JGamePreviewEngine engine;
+    QImage reference;
+    ASSERT_TRUE(libraryHasLayout(0));
+    ASSERT_TRUE(engine.fnDrawGamePreview(0, reference));
+    int checked = 0;
+    for (int g = 1; g < 163; ++g) {
+        if (!libraryHasLayout(g))
+            continue;
+        SCOPED_TRACE(g);
+        QImage picture;
+        ASSERT_TRUE(engine.fnDrawGamePreview(g, picture));
+        ASSERT_EQ(picture.size(), reference.size());
+        const int w = picture.width(), h = picture.height();
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(picture.pixel(x, 0), reference.pixel(x, 0)) << "top edge at " << x;
+            ASSERT_EQ(picture.pixel(x, h - 1), reference.pixel(x, h - 1)) << "bottom edge at " << x;
+        }
+        for (int y = 0; y < h; ++y) {
+            ASSERT_EQ(picture.pixel(0, y), reference.pixel(0, y)) << "left edge at " << y;
+            ASSERT_EQ(picture.pixel(w - 1, y), reference.pixel(w - 1, y)) << "right edge at " << y;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(PreviewCache, DamagedPreviewsAreDrawnAgainByTheGrid)
 {
     C_JSelectImages grid;
