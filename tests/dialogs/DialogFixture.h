@@ -9,6 +9,7 @@
 #include "DataFolderFixture.h"
 #include "Jong_Base.h"
 #include "RecordingMessageService.h"
+#include "engine/QtTestPrinters.h"
 #include "TApplicationPlayers.h"
 
 #include <QCoreApplication>
