@@ -138,8 +138,10 @@ void TfrmJGameWon::m_AggiornaGrafTot(int iGame, const QString& sPlayer)
     SeriesSingle->append(lost);
 
     auto* categories = new QBarCategoryAxis(chart);
-    // The axis breaks its labels at line feeds.
-    categories->append({m_oRecord.fnWonLabel().replace(QLatin1Char('\r'), QLatin1Char('\n')), m_oRecord.fnLostLabel()});
+    // Axis labels are rich text: the carriage return becomes a line break.
+    const QString wonLabel = m_oRecord.fnWonLabel().replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    categories->append({QStringLiteral("<center>") + wonLabel + QStringLiteral("</center>"), m_oRecord.fnLostLabel()});
+    categories->setTruncateLabels(false);
     QFont labels = categories->labelsFont();
     labels.setPointSizeF(labels.pointSizeF() * 1.1);
     categories->setLabelsFont(labels);

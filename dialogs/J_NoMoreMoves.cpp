@@ -17,7 +17,11 @@ TfrmJNoMoreMoves::TfrmJNoMoreMoves(TNoMoreMovesActions actions, const QString& s
 
     auto* picture = new QLabel(this);
     picture->setPixmap(fnDlgPixmap(TDlgIcon::Information, 32));
-    auto* text = fnHeaderLabel(QStringLiteral("There are no more matches available."), this);
+    auto* text = new QLabel(QStringLiteral("There are no more matches available."), this);
+    text->setWordWrap(true);
+    QFont bold = text->font();
+    bold.setBold(true);
+    text->setFont(bold);
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     header->addWidget(picture);

@@ -22,7 +22,7 @@ TfrmMsgAdviceOKCancel::TfrmMsgAdviceOKCancel(const QString& sMessage, bool bShow
 
     lblMessage = new QLabel(sMessage, this);
     lblMessage->setWordWrap(true);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     chkNotDisplay = new QCheckBox(QStringLiteral("Don't show this message box again"), this);
@@ -38,6 +38,7 @@ TfrmMsgAdviceOKCancel::TfrmMsgAdviceOKCancel(const QString& sMessage, bool bShow
     message->setSpacing(16);
     message->addWidget(picture);
     message->addWidget(lblMessage, 1);
+    lblMessage->setContentsMargins(0, 4, 0, 0);
 
     // Without Cancel the OK button sits in the middle.
     auto* buttons = new QHBoxLayout;
