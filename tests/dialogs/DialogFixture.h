@@ -1,7 +1,9 @@
 #pragma once
-// A data folder with its settings file, a players object, an engine, recorded messages and game
-// hooks that count what the dialogs ask of the game, and captured web-address launches.
+// A data folder with its settings file, the program's resource library open, a players object, an
+// engine, recorded messages, game hooks that count what the dialogs ask of the game, and captured
+// web-address launches.
 #include "C_AppHooks.h"
+#include "C_ResLibrary.h"
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
@@ -31,6 +33,9 @@ protected:
         fnAppHooks().UpdateAllForms = [this] { ++m_iUpdates; };
         fnAppHooks().CreateBackground = [this] { ++m_iBackgrounds; };
         fnAppHooks().SelectSolitaire_ShowForm = [this] { ++m_iPickers; };
+        m_library = fnLoadLibrary(qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane"));
+        ASSERT_NE(m_library, 0u) << "libpavane.so next to the tests";
+        fnAppConfig()->m_hDllHandle = m_library;
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
         fnAppConfig()->Player->fUsername = QStringLiteral("Ann");
         m_engine = std::make_unique<TMahJong_Base>();
@@ -44,6 +49,9 @@ protected:
         C_TApplication::SetLauncher(m_previousLauncher);
         fnAppHooks() = TAppHooks();
         m_engine.reset();
+        if (fnAppConfig())
+            fnAppConfig()->m_hDllHandle = 0;
+        fnFreeLibrary(m_library);
         QLocale::setDefault(QLocale::c());
         DataFolderFixture::TearDown();
     }
@@ -62,10 +70,10 @@ protected:
     QString dataFolder() const { return fnAppConfig()->m_sDataFolder; }
     TApplicationPlayers& players() { return *fnAppConfig()->Player; }
 
-    // Renders the window into the build folder's "dialog_pictures" for a look by eye.
+    // Renders the window into the build folder's pictures of the dialogs, for a look by eye.
     static void savePicture(QWidget* window, const QString& name)
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../dialog_pictures/");
+        const QString folder = QStringLiteral(TESSALINE_TEST_OUTPUT "/");
         QDir().mkpath(folder);
         window->show();
         QCoreApplication::processEvents();
@@ -84,4 +92,5 @@ protected:
 
 private:
     C_TApplication::Launcher m_previousLauncher;
+    TLibHandle m_library = 0;
 };
