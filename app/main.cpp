@@ -1,8 +1,12 @@
+#include "BoardViewer.h"
+#include "C_AppHooks.h"
 #include "C_App_Config.h"
+#include "C_Files.h"
+#include "C_ResLibrary.h"
+#include "C_TMessages.h"
 #include "C_TWidgetMessageService.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
@@ -18,11 +22,21 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tessaline"));
-    window.resize(1024, 700);
-    window.show();
-    const int result = app.exec();
+    const QString library = fnGetInstallationFolder() + fnGetDllName(fnApp_MainDllFileName());
+    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
+    if (fnAppConfig()->m_hDllHandle == 0) {
+        Util1::fnMsg(QStringLiteral("Can't find/load ") + library);
+        fnAppDestroy();
+        return 1;
+    }
+
+    int result = 0;
+    {
+        C_BoardViewer window;
+        window.show();
+        result = app.exec();
+    }
+    fnFreeLibrary(fnAppConfig()->m_hDllHandle);
     fnAppDestroy();
     return result;
 }

@@ -5,6 +5,7 @@
 
 TMahJong_Base::TMahJong_Base()
     : m_iGridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
+    , m_iPaintSequence_GridTile01(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
 {
     fnCreateVar();
 }
@@ -31,6 +32,8 @@ void TMahJong_Base::fnCreateVar()
     // Preview engines draw into a canvas of the screen's size.
     m_iWidthMaxCanvas = fnGetScreenWidth();
     m_iHeightMaxCanvas = fnGetScreenHeight();
+    m_iScreenWidth = m_iWidthMaxCanvas;
+    m_iScreenHeight = m_iHeightMaxCanvas;
     m_iTileSelected01 = m_iTileSelected02 = m_iTileSelected03 = m_iTileSelected04 = -1;
     m_iBitmapsTotal = 0;
     m_bCustomLayout = false;

@@ -42,6 +42,14 @@ struct TSTWPosition {
     bool operator==(const TSTWPosition& o) const = default;
 };
 
+// One entry of the draw list: an anchor's cell value and place, in drawing order.
+struct TJongPaintEntry {
+    int value = 0;
+    int level = 0;
+    int x = 0;
+    int y = 0;
+};
+
 struct TJongSnapshotCell; // Jong_LayoutFileFormat.h
 
 // An anchor met by a scan: its cell value and place.
@@ -110,11 +118,37 @@ public:
     // ---- score total
     int m_iTotalScore = 0;
 
-    // ---- canvas geometry (the rest arrives with the board geometry)
+    // ---- canvas geometry
+    int m_iCanvasLeft = 0;
+    int m_iCanvasTop = 0;
+    int m_iCanvasWidth = 0;
+    int m_iCanvasHeight = 0;
     int m_iWidthMaxCanvas = 0;
     int m_iHeightMaxCanvas = 0;
     int m_iLastGridX = 0;
     int m_iLastGridY = 0;
+    int m_iTilesOnX = 0;
+    int m_iTilesOnY = 0;
+    int m_iFirstTileTop = 0;
+    int m_iLayoutMinLeft = 0;
+    int m_iLayoutMinTop = 0;
+    int m_iLayoutMaxRight = 0;
+    int m_iLayoutMaxBottom = 0;
+    // Paint sequence number of each anchor, [level][x][y] as the grid; on the heap like the grid.
+    std::unique_ptr<TJongGridCells[]> m_iPaintSequence_GridTile01;
+    // The draw list, entries 1..m_iTotPaintSequence. A board holds at most 432 tiles (the layout
+    // reader and the editor refuse more); further anchors are left out of the list.
+    TJongPaintEntry m_iPaintSequence[kJongMaxTiles + 1] = {};
+    int m_iTotPaintSequence = 0;
+    // The screen, taken at engine creation (tests set it).
+    int m_iScreenWidth = 0;
+    int m_iScreenHeight = 0;
+    // What the board's window offers, filled in by the board widget; the engine never asks a window:
+    // the main window's client width and the height of its board image (between toolbar and status bar).
+    int m_iWindowClientWidth = 0;
+    int m_iWindowBoardHeight = 0;
+    // Set while the renderer draws into an off-screen canvas wider than 1 pixel (previews).
+    bool m_bCanvasOffscreen = false;
 
     // ---- rules (stored in every layout file)
     int m_iRule_Match_Num = 2;
@@ -124,10 +158,19 @@ public:
     int m_iRule_MahJong_Matching_Type = 0;
     int m_iRule_Show_Faces = 0;
 
-    // ---- tile set (the pictures arrive with the tile-set loader)
+    // ---- tile set (the pictures live in the renderer)
     int m_iTilePreviewSize = 1;
     int m_iTileFormat = 1;
+    int m_iTileSet_Number = 4;
+    QString m_sTileSet_Size = QStringLiteral("S");
+    QString m_sOldTileSet_Size;
+    bool m_bAutomaticTileSet_Size = false;
+    QString m_sTileSet1_3D_Border;
+    QString m_sTileSet2_3D_Border;
+    QString m_sTileSet3_3D_Border;
+    QString m_sTileSet_Pointer;
     int m_iTileSet_3D_Border_Width = 0;
+    int m_iShadow_Height = 0;
 
     // ---- pointer and selection
     int m_iPointerX = -1000;
@@ -179,9 +222,10 @@ public:
     QString m_sOldBigTileSetSize;
     bool m_bCustomizedTileSet = false;
     bool m_bAdditionalTileSet = false;
-    int m_iBackgroundBmp = 0;
-    int m_iBackgroundCol = 0;
-    int m_iBackgroundFixed = 0;
+    int m_iBackgroundBmp = 413;
+    // 32-bit colours (alpha, red, green, blue) held as the settings store them.
+    double m_iBackgroundCol = 0;
+    double m_iBackgroundFixed = 0;
     bool m_bBackgroundCustomized = false;
     bool m_bBackgroundAdditional = false;
     bool m_bFadeBackground = false;
@@ -310,6 +354,44 @@ public:
     int fnScoreForTime(int iTimeGame) const;
     int fnScoreMemoryErrorMove() const;
     int fnScoreMemoryToWin() const;
+
+    // ======== board geometry, hit testing and paint order (Jong_Geometry.cpp)
+    void fnSetCanvasCoord();
+    bool fnLayoutGridCenter(bool bMessages, bool bCenterPixels, bool bAlighTopLeft);
+    bool fl_LayoutMove(int iAddX, int iAddY, bool bMessages);
+    void fnLayoutGridSetStartXY(int iX, int iY);
+    bool fnFindFirstLastGrids(int& iFirstGridX, int& iLastGridX, int& iFirstGridY, int& iLastGridY);
+    bool fnLayoutOKOnScreen() const;
+    void fnCoordToGrid(int iGridLevel, int iLeft, int iTop, int& iGridX1, int& iGridY1) const;
+    bool fnPointerOnPile(int iGridLevel, int iLeft, int iTop, int iRight, int iBottom, int iTileWidth, int iTileHeight,
+                         QStringList& slTmp) const;
+    bool fl_PointerOnPile(int iGridLevel, int iLeft, int iTop, int iRight, int iBottom, int iTileWidth, int iTileHeight,
+                          QStringList& slTmp) const;
+    bool fnFindStartGrid(int iGridLevel, int& iGridX1, int& iGridY1) const;
+    void fnPaintSequenceCreateList();
+    void fnMinMaxCoordClearValues();
+    void fnMinMaxSetCoord(int iLeft, int iTop);
+    void fnSetImg32Main_Coord() {}
+    // The height between the main window's toolbar and status bar: the board image's height.
+    int fnGetBackgroundHeight() const { return m_iWindowBoardHeight; }
+    // The pixel left and top of a draw-list entry whose anchor is still on the board; the same
+    // answer as fnTileToXY for that value, without its scan of the whole grid.
+    bool fnPaintEntryToXY(const TJongPaintEntry& entry, int& iLeft, int& iTop) const;
+
+    // ======== tile sizes (Jong_TileSize.cpp)
+    void fnTileSetIncDecSize(const QString& sIncDec);
+    QString fnTileSetSizeDefault() const;
+    void fnTileSetSizeExtraLarge(int& iWidth, int& iHeight, int& i3DBorderWidth) const;
+    // The front size and edge of a size letter (compared exactly unless bAnyCase) for the current set
+    // number and format; false, with the values unchanged, for a letter outside the ladder.
+    bool fnTileSetSizeOfLetter(const QString& sSize, bool bAnyCase, int& iWidth, int& iHeight, int& i3DBorderWidth) const;
+    void fnTileSetSizeVar();
+    static bool fnTileWidth2Height(int iWidth, int& iHeight);
+    static int fnTileSetFileName2Num(const QString& sTileFileName);
+    static bool fnIsTileSetFormatSquare(int iTileSetNum, const QString& sTileAdditional);
+    void fnSetTileSetFormatSquare(int iTileSetNum, const QString& sTileAdditional);
+    bool fnIsValidScoreType() const;
+    static int fnDefaultTileNumber(const QString& sScoreType);
 
     // ======== memory games (Jong_Memory.cpp)
     bool fnIsMemoryTypeGame() const { return m_iRule_Show_Faces != 0; }
