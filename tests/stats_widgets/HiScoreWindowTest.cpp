@@ -32,9 +32,8 @@ protected:
         fnAppConfig()->m_hDllHandle = 0;
         StatWinFixture::TearDown();
     }
-    static QStringList column(const TfrmJHiScore& w, QLabel* const (&labels)[TfrmJHiScore::kRows])
+    static QStringList column(QLabel* const (&labels)[TfrmJHiScore::kRows])
     {
-        Q_UNUSED(w);
         QStringList texts;
         for (QLabel* label : labels)
             texts << label->text();
@@ -56,7 +55,7 @@ TEST_F(HiScoreWindowTest, AGameNeverPlayedShowsTenDefaultRows)
     onWindowOf<TfrmJHiScore>([&](TfrmJHiScore& w) {
         EXPECT_EQ(w.windowTitle(), "Hi-Scores for " + name(5));
         EXPECT_EQ(w.cboGames->currentText(), name(5));
-        EXPECT_EQ(column(w, w.lblScore), QStringList({"50", "47", "44", "41", "38", "35", "32", "29", "26", "23"}));
+        EXPECT_EQ(column(w.lblScore), QStringList({"50", "47", "44", "41", "38", "35", "32", "29", "26", "23"}));
         EXPECT_EQ(w.lblTime[0]->text(), fnFormatTime(250, 1));
         EXPECT_EQ(w.lblDate[0]->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         EXPECT_EQ(w.lblWL[0]->text(), "Won");
@@ -135,9 +134,9 @@ TEST_F(HiScoreWindowTest, RowsWhoseFieldsDoNotReadShowDashes)
     writeRow(5, 3, "000000000040 000061 20130315 21:05:09 Dan                            000000000000000 Lost");
     writeRow(5, 4, "");
     onWindowOf<TfrmJHiScore>([&](TfrmJHiScore& w) {
-        EXPECT_EQ(column(w, w.lblTime).mid(0, 5), QStringList({"---", "---", "---", "0:01:01", ""}));
-        EXPECT_EQ(column(w, w.lblScore).mid(0, 5), QStringList({"70", "60", "garbage", "40", ""}));
-        EXPECT_EQ(column(w, w.lblDate).mid(0, 5),
+        EXPECT_EQ(column(w.lblTime).mid(0, 5), QStringList({"---", "---", "---", "0:01:01", ""}));
+        EXPECT_EQ(column(w.lblScore).mid(0, 5), QStringList({"70", "60", "garbage", "40", ""}));
+        EXPECT_EQ(column(w.lblDate).mid(0, 5),
                   QStringList({fnStatShortDate("20130315"), "", fnStatShortDate("20130315"), fnStatShortDate("20130315"), ""}));
         EXPECT_EQ(w.lblWL[3]->text(), "Lost");
         EXPECT_EQ(w.lblNum[4]->text(), "5");
@@ -165,8 +164,8 @@ TEST_F(HiScoreWindowTest, ClearingEveryHiScoreLeavesAnEmptyTable)
             c.btnOK->click();
         });
         w.mnuClearScores->trigger();
-        EXPECT_EQ(column(w, w.lblScore), QStringList(10, QString()));
-        EXPECT_EQ(column(w, w.lblPlayer), QStringList(10, QString()));
+        EXPECT_EQ(column(w.lblScore), QStringList(10, QString()));
+        EXPECT_EQ(column(w.lblPlayer), QStringList(10, QString()));
         snapshot(w, "hiscores_cleared");
         w.accept();
     });
