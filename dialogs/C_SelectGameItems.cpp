@@ -3,16 +3,14 @@
 #include "C_FavoriteGames.h"
 #include "C_SelectGameResults.h"
 #include "Jong_Base.h"
+#include "Jong_GameCatalogueLines.h"
 #include "Util1.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kNameWidth = 50;
-constexpr int kNumberAt = 50;
-constexpr int kNumberWidth = 5;
-constexpr int kTypeAt = 55;
+using namespace CatalogueColumns;
 constexpr int kKeyWidth = 10;
 constexpr int kPlayedMost = 50;
 constexpr int kNewGames = 51;
