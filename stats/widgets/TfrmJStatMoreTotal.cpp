@@ -3,6 +3,7 @@
 #include "C_AppHooks.h"
 #include "C_TScreen.h"
 #include "Jong_Base.h"
+#include "Jong_GameCatalogueLines.h"
 #include "Jong_Statistics.h"
 #include "StatWin_Chart.h"
 #include "StatWin_Hooks.h"
@@ -119,13 +120,13 @@ void TfrmJStatMoreTotal::fnShowChanceOfWinning()
     double sumChance = 0;
     for (const QString& line : m_oEngine.m_slGames) {
         bool ok = false;
-        const int game = line.mid(50, 5).toInt(&ok);
+        const int game = line.mid(CatalogueColumns::kNumberAt, CatalogueColumns::kNumberWidth).toInt(&ok);
         int sesWon = 0, sesLost = 0, won = 0, lost = 0, runWon = 0, runLost = 0, curWon = 0, curLost = 0;
         qint64 score = 0;
         if (ok)
             stats.fnReadStatisSingle(&file, game, FPlayer, sesWon, sesLost, won, lost, runWon, runLost, curWon, curLost, score);
-        const int a = line.mid(58, 3).toInt();
-        const int b = line.mid(61, 3).toInt();
+        const int a = line.mid(CatalogueColumns::kChanceAAt, 3).toInt();
+        const int b = line.mid(CatalogueColumns::kChanceBAt, 3).toInt();
         sumWinning += fnStatPerc(won, lost);
         sumChance += fnStatPerc(a, b - a);
     }

@@ -4,6 +4,7 @@
 #include "C_PlayersCombo.h"
 #include "C_TScreen.h"
 #include "Jong_Base.h"
+#include "Jong_GameCatalogueLines.h"
 #include "Jong_Statistics.h"
 #include "StatWin_Chart.h"
 #include "StatWin_Hooks.h"
@@ -118,7 +119,7 @@ void TfrmJStatistics::FillComboBoxItems()
 {
     int game = m_oEngine.m_iGameNum;
     if (game < 0 && !m_oEngine.m_slGames.isEmpty())
-        game = m_oEngine.fnGameNameToNum(fnRTrim(m_oEngine.m_slGames.first().left(50)));
+        game = m_oEngine.fnGameNameToNum(fnRTrim(m_oEngine.m_slGames.first().left(CatalogueColumns::kNameWidth)));
     QStringList names;
     m_oEngine.fnFillStringsGames(names);
     QComboBox* games = frmJStatChangePlayerGame->cboGames;
