@@ -38,8 +38,6 @@ public:
     int m_iBusyDepth = 0;
     // Where the hover highlight's saved picture came from in the board picture.
     QRect m_oMouseOverTileRect;
-    // The current player's name, as the players object keeps it.
-    QString m_sCurrentPlayer;
 
     // ======== hooks filled in by the main window (all optional)
     // The monotonic clock in milliseconds, and the busy wait (processing messages or not); tests
@@ -106,7 +104,8 @@ public:
     bool fnAfterEndGame();
     void fnAfterWinningAnimationShowDialog();
     bool m_FineRolling();
-    QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
+    // The current player, as the layout file hooks name it (the players object by default).
+    QString fnCurrentPlayer() const;
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
 

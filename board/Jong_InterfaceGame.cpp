@@ -8,6 +8,8 @@
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
 #include "Jong_Statistics.h"
+#include "Stat_Hooks.h"
+#include "TApplicationPlayers.h"
 
 namespace {
 constexpr int kStartNew = 1;
@@ -23,8 +25,11 @@ TMahJong_interface::TMahJong_interface()
     m_iShowPartialCardX = m_iShowPartialCardY = -1;
     m_bCanShowAutomaticHighlightShadow = true;
     m_fnNowMs = [] { return fnGetTickCount(); };
-    m_oLayoutFileHooks.CurrentPlayerName = [this] { return m_sCurrentPlayer; };
-    m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& sPlayer) { m_sCurrentPlayer = sPlayer; };
+    m_oLayoutFileHooks.CurrentPlayerName = [] { return fnStatCurrentPlayer(); };
+    m_oLayoutFileHooks.SetCurrentPlayerName = [](const QString& sPlayer) {
+        if (TApplication_Config* config = fnAppConfig(); config && config->Player)
+            config->Player->fUsername = sPlayer;
+    };
     m_oLayoutFileHooks.GameSeconds = [this] { return fnGameSeconds(); };
     m_oLayoutFileHooks.SetGameSeconds = [this](int iSeconds) { fnTimeStrToDate(QString::number(iSeconds)); };
     // The largest size is the start only while the size follows the window.
@@ -60,6 +65,11 @@ TMahJong_interface::TBusy::~TBusy()
     m_oController.m_bBlockedMouseKeyboard = m_bWasBlocked;
     if (--m_oController.m_iBusyDepth == 0 && m_oController.m_oBusyChanged)
         m_oController.m_oBusyChanged(false);
+}
+
+QString TMahJong_interface::fnCurrentPlayer() const
+{
+    return m_oLayoutFileHooks.CurrentPlayerName ? m_oLayoutFileHooks.CurrentPlayerName() : fnStatCurrentPlayer();
 }
 
 void TMahJong_interface::fnUpdateStatusBar()
@@ -201,11 +211,9 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
 
         if (m_iGameNum != iPreviousGame)
             fnAppClearStatisSession();
-        if (!sPlayer.isEmpty() && sPlayer != m_sCurrentPlayer) {
+        if (!sPlayer.isEmpty() && sPlayer != fnCurrentPlayer()) {
             if (m_oLayoutFileHooks.SetCurrentPlayerName)
                 m_oLayoutFileHooks.SetCurrentPlayerName(sPlayer);
-            else
-                m_sCurrentPlayer = sPlayer;
             fnAppClearStatisSession();
         }
 
