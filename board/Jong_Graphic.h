@@ -37,6 +37,8 @@ public:
     // ---- pictures (board pictures carry m_dDevicePixelRatio; sizes are logical pixels)
     qreal m_dDevicePixelRatio = 1.0;
     C_TBitmap m_bmpSaveBackground;
+    // Preview engines lay the game-preview frame under the tiles; off for a tiles-only picture.
+    bool m_bPreviewFrame = true;
     C_TBitmap m_oMainBackground;
     // Off-screen target of preview engines (fnSetOffscreenCanvas); 1 x 1 in the game.
     C_TBitmap m_oCanvas;

@@ -69,7 +69,8 @@ void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
     if (m_bStartPreview) {
         QImage frame;
         m_oMainBackground = fnNewBoardPicture(m_iWidthMaxCanvas, m_iHeightMaxCanvas, dpr);
-        if (fnAppResCaricaBmp(fnAppConfig() ? fnAppConfig()->m_hDllHandle : 0, frame, QStringLiteral("Sel_Game_Preview"))) {
+        if (m_bPreviewFrame
+            && fnAppResCaricaBmp(fnAppConfig() ? fnAppConfig()->m_hDllHandle : 0, frame, QStringLiteral("Sel_Game_Preview"))) {
             QPainter painter(&m_oMainBackground);
             fnDrawBoardPicture(painter, 0, 0, fnScaledBoardPicture(frame, frame.width(), frame.height(), dpr));
         }

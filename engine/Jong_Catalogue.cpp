@@ -6,15 +6,7 @@
 #include <algorithm>
 
 namespace {
-// Columns of a catalogue line (0-based offsets into the 72 characters).
-constexpr int kNameWidth = 50;
-constexpr int kNumberAt = 50;
-constexpr int kTypeAt = 55;
-constexpr int kChanceAAt = 58;
-constexpr int kChanceBAt = 61;
-constexpr int kTimeAt = 64;
-constexpr int kTilesAt = 66;
-constexpr int kLevelsAt = 69;
+using namespace CatalogueColumns;
 
 int field(const QString& line, int at, int width)
 {

@@ -5,3 +5,16 @@
 // name padded to 50, number (5), type (3), chance a (3), chance b (3), time class (2),
 // tiles (3), levels (2), flag (1).
 QStringList fnGameCatalogueLines();
+
+// Columns of a catalogue line (0-based offsets into its 72 characters).
+namespace CatalogueColumns {
+constexpr int kNameWidth = 50;
+constexpr int kNumberAt = 50;
+constexpr int kNumberWidth = 5;
+constexpr int kTypeAt = 55;
+constexpr int kChanceAAt = 58;
+constexpr int kChanceBAt = 61;
+constexpr int kTimeAt = 64;
+constexpr int kTilesAt = 66;
+constexpr int kLevelsAt = 69;
+} // namespace CatalogueColumns

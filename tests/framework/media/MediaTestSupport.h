@@ -9,6 +9,8 @@
 #include "DataFolderFixture.h"
 #include "RecordingMessageService.h"
 
+#include "PictureBytes.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -22,20 +24,10 @@
 
 namespace mediatest {
 
-inline QByteArray pictureBytes(const QImage& picture, const char* format = "PNG")
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
-
+using testpictures::pictureBytes;
 inline QImage solidPicture(int width, int height, QColor colour)
 {
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(colour);
-    return picture;
+    return testpictures::solidPicture(width, height, colour, QImage::Format_ARGB32);
 }
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)

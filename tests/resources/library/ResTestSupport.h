@@ -5,6 +5,8 @@
 #include "C_ResourceBlockWriter.h"
 #include "C_ResourceKey.h"
 
+#include "PictureBytes.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -17,21 +19,8 @@
 
 namespace restest {
 
-inline QByteArray pictureBytes(const QImage& picture, const char* format = "PNG")
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
-
-inline QImage solidPicture(int width, int height, QColor colour)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(colour);
-    return picture;
-}
+using testpictures::pictureBytes;
+using testpictures::solidPicture;
 
 inline quint32 u32At(QByteArrayView block, qsizetype offset)
 {
