@@ -283,7 +283,15 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
         aniMainDealOpacity->setStartValue(0.0);
         aniMainDealOpacity->setEndValue(1.0);
     } else {
-        m_oJong.fnPaintAllTiles();
+        // The controller still counts as paused here: the tiles and the selection go back on the
+        // board under the fading picture without its pause check.
+        m_oJong.fnRePaintTilesOnBackground(false);
+        m_oJong.fnDraw_m_oMainBackground_To_img32Main();
+        for (int tile : {m_oJong.m_iTileSelected01, m_oJong.m_iTileSelected02, m_oJong.m_iTileSelected03, m_oJong.m_iTileSelected04}) {
+            QRect drawn;
+            if (tile > 0)
+                m_oJong.fnDrawTile(tile, kDrawSelected, true, -1, -1, -1, -1, -1, drawn);
+        }
         aniMainDealOpacity->setStartValue(1.0);
         aniMainDealOpacity->setEndValue(0.0);
     }

@@ -4,11 +4,14 @@
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
 #include "C_BoardWidget.h"
+#include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
+#include "Jong_Statistics.h"
+#include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
 
 #include <QAction>
@@ -39,9 +42,15 @@ void TfrmJMain::fl_ConnectController()
     jong.m_oShowGameWon = [&menu] { menu.GameWon_ShowForm(); };
     jong.m_oSelectGame = [&menu] { menu.SelectSolitaire_ShowForm(); };
     jong.m_oNewGameCommand = [this] { mnuNewGameClick(); };
+    jong.m_oShowGameWonDialogPref = [] {
+        const TApplication_Config* config = fnAppConfig();
+        return !config || !config->Ini || config->Ini->ReadBool(QStringLiteral("Preference"), QStringLiteral("Show_Game_Won_Dialog_Box"), true);
+    };
 
     // Caption, labels, menus, sounds and the pause picture.
     jong.m_oUpdateCaption = [this] { fnShowCaptionMainForm(); };
+    jong.m_oUpdateStatusBar = [this] { fnUpdateStatusBar(); };
+    jong.m_oUpdateAllForms = [this] { fnUpdateAllForms(); };
     jong.m_oShowTime = [this](const QString& sText) { lblSBTime->setText(sText); };
     jong.m_oShowTileValue = [this](const QString& sText) { lblSBTileValue->setText(sText); };
     jong.m_oEnableGameMenuItems = [this](bool bRunning) { fnEnableGameMenuItems(bRunning); };
@@ -57,10 +66,11 @@ void TfrmJMain::fl_ConnectController()
             config->Sounds->PlaySound(sSound);
     };
 
-    // The layout file reader.
+    // The layout file reader. A change of player reaches the players object too, which the
+    // statistics read.
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
-    file.CurrentPlayerName = [] { return players() ? players()->fUsername : QString(); };
     file.SetCurrentPlayerName = [this](const QString& sPlayer) {
+        m_oJong.m_sCurrentPlayer = sPlayer;
         if (TApplicationPlayers* oPlayers = players())
             oPlayers->fUsername = sPlayer;
         lblSBPlayer->setText(sPlayer);
@@ -75,6 +85,10 @@ void TfrmJMain::fl_ConnectController()
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
+    fnStatInstallAppHooks(jong);
+    fnStatHooks().HiScores_ShowForm = [this, &menu](int iType, int iRow, const QString& sCaption, int iStartGame) {
+        menu.HiScores_ShowForm(iType, iRow, sCaption, iStartGame, this);
+    };
     TAppHooks& app = fnAppHooks();
     app.CreateBackground = [&jong] { jong.fnCreateBackground(false); };
     app.SelectSolitaire_ShowForm = [&menu] { menu.SelectSolitaire_ShowForm(); };
@@ -90,8 +104,10 @@ void TfrmJMain::fl_DisconnectController()
 {
     TMahJong_interface& jong = m_oJong;
     for (std::function<void()>* hook : {&jong.m_oShowNoMoreMoves, &jong.m_oShowMemoryTotals, &jong.m_oShowGameWon, &jong.m_oSelectGame,
-                                        &jong.m_oNewGameCommand, &jong.m_oUpdateCaption, &jong.m_oUpdateGameMenus})
+                                        &jong.m_oNewGameCommand, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
+                                        &jong.m_oUpdateAllForms, &jong.m_oUpdateGameMenus})
         *hook = nullptr;
+    jong.m_oShowGameWonDialogPref = nullptr;
     jong.m_oBusyChanged = nullptr;
     jong.m_oShowTime = nullptr;
     jong.m_oShowTileValue = nullptr;
@@ -100,11 +116,11 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oPauseAnimation = nullptr;
     jong.m_oPlaySound = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
-    file.CurrentPlayerName = nullptr;
-    file.SetCurrentPlayerName = nullptr;
+    file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
     file.GameSeconds = nullptr;
     file.SetGameSeconds = nullptr;
     file.LoadTileSetOfScoreType = nullptr;
     file.AutomaticTileSetSize = nullptr;
     fnAppHooks() = TAppHooks();
+    fnStatHooks().HiScores_ShowForm = nullptr;
 }

@@ -118,6 +118,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     if (config) {
         config->Player = std::make_shared<TApplicationPlayers>();
         config->Player->ReadUsername();
+        oJong.m_sCurrentPlayer = config->Player->fUsername;
     }
 
     fnReadPreferences(oJong);

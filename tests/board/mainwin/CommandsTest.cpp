@@ -139,6 +139,14 @@ TEST_F(Commands, CloseRequestWaitsForTheOperationToEnd)
 TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
 {
     startProgram();
+    int a = 0, b = 0;
+    ASSERT_TRUE(freePair(a, b));
+    clickTile(a);
+    jong().m_iMouseOverTileNum = -1;
+    jong().fnPaintAllTiles();
+    QRect drawn;
+    jong().fnDrawTile(a, kDrawSelected, true, -1, -1, -1, -1, -1, drawn);
+    const QImage before = jong().m_bmpImgMain;
     window().mnuPause->trigger();
     EXPECT_TRUE(jong().m_bStartPause);
     EXPECT_TRUE(window().mnuPause->isChecked());
@@ -152,6 +160,8 @@ TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
     EXPECT_FALSE(jong().m_bStartPause);
     EXPECT_FALSE(window().mnuPause->isChecked());
     EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
+    // The board under the fading picture shows the tiles again, the selection too.
+    EXPECT_EQ(jong().m_bmpImgMain, before);
 }
 
 TEST_F(Commands, QuitGameClearsTheBoardAndDisablesTheGameItems)
@@ -167,4 +177,13 @@ TEST_F(Commands, QuitGameClearsTheBoardAndDisablesTheGameItems)
     window().mnuNewGame->trigger();
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_iGameNum, 0);
+}
+
+TEST_F(Commands, NewGameWithoutAChosenGameOpensTheGamePicker)
+{
+    startProgram();
+    jong().m_iGameNum = -1;
+    window().mnuNewGame->trigger();
+    // The picker is not built yet: its placeholder answers.
+    EXPECT_EQ(m_messages->messages, QStringList{"The game picker is not available yet."});
 }

@@ -1,0 +1,48 @@
+// Fitting the board to the window: automatic tile size on resize, and no refit for the same size.
+#include "MainWindowFixture.h"
+
+using BoardFit = MainWindowFixture;
+
+namespace {
+constexpr QRgb kMarker = 0xff12ab34;
+}
+
+TEST_F(BoardFit, SmallerWindowGetsSmallerTilesAndTheLayoutStillFits)
+{
+    writeSettings({{"Preference/MainWindowState_Left", "0"}, {"Preference/MainWindowState_Top", "0"},
+                   {"Preference/MainWindowState_Width", "780"}, {"Preference/MainWindowState_Height", "580"}});
+    startProgram();
+    const int bigWidth = jong().m_iTileWidth;
+    window().resize(640, 480);
+    QApplication::processEvents();
+    EXPECT_LT(jong().m_iTileWidth, bigWidth);
+    EXPECT_TRUE(jong().fnLayoutOKOnScreen());
+    EXPECT_EQ(jong().m_bmpImgMain.size() / jong().m_bmpImgMain.devicePixelRatio(), window().imgMain->size());
+    window().resize(780, 580);
+    QApplication::processEvents();
+    EXPECT_EQ(jong().m_iTileWidth, bigWidth);
+}
+
+TEST_F(BoardFit, SameSizeTwiceDoesNotRefit)
+{
+    startProgram();
+    jong().m_bmpImgMain.setPixel(0, 0, kMarker);
+    window().fnFormResize(false);
+    EXPECT_EQ(jong().m_bmpImgMain.pixel(0, 0), kMarker);
+    window().fnFormResize(true);
+    EXPECT_NE(jong().m_bmpImgMain.pixel(0, 0), kMarker);
+}
+
+TEST_F(BoardFit, PlayersOwnSizeIsKeptWithoutAutomaticSize)
+{
+    writeSettings({{"Preference/Automatic_Tile_Size", "N"}, {"Preference/Tile_Set_Size", "M"}, {"Preference/MainWindowState_Left", "0"},
+                   {"Preference/MainWindowState_Width", "780"}, {"Preference/MainWindowState_Height", "580"}});
+    startProgram();
+    EXPECT_EQ(jong().m_sTileSet_Size, "M");
+    window().resize(700, 560);
+    QApplication::processEvents();
+    EXPECT_EQ(jong().m_sTileSet_Size, "M");
+    EXPECT_TRUE(window().close());
+    // The size is written back only when it is automatic.
+    EXPECT_EQ(setting("Preference", "Tile_Set_Size"), "M");
+}
