@@ -38,6 +38,8 @@ public:
     int m_iBusyDepth = 0;
     // Where the hover highlight's saved picture came from in the board picture.
     QRect m_oMouseOverTileRect;
+    // The current player's name; a change goes to the players object too, which the statistics read.
+    QString m_sCurrentPlayer;
 
     // ======== hooks filled in by the main window (all optional)
     // The monotonic clock in milliseconds, and the busy wait (processing messages or not); tests
@@ -104,8 +106,7 @@ public:
     bool fnAfterEndGame();
     void fnAfterWinningAnimationShowDialog();
     bool m_FineRolling();
-    // The current player, as the layout file hooks name it (the players object by default).
-    QString fnCurrentPlayer() const;
+    QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
 

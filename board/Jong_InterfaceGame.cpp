@@ -8,7 +8,6 @@
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
 #include "Jong_Statistics.h"
-#include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
 
 namespace {
@@ -25,8 +24,9 @@ TMahJong_interface::TMahJong_interface()
     m_iShowPartialCardX = m_iShowPartialCardY = -1;
     m_bCanShowAutomaticHighlightShadow = true;
     m_fnNowMs = [] { return fnGetTickCount(); };
-    m_oLayoutFileHooks.CurrentPlayerName = [] { return fnStatCurrentPlayer(); };
-    m_oLayoutFileHooks.SetCurrentPlayerName = [](const QString& sPlayer) {
+    m_oLayoutFileHooks.CurrentPlayerName = [this] { return m_sCurrentPlayer; };
+    m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& sPlayer) {
+        m_sCurrentPlayer = sPlayer;
         if (TApplication_Config* config = fnAppConfig(); config && config->Player)
             config->Player->fUsername = sPlayer;
     };
@@ -65,11 +65,6 @@ TMahJong_interface::TBusy::~TBusy()
     m_oController.m_bBlockedMouseKeyboard = m_bWasBlocked;
     if (--m_oController.m_iBusyDepth == 0 && m_oController.m_oBusyChanged)
         m_oController.m_oBusyChanged(false);
-}
-
-QString TMahJong_interface::fnCurrentPlayer() const
-{
-    return m_oLayoutFileHooks.CurrentPlayerName ? m_oLayoutFileHooks.CurrentPlayerName() : fnStatCurrentPlayer();
 }
 
 void TMahJong_interface::fnUpdateStatusBar()
@@ -211,9 +206,11 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
 
         if (m_iGameNum != iPreviousGame)
             fnAppClearStatisSession();
-        if (!sPlayer.isEmpty() && sPlayer != fnCurrentPlayer()) {
+        if (!sPlayer.isEmpty() && sPlayer != m_sCurrentPlayer) {
             if (m_oLayoutFileHooks.SetCurrentPlayerName)
                 m_oLayoutFileHooks.SetCurrentPlayerName(sPlayer);
+            else
+                m_sCurrentPlayer = sPlayer;
             fnAppClearStatisSession();
         }
 

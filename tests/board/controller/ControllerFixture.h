@@ -60,6 +60,7 @@ protected:
         c.m_iHeightMaxCanvas = 1080;
         c.fnCreateArrayGames();
         ASSERT_TRUE(c.fnLoadTilesSet(4, "S"));
+        c.m_sCurrentPlayer = m_sPlayer;
         c.fnInstallAppHooks();
         c.m_fnNowMs = [this] { return m_iNowMs; };
         c.m_fnWait = [this](int ms, bool bMessages) { m_waits.push_back({ms, bMessages}); };
