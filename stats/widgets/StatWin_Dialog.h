@@ -1,0 +1,32 @@
+#pragma once
+// The common base of the statistics windows: their look, and the repaint of the main window when one
+// closes.
+#include <QDialog>
+
+QT_BEGIN_NAMESPACE
+class QPushButton;
+QT_END_NAMESPACE
+
+class TStatDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TStatDialog(QWidget* parent = nullptr);
+
+    // Closing hides the window and lets the main window repaint.
+    void done(int result) override;
+
+protected:
+    // A client area of this size that the user cannot change.
+    void fnFixSize(int width, int height);
+    // A push button in the windows' style; `sName` is its object name.
+    QPushButton* fnButton(const QString& sText, const QString& sName);
+    // A label used as a button: a flat, checkable entry of a page list, or a link-like command.
+    QPushButton* fnLabelButton(const QString& sText, const QString& sName, bool bCheckable);
+};
+
+// The colours of the windows' frames and texts.
+namespace StatWinColours {
+inline constexpr const char* kText = "#212121";
+inline constexpr const char* kAccent = "#2e6b57";
+inline constexpr const char* kBackground = "#f6f4ee";
+}
