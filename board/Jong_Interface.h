@@ -38,7 +38,7 @@ public:
     int m_iBusyDepth = 0;
     // Where the hover highlight's saved picture came from in the board picture.
     QRect m_oMouseOverTileRect;
-    // The current player's name, as the players object keeps it.
+    // The current player's name; a change goes to the players object too, which the statistics read.
     QString m_sCurrentPlayer;
 
     // ======== hooks filled in by the main window (all optional)

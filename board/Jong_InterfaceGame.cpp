@@ -8,6 +8,7 @@
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
 #include "Jong_Statistics.h"
+#include "TApplicationPlayers.h"
 
 namespace {
 constexpr int kStartNew = 1;
@@ -24,7 +25,11 @@ TMahJong_interface::TMahJong_interface()
     m_bCanShowAutomaticHighlightShadow = true;
     m_fnNowMs = [] { return fnGetTickCount(); };
     m_oLayoutFileHooks.CurrentPlayerName = [this] { return m_sCurrentPlayer; };
-    m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& sPlayer) { m_sCurrentPlayer = sPlayer; };
+    m_oLayoutFileHooks.SetCurrentPlayerName = [this](const QString& sPlayer) {
+        m_sCurrentPlayer = sPlayer;
+        if (TApplication_Config* config = fnAppConfig(); config && config->Player)
+            config->Player->fUsername = sPlayer;
+    };
     m_oLayoutFileHooks.GameSeconds = [this] { return fnGameSeconds(); };
     m_oLayoutFileHooks.SetGameSeconds = [this](int iSeconds) { fnTimeStrToDate(QString::number(iSeconds)); };
     // The largest size is the start only while the size follows the window.

@@ -60,6 +60,7 @@ protected:
         c.m_iHeightMaxCanvas = 1080;
         c.fnCreateArrayGames();
         ASSERT_TRUE(c.fnLoadTilesSet(4, "S"));
+        c.m_sCurrentPlayer = m_sPlayer;
         c.fnInstallAppHooks();
         c.m_fnNowMs = [this] { return m_iNowMs; };
         c.m_fnWait = [this](int ms, bool bMessages) { m_waits.push_back({ms, bMessages}); };
@@ -72,7 +73,6 @@ protected:
             ++m_iWinningAnimations;
             c.m_bWinningAnimations = true;
         };
-        c.m_sCurrentPlayer = m_sPlayer;
         c.m_bConfirmQuitGame = false;
     }
 
@@ -123,7 +123,7 @@ protected:
         return cells;
     }
 
-    bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, c.m_sCurrentPlayer, QString()); }
+    bool fnStart(int iGame, int iKind = 1) { return c.fnStartGame(iKind, iGame, c.fnCurrentPlayer(), QString()); }
 
     // Anchors on the board and anchors of removed tiles: the layout's extent.
     std::vector<TTileOnBoard> fnAllAnchors() const
@@ -210,9 +210,38 @@ protected:
         return {left + c.m_iTileWidth / 2, top + c.m_iTileHeight / 2};
     }
 
+    // The topmost tile the hit test finds at a pixel (value 0 when none).
+    TTileOnBoard fnTopTileAt(const QPoint& p) const
+    {
+        QStringList candidates;
+        for (int level = kJongTileLevels; level >= 1; --level) {
+            c.fnPointerOnPile(level, p.x(), p.y(), p.x(), p.y(), c.m_iTileWidth, c.m_iTileHeight, candidates);
+            for (const QString& s : candidates) {
+                const int x = s.mid(6, 3).toInt(), y = s.mid(9, 3).toInt();
+                if (c.fnCell(level, x, y) > 0)
+                    return {level, x, y, c.fnCell(level, x, y)};
+            }
+        }
+        return {};
+    }
+
+    // A pixel of the tile's front that no higher tile hides (tiles higher up are drawn further up
+    // and left, so they may hide part of a free tile); the centre when none is found.
+    QPoint fnVisiblePoint(const TTileOnBoard& t) const
+    {
+        const QPoint centre = fnCentre(t);
+        for (int fy = 4; fy >= -4; --fy)
+            for (int fx = 4; fx >= -4; --fx) {
+                const QPoint p = centre + QPoint(fx * c.m_iTileWidth / 10, fy * c.m_iTileHeight / 10);
+                if (fnTopTileAt(p).value == t.value)
+                    return p;
+            }
+        return centre;
+    }
+
     void fnClick(const TTileOnBoard& t, Qt::KeyboardModifiers shift = Qt::NoModifier)
     {
-        const QPoint p = fnCentre(t);
+        const QPoint p = fnVisiblePoint(t);
         c.fnFormMouseDown(Qt::LeftButton, shift, p.x(), p.y());
         c.fnFormMouseUp(Qt::LeftButton, shift, p.x(), p.y());
     }
@@ -223,8 +252,14 @@ protected:
         int pairs = 0;
         TTileOnBoard a, b;
         while (c.m_bStartGame && fnFreePair(a, b)) {
+            const int iTilesLeft = c.m_iTilesLeft;
             fnClick(a);
             fnClick(b);
+            if (c.m_iTilesLeft == iTilesLeft) {
+                ADD_FAILURE() << "the pair at " << a.level << "/" << a.x << "/" << a.y << " and " << b.level << "/" << b.x << "/" << b.y
+                              << " did not go; shuffle " << c.m_sShuffleNumber.toStdString();
+                break;
+            }
             ++pairs;
         }
         return pairs;

@@ -139,7 +139,8 @@ TEST_F(StartGame, AnotherPlayerBecomesCurrent)
 {
     const int iGame = fnFixtureGame(fnRow(6));
     ASSERT_TRUE(c.fnStartGame(1, iGame, "Anna", QString()));
-    EXPECT_EQ(c.m_sCurrentPlayer, "Anna");
+    EXPECT_EQ(c.fnCurrentPlayer(), "Anna");
+    EXPECT_EQ(fnAppConfig()->Player->fUsername, "Anna");
 }
 
 TEST_F(StartGame, PauseLeftOverFromTheLastGameIsEnded)
