@@ -1,6 +1,7 @@
 #include "C_App_Config.h"
 #include "C_TWidgetMessageService.h"
 #include "J_Main.h"
+#include "J_MenuWindows.h"
 #include "J_SplashForm.h"
 #include "J_Startup.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     auto splash = std::make_unique<TfrmJSplashForm>();
     splash->show();
     fnCreateClasses();
+    fnInstallMenuWindows(*fnMenu(), *fnMahJong());
     fnPlaySoundSplash();
 
     int result = 0;

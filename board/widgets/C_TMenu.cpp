@@ -1,14 +1,20 @@
 #include "C_TMenu.h"
 
+#include "C_App_Config.h"
 #include "C_AppHooks.h"
+#include "C_Files.h"
 #include "C_TMessages.h"
+#include "CodePage1252.h"
 #include "Jong_HeldGame.h"
 #include "Jong_Interface.h"
+#include "TApplicationPlayers.h"
+#include "Util1.h"
 
 namespace {
 
 const QString kStatisticsDisabled = QStringLiteral(
     "The Statistics are disabled. To enable the Statistics, change the value in the \"Options\" dialog box.");
+constexpr int kStartNewGame = 1;
 
 struct TWindowName {
     C_TMenu::EWindow eWindow;
@@ -43,14 +49,34 @@ constexpr TWindowName kWindowNames[] = {
     {C_TMenu::EWindow::Comments, "The comments editor"},
 };
 
+QString dataFolder()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? config->m_sDataFolder : QString();
+}
+
 } // namespace
 
 C_TMenu::C_TMenu(TMahJong_interface& oJong) : m_oJong(oJong) {}
 
-bool C_TMenu::fnWindowAvailable(EWindow /*eWindow*/)
+bool C_TMenu::fnWindowAvailable(EWindow eWindow) const
 {
-    // No dialog window has been built yet.
-    return false;
+    switch (eWindow) {
+    case EWindow::SelectSolitaire:
+        return bool(m_oWindows.SelectGame);
+    case EWindow::HoldAndExit:
+        return bool(m_oWindows.HoldAndExit);
+    case EWindow::HiScores:
+        return bool(m_oWindows.HiScores);
+    case EWindow::LogStatistics:
+        return bool(m_oWindows.LogStatistics);
+    case EWindow::StatisticsDelete:
+        return bool(m_oWindows.StatisticsDelete);
+    default: {
+        const auto it = m_oWindows.Plain.find(eWindow);
+        return it != m_oWindows.Plain.end() && it->second;
+    }
+    }
 }
 
 QString C_TMenu::fnNotAvailableText(EWindow eWindow)
@@ -72,37 +98,112 @@ void C_TMenu::fl_UpdateAllForms() const
     fnAppUpdateAllForms();
 }
 
+bool C_TMenu::fl_ShowPlain(EWindow eWindow, QWidget* AOwner) const
+{
+    const auto it = m_oWindows.Plain.find(eWindow);
+    if (it == m_oWindows.Plain.end() || !it->second)
+        return false;
+    it->second(fl_Owner(AOwner));
+    return true;
+}
+
 void C_TMenu::NewsStartUp_ShowForm()
 {
     // The start-up notice is optional: without it start-up simply goes on.
+    fl_ShowPlain(EWindow::NewsStartUp);
 }
 
-void C_TMenu::Statistics_ShowForm(QWidget* /*AOwner*/)
+void C_TMenu::Statistics_ShowForm(QWidget* AOwner)
 {
     if (m_oJong.m_iDisableStatistics == 1) {
         Util1::fnMsg(kStatisticsDisabled);
         return;
     }
-    fl_NotAvailable(EWindow::Statistics);
+    if (!fl_ShowPlain(EWindow::Statistics, AOwner))
+        fl_NotAvailable(EWindow::Statistics);
 }
 
-void C_TMenu::LayoutManager_ShowForm() { fl_NotAvailable(EWindow::LayoutManager); }
+void C_TMenu::LayoutManager_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::LayoutManager))
+        fl_NotAvailable(EWindow::LayoutManager);
+}
 
-void C_TMenu::LayoutOptions_ShowForm() { fl_NotAvailable(EWindow::LayoutOptions); }
+void C_TMenu::LayoutOptions_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::LayoutOptions))
+        fl_NotAvailable(EWindow::LayoutOptions);
+}
 
-void C_TMenu::SelectBackground_ShowForm() { fl_NotAvailable(EWindow::SelectBackground); }
+void C_TMenu::SelectBackground_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::SelectBackground))
+        fl_NotAvailable(EWindow::SelectBackground);
+}
 
-void C_TMenu::EditCurrentLayout() { fl_NotAvailable(EWindow::LayoutEditor); }
+void C_TMenu::EditCurrentLayout()
+{
+    if (!fl_ShowPlain(EWindow::LayoutEditor))
+        fl_NotAvailable(EWindow::LayoutEditor);
+}
 
-void C_TMenu::SelectSolitaire_ShowForm() { fl_NotAvailable(EWindow::SelectSolitaire); }
+void C_TMenu::fl_StartChosenGame(int iGame)
+{
+    m_oJong.fnStartGame(kStartNewGame, iGame, m_oJong.fnCurrentPlayer(), QString());
+}
 
-void C_TMenu::AddFavorites_ShowForm() { fl_NotAvailable(EWindow::AddFavorites); }
+void C_TMenu::SelectSolitaire_ShowForm()
+{
+    if (!m_oWindows.SelectGame) {
+        fl_NotAvailable(EWindow::SelectSolitaire);
+        return;
+    }
+    bool bFlowView = false;
+    const int iGame = m_oWindows.SelectGame(bFlowView, m_oMainForm);
+    if (iGame >= 0)
+        fl_StartChosenGame(iGame);
+    if (!bFlowView || !m_oWindows.SelectGameFlow)
+        return;
+    // The cover-flow picker reads the catalogue from its hand-off file, written afresh each time.
+    const QString handOff = dataFolder() + QStringLiteral("qxvgl.dat");
+    if (!fnWriteFileAtomic(handOff, fnStrTo8Bit(m_oJong.m_slGames.join(QLatin1Char('\n')) + QLatin1Char('\n')))) {
+        Util1::fnMsg(QStringLiteral("Error saving the file: ") + handOff);
+        return;
+    }
+    const QString previews = m_oWindows.PreviewFolder ? m_oWindows.PreviewFolder() : QString();
+    const QString result = fnRTrim(m_oWindows.SelectGameFlow(dataFolder(), previews, m_oJong.fnCurrentPlayer(),
+                                                             fnIntToStrZero(m_oJong.m_iGameNum, 5)));
+    if (result.isEmpty())
+        return;
+    bool ok = false;
+    const int chosen = result.toInt(&ok);
+    if (ok && chosen >= 0)
+        fl_StartChosenGame(chosen);
+}
 
-void C_TMenu::OrganizeFavorites_ShowForm() { fl_NotAvailable(EWindow::OrganizeFavorites); }
+void C_TMenu::AddFavorites_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::AddFavorites))
+        fl_NotAvailable(EWindow::AddFavorites);
+}
 
-void C_TMenu::SelectAGameNumber_ShowForm() { fl_NotAvailable(EWindow::SelectAGameNumber); }
+void C_TMenu::OrganizeFavorites_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::OrganizeFavorites))
+        fl_NotAvailable(EWindow::OrganizeFavorites);
+}
 
-void C_TMenu::About_ShowForm() { fl_NotAvailable(EWindow::About); }
+void C_TMenu::SelectAGameNumber_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::SelectAGameNumber))
+        fl_NotAvailable(EWindow::SelectAGameNumber);
+}
+
+void C_TMenu::About_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::About))
+        fl_NotAvailable(EWindow::About);
+}
 
 void C_TMenu::RestartGame()
 {
@@ -121,19 +222,37 @@ void C_TMenu::Redo()
     m_oJong.fnPaintAllTiles();
 }
 
-void C_TMenu::Players_ShowForm() { fl_NotAvailable(EWindow::Players); }
+void C_TMenu::Players_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::Players)) {
+        fl_NotAvailable(EWindow::Players);
+        return;
+    }
+    // The window may have chosen, renamed or deleted the current player.
+    if (const TApplication_Config* config = fnAppConfig(); config && config->Player)
+        m_oJong.m_sCurrentPlayer = config->Player->fUsername;
+    fnAppUpdateStatusBar();
+}
 
 bool C_TMenu::HoldAndExit_ShowForm()
 {
+    if (m_oWindows.HoldAndExit)
+        return m_oWindows.HoldAndExit(m_oMainForm);
     // Without the window the game is kept for the next start, as a close without the question does.
     fnHoldAndExitSave(m_oJong);
     return true;
 }
 
-void C_TMenu::Options_ShowForm() { fl_NotAvailable(EWindow::Options); }
+void C_TMenu::Options_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::Options))
+        fl_NotAvailable(EWindow::Options);
+}
 
 void C_TMenu::GameWon_ShowForm()
 {
+    if (fl_ShowPlain(EWindow::GameWon))
+        return;
     // The window's own greeting, until the window with the player's record exists.
     Util1::fnMsg(QStringLiteral("Congratulations, you won the game!"));
     fl_UpdateAllForms();
@@ -141,6 +260,8 @@ void C_TMenu::GameWon_ShowForm()
 
 void C_TMenu::NoMoreMoves_ShowForm()
 {
+    if (fl_ShowPlain(EWindow::NoMoreMoves))
+        return;
     // The window's own text; undo, restart and a new game stay at hand in the Game menu.
     Util1::fnMsg(QStringLiteral("There are no more matches available."));
     fl_UpdateAllForms();
@@ -148,27 +269,51 @@ void C_TMenu::NoMoreMoves_ShowForm()
 
 void C_TMenu::MemoryTotals_ShowForm()
 {
-    // Nothing to add until the score-details window exists: the status bar shows the score.
+    // Without the score-details window the status bar shows the score.
+    fl_ShowPlain(EWindow::MemoryTotals);
 }
 
-void C_TMenu::LogStatistics_ShowForm(bool& bPlayGame, QWidget* /*oForm1*/, QWidget* /*oForm2*/, QWidget* /*AOwner*/)
+void C_TMenu::LogStatistics_ShowForm(bool& bPlayGame, QWidget* oForm1, QWidget* oForm2, QWidget* AOwner)
 {
     bPlayGame = false;
-    fl_NotAvailable(EWindow::LogStatistics);
+    if (!m_oWindows.LogStatistics) {
+        fl_NotAvailable(EWindow::LogStatistics);
+        return;
+    }
+    bPlayGame = m_oWindows.LogStatistics(oForm1, oForm2, fl_Owner(AOwner));
 }
 
-void C_TMenu::HiScores_ShowForm(int iType, int /*iSelect*/, const QString& /*sCaption*/, int /*iStartGame*/, QWidget* /*AOwner*/)
+void C_TMenu::HiScores_ShowForm(int iType, int iSelect, const QString& sCaption, int iStartGame, QWidget* AOwner)
 {
+    if (m_oWindows.HiScores) {
+        m_oWindows.HiScores(iType, iSelect, sCaption, iStartGame, fl_Owner(AOwner));
+        return;
+    }
     // After a new entry the hi-score writer opens the window by itself: no message in between.
     if (iType != 0)
         fl_NotAvailable(EWindow::HiScores);
 }
 
-void C_TMenu::ClearStatistics_ShowForm(QWidget* /*AOwner*/) { fl_NotAvailable(EWindow::ClearStatistics); }
+void C_TMenu::ClearStatistics_ShowForm(QWidget* AOwner)
+{
+    if (!fl_ShowPlain(EWindow::ClearStatistics, AOwner))
+        fl_NotAvailable(EWindow::ClearStatistics);
+}
 
-void C_TMenu::StatisticsDelete_ShowForm(int /*iWhichStatistics*/) { fl_NotAvailable(EWindow::StatisticsDelete); }
+void C_TMenu::StatisticsDelete_ShowForm(int iWhichStatistics)
+{
+    if (!m_oWindows.StatisticsDelete) {
+        fl_NotAvailable(EWindow::StatisticsDelete);
+        return;
+    }
+    m_oWindows.StatisticsDelete(iWhichStatistics, m_oMainForm);
+}
 
-void C_TMenu::LogStatisticsDelete_ShowForm() { fl_NotAvailable(EWindow::LogStatisticsDelete); }
+void C_TMenu::LogStatisticsDelete_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::LogStatisticsDelete))
+        fl_NotAvailable(EWindow::LogStatisticsDelete);
+}
 
 bool C_TMenu::SelectTiles_ShowForm(bool& bStartNewGame)
 {
@@ -177,4 +322,8 @@ bool C_TMenu::SelectTiles_ShowForm(bool& bStartNewGame)
     return false;
 }
 
-void C_TMenu::Comments_ShowForm() { fl_NotAvailable(EWindow::Comments); }
+void C_TMenu::Comments_ShowForm()
+{
+    if (!fl_ShowPlain(EWindow::Comments))
+        fl_NotAvailable(EWindow::Comments);
+}

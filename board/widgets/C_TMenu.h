@@ -1,9 +1,13 @@
 #pragma once
 // The menu-command object: the one place through which menu commands, tool-bar buttons and other
 // windows open the game's dialogs and run a few whole-game commands. Each routine opens its window
-// modally and returns after it closed. A window that the program does not have yet is reported as
-// not available (and the main window disables the commands that would open it).
+// modally and returns after it closed. The windows themselves live in the dialog and statistics
+// libraries, which build on this one: the program's start-up hands their openers in (TMenuWindows).
+// A window without an opener is reported as not available, and the main window disables the
+// commands that would open it.
 #include <QString>
+#include <functional>
+#include <map>
 
 class QWidget;
 class TMahJong_interface;
@@ -38,12 +42,30 @@ public:
         Comments,
     };
 
+    // How the windows are opened. Plain windows take their owner; the others hand back what the
+    // routine acts on.
+    struct TMenuWindows {
+        std::map<EWindow, std::function<void(QWidget* AOwner)>> Plain;
+        // The game chosen (-1 none); bFlowView when the player asked for the cover-flow view.
+        std::function<int(bool& bFlowView, QWidget* AOwner)> SelectGame;
+        // The cover-flow picker: data folder, preview folder, player, current game as 5 digits.
+        std::function<QString(const QString&, const QString&, const QString&, const QString&)> SelectGameFlow;
+        std::function<QString()> PreviewFolder;
+        // Whether the close goes on.
+        std::function<bool(QWidget* AOwner)> HoldAndExit;
+        std::function<void(int iType, int iSelect, const QString& sCaption, int iStartGame, QWidget* AOwner)> HiScores;
+        // Whether a game was started from the log.
+        std::function<bool(QWidget* oForm1, QWidget* oForm2, QWidget* AOwner)> LogStatistics;
+        std::function<void(int iWhichStatistics, QWidget* AOwner)> StatisticsDelete;
+    };
+
     explicit C_TMenu(TMahJong_interface& oJong);
+    void SetWindows(TMenuWindows oWindows) { m_oWindows = std::move(oWindows); }
     // The window the dialogs open over.
     void SetMainForm(QWidget* oMainForm) { m_oMainForm = oMainForm; }
 
-    // Whether the program has the window yet.
-    static bool fnWindowAvailable(EWindow eWindow);
+    // Whether the program has the window.
+    bool fnWindowAvailable(EWindow eWindow) const;
     // What the player is told when a command reaches a window the program does not have yet.
     static QString fnNotAvailableText(EWindow eWindow);
 
@@ -80,6 +102,11 @@ public:
 private:
     void fl_NotAvailable(EWindow eWindow) const;
     void fl_UpdateAllForms() const;
+    // Opens a plain window; false when the program does not have it.
+    bool fl_ShowPlain(EWindow eWindow, QWidget* AOwner = nullptr) const;
+    QWidget* fl_Owner(QWidget* AOwner) const { return AOwner ? AOwner : m_oMainForm; }
+    void fl_StartChosenGame(int iGame);
     TMahJong_interface& m_oJong;
     QWidget* m_oMainForm = nullptr;
+    TMenuWindows m_oWindows;
 };

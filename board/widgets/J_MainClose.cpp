@@ -74,6 +74,9 @@ bool TfrmJMain::fl_CloseQuery()
             fnUpdateAllForms();
             if (!goOn)
                 return false;
+            // Not held: the game is left with a loss, posted through the normal end of game.
+            if (m_oJong.m_bStartGame)
+                m_oJong.fnEndGame();
         } else if (saveAndExitType == 1) {
             fnHoldAndExitSave(m_oJong);
         }

@@ -122,7 +122,7 @@ void TfrmJMain::fl_CreateMenus()
     C_TMenu& menu = m_oMenu;
     // A command that opens a window the program does not have yet stays disabled and says so.
     auto window = [this](QMenu* oMenu, const QString& sName, const QString& sText, EWindow eWindow, const std::function<void()>& fnRun) {
-        if (C_TMenu::fnWindowAvailable(eWindow))
+        if (m_oMenu.fnWindowAvailable(eWindow))
             return fl_AddCommand(oMenu, sName, sText, fnRun);
         return fl_AddPlaceholder(oMenu, sName, sText, C_TMenu::fnNotAvailableText(eWindow));
     };

@@ -178,11 +178,11 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
 
     const bool selectTiles = !ini || ini->ReadBool(kPreference, QStringLiteral("Select_Tile_Set_Startup"), true);
     fnHoldAndExitLoad(oJong, true);
-    if (selectTiles && C_TMenu::fnWindowAvailable(C_TMenu::EWindow::TileSetPicker))
+    if (selectTiles && menu && menu->fnWindowAvailable(C_TMenu::EWindow::TileSetPicker))
         frmMain.fnSelectTiles();
     if (!oJong.m_bStartGame) {
         // Without the game picker the last game played starts, so the player can play at once.
-        if (menu && C_TMenu::fnWindowAvailable(C_TMenu::EWindow::SelectSolitaire))
+        if (menu && menu->fnWindowAvailable(C_TMenu::EWindow::SelectSolitaire))
             menu->SelectSolitaire_ShowForm();
         else
             oJong.fnStartGame(kStartNewGame, std::max(oJong.m_iGameNum, 0), oJong.fnCurrentPlayer(), QString());

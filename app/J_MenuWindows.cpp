@@ -1,0 +1,112 @@
+#include "J_MenuWindows.h"
+
+#include "C_App_Config.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_SelectGameShowModal.h"
+#include "C_TIni.h"
+#include "C_TMenu.h"
+#include "C_TSounds.h"
+#include "J_About.h"
+#include "J_Comments.h"
+#include "J_GameWon.h"
+#include "J_HoldAndExit.h"
+#include "J_MemoryShowTotals.h"
+#include "J_NoMoreMoves.h"
+#include "J_SelectGameNumber.h"
+#include "Jong_HeldGame.h"
+#include "Jong_Interface.h"
+#include "Players.h"
+#include "StatWin_Hooks.h"
+#include "StatWin_ShowForms.h"
+#include "TApplicationPlayers.h"
+
+namespace {
+
+using EWindow = C_TMenu::EWindow;
+constexpr int kStartNewGame = 1;
+
+void playSound(const QString& sSound)
+{
+    const TApplication_Config* config = fnAppConfig();
+    if (config && config->Sounds)
+        config->Sounds->PlaySound(sSound);
+}
+
+QString settingsFile()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config && config->Ini ? config->Ini->FileName() : QString();
+}
+
+} // namespace
+
+void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
+{
+    C_TMenu::TMenuWindows w;
+    auto startGame = [&oJong](int iStartType, int iGame, const QString& sPlayer, const QString& sFileName) {
+        return oJong.fnStartGame(iStartType, iGame, sPlayer, sFileName);
+    };
+    auto newDeal = [&oJong] { oJong.fnStartGame(kStartNewGame, oJong.m_iGameNum, oJong.fnCurrentPlayer(), QString()); };
+
+    w.SelectGame = [&oJong](bool& bFlowView, QWidget* owner) {
+        const TSelectGameChoice choice = fnSelectGame_ShowModal(oJong, owner);
+        bFlowView = choice.bFlowView;
+        return choice.iGame;
+    };
+    w.PreviewFolder = [] { return fnImagesPreview_GetPath(); };
+    w.HoldAndExit = [&oJong](QWidget* owner) { return fnHoldAndExitShowForm(owner, [&oJong] { return fnHoldAndExitSave(oJong); }); };
+    w.HiScores = [&oJong](int iType, int iSelect, const QString& sCaption, int iStartGame, QWidget* owner) {
+        HiScores_ShowForm(oJong, iType, iSelect, sCaption, iStartGame, owner);
+    };
+    w.LogStatistics = [&oJong](QWidget* oForm1, QWidget* oForm2, QWidget* owner) {
+        bool bPlayGame = false;
+        LogStatistics_ShowForm(oJong, bPlayGame, oForm1, oForm2, owner);
+        return bPlayGame;
+    };
+    w.StatisticsDelete = [&oJong](int iWhich, QWidget* owner) { StatisticsDelete_ShowForm(oJong, iWhich, owner); };
+
+    w.Plain[EWindow::Statistics] = [&oJong](QWidget* owner) { Statistics_ShowForm(oJong, owner); };
+    w.Plain[EWindow::ClearStatistics] = [&oJong](QWidget* owner) { ClearStatistics_ShowForm(oJong, owner); };
+    w.Plain[EWindow::LogStatisticsDelete] = [&oJong](QWidget* owner) { LogStatisticsDelete_ShowForm(oJong, owner); };
+    w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
+        fnAbout_ShowForm(oJong, [](const QString& sSound, bool bOn) { if (bOn) playSound(sSound); }, owner);
+    };
+    w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
+    w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
+    w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
+        TSelectGameNumberActions actions;
+        actions.EndGame = [&oJong] { return oJong.fnEndGame(); };
+        actions.StartGame = startGame;
+        fnSelectAGameNumber_ShowForm(oJong, actions, owner);
+    };
+    w.Plain[EWindow::NoMoreMoves] = [&oJong, &oMenu, newDeal](QWidget* owner) {
+        TNoMoreMovesActions actions;
+        actions.NewGame = newDeal;
+        actions.SelectGame = [&oMenu] { oMenu.SelectSolitaire_ShowForm(); };
+        actions.RestartGame = [&oJong] { oJong.fnRestartGame(0); };
+        actions.Undo = [&oMenu] { oMenu.Undo(); };
+        actions.Reshuffle = [&oJong] { oJong.fnReshuffle(); };
+        actions.EndGame = [&oJong] { oJong.fnEndGame(); };
+        actions.AfterEndGame = [&oJong] { oJong.fnAfterEndGame(); };
+        fnNoMoreMoves_ShowForm(actions, settingsFile(), owner);
+    };
+    w.Plain[EWindow::GameWon] = [&oJong, &oMenu, newDeal](QWidget* owner) {
+        TGameWonActions actions;
+        actions.NewGame = newDeal;
+        actions.SelectGame = [&oMenu] { oMenu.SelectSolitaire_ShowForm(); };
+        actions.Statistics = [&oMenu, owner] { oMenu.Statistics_ShowForm(owner); };
+        fnGameWon_ShowForm(oJong, actions, owner);
+    };
+    w.Plain[EWindow::Players] = [](QWidget* owner) {
+        const TApplication_Config* config = fnAppConfig();
+        if (config && config->Player)
+            fnPlayers_ShowForm(*config->Player, TPlayersDialogActions(), owner);
+    };
+    oMenu.SetWindows(std::move(w));
+
+    // What the statistics windows reach of the running game.
+    TStatWindowHooks& stat = fnStatWindowHooks();
+    stat.EndGame = [&oJong] { return oJong.fnEndGame(); };
+    stat.StartGame = startGame;
+    stat.PlaySound = playSound;
+}
