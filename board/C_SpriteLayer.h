@@ -1,0 +1,20 @@
+#pragma once
+// Draws sprites over the board's screen picture without touching the board picture: each frame puts
+// the board picture back where sprites lay and draws the sprites where they are now.
+#include <QRect>
+#include <vector>
+
+class C_TAnimatedImage;
+class TMahJong_graphic;
+
+class C_TSpriteLayer {
+public:
+    explicit C_TSpriteLayer(TMahJong_graphic& engine) : m_engine(engine) {}
+
+    // Shows exactly these sprites; an empty list leaves the screen as the board picture shows it.
+    void fnCompose(const std::vector<const C_TAnimatedImage*>& sprites);
+
+private:
+    TMahJong_graphic& m_engine;
+    std::vector<QRect> m_drawn;
+};
