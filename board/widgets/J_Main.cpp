@@ -5,6 +5,9 @@
 #include "C_App_Config.h"
 #include "C_BoardPicture.h"
 #include "C_BoardWidget.h"
+#include "C_DealAnimation.h"
+#include "C_RemoveTilesAnimation.h"
+#include "C_WinningAnimation.h"
 #include "C_ResPicture.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
@@ -66,6 +69,10 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     m_oJong.fnCreateBackground(false);
 
     m_bFormCreate = false;
+    RemoveTilesAnimation = new TAnimatedRemoveTiles(m_oJong, imgMain);
+    DealAnimation = new C_TDealAnimation(m_oJong, imgMain);
+    WinningAnimation = new C_TWinningAnimation(m_oJong, imgMain);
+    fl_ConnectAnimations();
     // The rest of start-up runs once the event loop runs.
     QTimer::singleShot(0, this, &TfrmJMain::FormActivate);
 }
@@ -74,6 +81,8 @@ TfrmJMain::~TfrmJMain()
 {
     Timer1.stop();
     aniMainDealOpacity->stop();
+    // The worker draws into the board: it ends before the window goes.
+    WinningAnimation->fnStop();
     m_bResizeHandlerAttached = false;
     fl_DisconnectController();
     m_oMenu.SetMainForm(nullptr);

@@ -8,6 +8,9 @@
 #include <functional>
 
 class C_BoardWidget;
+class C_TDealAnimation;
+class C_TWinningAnimation;
+class TAnimatedRemoveTiles;
 class C_TMenu;
 class QAction;
 class QActionGroup;
@@ -65,6 +68,10 @@ public:
     bool FCanClose = false;
     bool FFormShowFirstTime = true;
     bool m_bFormCreate = false;
+    // The board's animations: removed pairs, the falling deal, the won game.
+    TAnimatedRemoveTiles* RemoveTilesAnimation = nullptr;
+    C_TDealAnimation* DealAnimation = nullptr;
+    C_TWinningAnimation* WinningAnimation = nullptr;
     // Called once the first activation no longer needs the splash window.
     std::function<void()> m_fnFreeSplash;
 
@@ -131,6 +138,7 @@ private:
 
     // ---- controller hooks (J_MainHooks.cpp)
     void fl_ConnectController();
+    void fl_ConnectAnimations();
     void fl_DisconnectController();
 
     // ---- close request (J_MainClose.cpp)

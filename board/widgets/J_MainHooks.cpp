@@ -4,6 +4,9 @@
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
 #include "C_BoardWidget.h"
+#include "C_DealAnimation.h"
+#include "C_RemoveTilesAnimation.h"
+#include "C_WinningAnimation.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TSounds.h"
@@ -100,6 +103,26 @@ void TfrmJMain::fl_ConnectController()
     app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
 }
 
+void TfrmJMain::fl_ConnectAnimations()
+{
+    TMahJong_interface& jong = m_oJong;
+    jong.m_oStartRemoveAnimation = [this](int iTileValue, const QRect& rect1, const QRect& rect2) {
+        RemoveTilesAnimation->fnAddLayersRemoveTiles(iTileValue, rect1.left(), rect1.top(), rect2.left(), rect2.top());
+    };
+    jong.m_oIsRemoveAnimationRunning = [this] { return RemoveTilesAnimation->Running(); };
+    // The falling deal blocks input while it runs: the commands follow it.
+    jong.m_oStartDealAnimation = [this](bool bAnimated) {
+        DealAnimation->StartAnimation(bAnimated);
+        fnSyncCommandStates();
+    };
+    jong.m_oIsDealAnimationRunning = [this] { return DealAnimation->fnFalling(); };
+    DealAnimation->m_fnFinished = [this] { fnSyncCommandStates(); };
+    jong.m_oStartWinningAnimation = [this] { WinningAnimation->fnStart(); };
+    jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
+    // An animation over (by itself or stopped): the board as it is, cleared.
+    WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
+}
+
 void TfrmJMain::fl_DisconnectController()
 {
     TMahJong_interface& jong = m_oJong;
@@ -115,6 +138,12 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oSetPauseChecked = nullptr;
     jong.m_oPauseAnimation = nullptr;
     jong.m_oPlaySound = nullptr;
+    jong.m_oStartRemoveAnimation = nullptr;
+    jong.m_oIsRemoveAnimationRunning = nullptr;
+    jong.m_oStartDealAnimation = nullptr;
+    jong.m_oIsDealAnimationRunning = nullptr;
+    jong.m_oStartWinningAnimation = nullptr;
+    jong.m_oWinningAnimationStopped = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
     file.GameSeconds = nullptr;

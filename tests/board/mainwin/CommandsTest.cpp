@@ -187,3 +187,15 @@ TEST_F(Commands, NewGameWithoutAChosenGameOpensTheGamePicker)
     // The picker is not built yet: its placeholder answers.
     EXPECT_EQ(m_messages->messages, QStringList{"The game picker is not available yet."});
 }
+
+TEST_F(Commands, FallingDealHoldsTheCommandsUntilItLands)
+{
+    startProgram();
+    window().mnuNewGame->trigger();
+    ASSERT_TRUE(window().DealAnimation->fnFalling());
+    EXPECT_FALSE(window().mnuUndo->isEnabled());
+    EXPECT_FALSE(window().mnuNewGame->isEnabled());
+    landDeal();
+    EXPECT_TRUE(window().mnuNewGame->isEnabled());
+    EXPECT_TRUE(window().mnuUndo->isEnabled());
+}

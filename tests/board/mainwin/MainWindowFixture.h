@@ -4,6 +4,7 @@
 // recorded. Waits return at once, so games play without pauses.
 #include "C_App_Config.h"
 #include "C_BoardWidget.h"
+#include "C_DealAnimation.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
@@ -57,7 +58,15 @@ protected:
         if (bActivate) {
             m_window->FormActivate();
             QApplication::processEvents();
+            landDeal();
         }
+    }
+
+    // The falling deal lands at once, so the test plays without waiting for it.
+    void landDeal()
+    {
+        m_window->DealAnimation->fnFinishNow();
+        QApplication::processEvents();
     }
 
     // Closing and freeing, in the program's order.
