@@ -1,0 +1,109 @@
+// Board drawing speed: a full redraw of the Standard board at size "X" into a 1920 x 1200 board
+// picture, a partial repaint of a removed pair, and the draw order. One core: Qt's worker threads are
+// held to one.
+#include "C_App_Config.h"
+#include "C_ResLibrary.h"
+#include "Jong_Graphic.h"
+
+#include <QGuiApplication>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// The Standard layout dealt and drawn once, at "X", on a 1920 x 1200 board.
+TMahJong_graphic& standardBoard()
+{
+    static TMahJong_graphic* engine = [] {
+        auto* e = new TMahJong_graphic;
+        e->m_iScreenWidth = 1920;
+        e->m_iScreenHeight = 1200;
+        e->m_iWindowClientWidth = 1920;
+        e->m_iWindowBoardHeight = 1200;
+        e->m_iTileSet_Number = 4;
+        e->m_sTileSet_Size = QStringLiteral("X");
+        if (!e->fnLoadLayout(1, QString(), 0))
+            std::fprintf(stderr, "the Standard layout cannot be read\n");
+        e->m_bStartGame = true;
+        e->m_sShuffleNumber = QStringLiteral("4711081512345");
+        e->fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels);
+        e->fnLoadTilesSet(-1, QString());
+        e->fnLayoutGridCenter(false, true, false);
+        e->fnCreateBackground(true);
+        e->fnPaintAllTiles();
+        return e;
+    }();
+    return *engine;
+}
+
+void BM_FullRedrawStandardX(benchmark::State& state)
+{
+    TMahJong_graphic& engine = standardBoard();
+    for (auto _ : state)
+        engine.fnPaintAllTiles();
+    state.counters["tiles"] = engine.m_iTotPaintSequence;
+}
+BENCHMARK(BM_FullRedrawStandardX)->Unit(benchmark::kMillisecond);
+
+void BM_PartialRepaintRemovedPair(benchmark::State& state)
+{
+    TMahJong_graphic& engine = standardBoard();
+    int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;
+    engine.fl_SuggestAMove(1, tile1, tile2, tile3, tile4, false);
+    QRect drawn;
+    // The pair stays on the grid, so every round repaints the same two holes.
+    for (auto _ : state) {
+        engine.fnDrawTile(tile1, kDrawRemoved, true, -1, -1, -1, -1, -1, drawn);
+        engine.fnDrawTile(tile2, kDrawRemoved, true, -1, -1, -1, -1, -1, drawn);
+    }
+}
+BENCHMARK(BM_PartialRepaintRemovedPair)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawOrderStandard(benchmark::State& state)
+{
+    TMahJong_graphic& engine = standardBoard();
+    for (auto _ : state)
+        engine.fnPaintSequenceCreateList();
+}
+BENCHMARK(BM_DrawOrderStandard)->Unit(benchmark::kMicrosecond);
+
+// 432 tiles on three levels, every other column half a row lower: the numbering renumbers and the
+// relaxation swaps all over the board.
+void BM_DrawOrder432Staggered(benchmark::State& state)
+{
+    TMahJong_Base engine;
+    for (int level = 1; level <= 3; ++level)
+        for (int row = 0; row < 12; ++row)
+            for (int col = 0; col < 12; ++col)
+                engine.fnCreateTile(level, 2 + 2 * col, 2 + 2 * row + col % 2, -1);
+    engine.m_iGridMax = 199;
+    for (auto _ : state)
+        engine.fnPaintSequenceCreateList();
+    state.counters["tiles"] = engine.m_iTotPaintSequence;
+}
+BENCHMARK(BM_DrawOrder432Staggered)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
+    fnAppConfig()->m_bFirstActivate = false;
+    const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libpavane.so");
+    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
+    if (fnAppConfig()->m_hDllHandle == 0) {
+        std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fnAppDestroy();
+    return 0;
+}

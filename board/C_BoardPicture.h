@@ -1,0 +1,26 @@
+#pragma once
+// Board pictures hold device pixels and carry the device pixel ratio, so the board stays sharp on
+// HiDPI screens; every size and position the board code works with is in logical pixels. These
+// routines draw and copy such pictures in logical coordinates.
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+// A transparent picture of width x height logical pixels (at least 1 x 1).
+QImage fnNewBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio);
+// The picture scaled smoothly to width x height logical pixels, alpha kept.
+QImage fnScaledBoardPicture(const QImage& source, int iWidth, int iHeight, qreal dDevicePixelRatio);
+// Logical size.
+int fnPictureWidth(const QImage& picture);
+int fnPictureHeight(const QImage& picture);
+// Whether the picture holds anything (a missing picture stays 1 x 1 and transparent).
+bool fnPictureLoaded(const QImage& picture);
+
+// Draws the whole source with its top-left corner at (iLeft, iTop), blending by alpha.
+void fnDrawBoardPicture(QPainter& painter, int iLeft, int iTop, const QImage& source);
+// Draws the source area onto the destination area, blending by alpha (scaled when the sizes differ).
+void fnDrawBoardPictureArea(QPainter& painter, const QRect& destination, const QImage& source, const QRect& sourceArea);
+// Copies the source area over the destination area, alpha included: what lay there is replaced.
+void fnCopyBoardPictureArea(QPainter& painter, const QRect& destination, const QImage& source, const QRect& sourceArea);
+// A picture holding the given logical area of the source.
+QImage fnBoardPictureArea(const QImage& source, const QRect& area);

@@ -1,0 +1,32 @@
+#include "C_GraphicsPackAccess.h"
+
+#include "C_App_Config.h"
+#include "TGraphicsPack.h"
+
+namespace {
+TGraphicsPack* packs()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? config->GraphicsPack.get() : nullptr;
+}
+} // namespace
+
+bool fnGraphicsPacksInstalled()
+{
+    return packs() && packs()->AreInstalled();
+}
+
+bool fnGraphicsPackKeyExists(int iKind, const QString& sKey)
+{
+    return packs() && packs()->IniKeyExists(iKind, sKey);
+}
+
+bool fnGraphicsPackLoadImage(int iKind, const QString& sKey, QImage& picture)
+{
+    return packs() && packs()->LoadImage(picture, sKey, iKind);
+}
+
+QString fnGraphicsPackNameToKey(int iKind, const QString& sName)
+{
+    return packs() ? packs()->NameToKey(iKind, sName) : QString();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// What the board asks of the installed graphics packs, through the configuration's pack manager:
+// without a manager the board answers as if no pack were installed.
+#include <QImage>
+#include <QString>
+
+// Kinds of pack pictures the board reads.
+constexpr int kGraphicsPackBackgrounds = 3;
+constexpr int kGraphicsPackTileSets = 6;
+
+bool fnGraphicsPacksInstalled();
+bool fnGraphicsPackKeyExists(int iKind, const QString& sKey);
+bool fnGraphicsPackLoadImage(int iKind, const QString& sKey, QImage& picture);
+QString fnGraphicsPackNameToKey(int iKind, const QString& sName);

@@ -1,0 +1,136 @@
+#pragma once
+// The rendering layer of the engine object: tile-set pictures, backgrounds, and the board drawn
+// from the grid. Three pictures make the board: the clean background, the board picture (background,
+// shadows, tile bodies, faces and overlays) and the screen picture the board widget shows. A full
+// repaint rebuilds the board picture; a partial repaint rebuilds a small patch around one tile.
+// Everything runs on the user-interface thread; nothing here needs a window.
+#include "C_TBitmap.h"
+#include "Jong_Base.h"
+
+#include <QRect>
+#include <functional>
+
+class QPainter;
+
+// How fnDrawTile draws its target tile.
+enum : int {
+    kDrawSelected = 1,   // body and face (the face shows even in a memory game)
+    kDrawRemoved = 2,    // not drawn: the hole is rebuilt from what lies around it
+    kDrawDeselected = 3, // body and real face
+    kDrawBlank = 4,      // body and blank front
+    kDrawFaceDown = 5,   // body and blank front (memory tile turned down again)
+    kDrawHighlight = 6,  // body and front, then the highlight overlay
+    kDrawEditorSource = 8,
+    kDrawHint = 9, // body and real face, then the hint overlay
+};
+
+// Front index of the blank front.
+constexpr int kBlankFront = 43;
+
+// Round half to even, the rounding of the overlay margins.
+int fnRoundHalfEven(double value);
+
+class TMahJong_graphic : public TMahJong_Base {
+public:
+    TMahJong_graphic();
+
+    // ---- pictures (board pictures carry m_dDevicePixelRatio; sizes are logical pixels)
+    qreal m_dDevicePixelRatio = 1.0;
+    C_TBitmap m_bmpSaveBackground;
+    // Preview engines lay the game-preview frame under the tiles; off for a tiles-only picture.
+    bool m_bPreviewFrame = true;
+    C_TBitmap m_oMainBackground;
+    // Off-screen target of preview engines (fnSetOffscreenCanvas); 1 x 1 in the game.
+    C_TBitmap m_oCanvas;
+    // The screen picture of the board image, the size of the board widget.
+    C_TBitmap m_bmpImgMain;
+    C_TBitmap m_bmpTile[kBlankFront + 1];
+    C_TBitmap m_bmpTile1_3D, m_bmpTile2_3D, m_bmpTile3_3D;
+    C_TBitmap m_bmpTile1_3D_Right, m_bmpTile2_3D_Right, m_bmpTile3_3D_Right;
+    C_TBitmap m_bmpTile1_3D_Bottom, m_bmpTile2_3D_Bottom, m_bmpTile3_3D_Bottom;
+    C_TBitmap m_bmpTile3D;
+    C_TBitmap m_bmpDrawTileT;
+    C_TBitmap m_bmpTile3DShadow;
+    C_TBitmap m_bmpTileSelected, m_bmpTileHighlight, m_bmpTileSuggestMove;
+    // The editor's tile pointer (the picture of the pointer image) and where it shows.
+    C_TBitmap m_bmpLayoutPointer;
+    bool m_bLayoutPointerVisible = false;
+    int m_iLayoutPointerLeft = 0;
+    int m_iLayoutPointerTop = 0;
+    // Saved background under the hover highlight, sized to the patch.
+    C_TBitmap m_bmpMouseOverTileSaveBkg;
+
+    // The main window's frame height (outer height minus client height), for the background built
+    // before the window first shows.
+    int m_iWindowFrameHeight = 0;
+
+    // Told about every change of the screen picture (the rectangle to repaint), and of the pointer.
+    std::function<void(const QRect&)> m_fnScreenChanged;
+
+    // ======== tile sets and sizes (Jong_GraphicTileSet.cpp)
+    bool fnLoadTilesSet(int iTileSetNum, const QString& sSize);
+    void fnSetTilesSizePreview(QString& sTileSetFileName);
+    void fnLoadMouseOverTileImages();
+    // The fit of the tile size to the window; the controller's, kept here until it exists.
+    bool fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
+    // Preview engines: the canvas they draw into.
+    void fnSetOffscreenCanvas(int iWidth, int iHeight);
+
+    // ======== backgrounds (Jong_GraphicBackground.cpp)
+    void fnCreateBackground(bool bForceCreateBackground);
+    bool fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight, int iIndex, double iColor, double iFixedColor,
+                         bool bEsempio, const QString& sCustomizedImage);
+    void fnBackgroundResetToDefault();
+    void fnRandomBackGround();
+    // "photo.jpg (/pictures/)" -> "/pictures/photo.jpg".
+    static QString fnTreeCustomBackgroundToFileName(const QString& sTreeText);
+
+    // ======== full repaint (Jong_GraphicPaint.cpp)
+    void fnPaintAllTiles();
+    void fnRePaintTilesOnBackground(bool bForceCreateBackground);
+    void fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground, bool bCheckPause);
+    void fnPaintTiles(bool bUnused1, bool bUnused2);
+    void fnPaintTile3D(int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight, bool bPaintBottom,
+                       bool bRulePaintFace, bool bBottomRightShadow);
+    void fnPaintSingleTile(int iLeft, int iTop, int iTileNum);
+    void fnDrawSingleTile(QImage& oBitmap, int iLeft, int iTop, int iDrawTileNum);
+    void fnCreateTile3D(int iTileNum);
+    void fnDrawTileShadow(QImage& oBitmap, int iGridLevel, int iGridX, int iGridY, int iLeft, int iTop, bool bCheckNoSelected);
+    void fnDrawTileSelected(QImage& oBitmap, int iLeft, int iTop);
+    void fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop);
+    void fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop);
+    void fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4);
+    void fnDraw_m_oMainBackground_To_img32Main();
+    void fnImg32Main_CopyRect(const QRect& oRectDest, const QImage& oBitmap, const QRect& oRectSource);
+    // Border style 1, 2 or 3 of a cell value or tile number.
+    static int fnBorderStyle(int iTileNum);
+    // Front index of a cell value: its face, or the blank front when faces are hidden.
+    int fnFrontIndex(int iCellValue, bool bFaceShown) const;
+
+    // ======== partial repaint (Jong_GraphicDrawTile.cpp)
+    bool fnDrawTile(int iSelectedTileNum, int iDrawType, bool bFrmMainDraw, int iStartLeft, int iStartTop,
+                    int iStartGridLevel, int iStartGridX, int iStartGridY, QRect& oRectDraw);
+    int fnGetWidthShadowHighlight() const;
+    int fnGetHeightShadowHighlight() const;
+
+    // ======== layout editor (Jong_GraphicEditor.cpp)
+    void fnDesignGridLines();
+    void fnShowLayoutPointer(const QRect& oRectSaveBackground);
+
+private:
+    struct TPatch;
+    void fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch& patch);
+    void fl_PaintTile3D(QPainter& painter, int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
+                        bool bPaintBottom, bool bRulePaintFace);
+    void fl_DrawTileShadow(QPainter& painter, int iLeft, int iTop);
+    void fl_DrawTileBody(QPainter& painter, int iLeft, int iTop, int iCellValue, int iFront);
+    void fl_DrawOverlay(QPainter& painter, const QImage& overlay, int iLeft, int iTop);
+    const QImage& fl_Body(int iStyle) const;
+    const QImage& fl_BodyRight(int iStyle) const;
+    const QImage& fl_BodyBottom(int iStyle) const;
+    void fl_ShowScreenArea(const QRect& area);
+    int fl_BoardImageHeight() const;
+    QString fl_OverlayFamily(const QString& sPackCode) const;
+    bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);
+    bool m_bBackgroundBuilt = false;
+};

@@ -1,0 +1,269 @@
+// The clean background of the board: a colour, a built-in picture, a graphics-pack picture or the
+// player's own picture file, and the random choice among the player's favourite backgrounds.
+#include "C_App_Config.h"
+#include "C_BoardPicture.h"
+#include "C_Files.h"
+#include "C_GraphicsPackAccess.h"
+#include "C_Random.h"
+#include "C_ResPicture.h"
+#include "C_TIni.h"
+#include "C_TIniFile.h"
+#include "C_TMessages.h"
+#include "Jong_Graphic.h"
+#include "Util1.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kDefaultBackground = 413;
+// Background kinds of fnApplicaSfondo.
+constexpr int kKindNothing = 0;
+constexpr int kKindColour = 1;
+constexpr int kKindPictureFile = 2;
+constexpr int kKindPackPicture = 3;
+// Tags of the favourite-background entries.
+constexpr int kTagPictureFile = -102;
+constexpr int kTagPackPicture = -103;
+constexpr int kTagCustomColour = 1;
+constexpr int kTagLastPicture = 1000;
+
+const QString kPreference = QStringLiteral("Preference");
+
+C_TIni* settings()
+{
+    TApplication_Config* config = fnAppConfig();
+    return config ? config->Ini.get() : nullptr;
+}
+
+QString dataFolder()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? config->m_sDataFolder : QString();
+}
+
+// A 32-bit colour (alpha, red, green, blue) held in a double.
+QColor colourOf(double value)
+{
+    const auto argb = static_cast<quint32>(static_cast<qint64>(value));
+    return QColor::fromRgba(argb);
+}
+
+// Paints the picture over the whole area at the device pixel ratio: large pictures stretched,
+// small ones tiled from the top-left corner.
+void fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const QString& nameOrPath, bool fromLibrary,
+                     const QImage* source)
+{
+    QImage filled = oBitmap;
+    filled.setDevicePixelRatio(1.0);
+    fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
+    filled.setDevicePixelRatio(dpr);
+    oBitmap = filled;
+}
+
+} // namespace
+
+void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
+{
+    const qreal dpr = m_dDevicePixelRatio;
+    if (m_bStartPreview) {
+        QImage frame;
+        m_oMainBackground = fnNewBoardPicture(m_iWidthMaxCanvas, m_iHeightMaxCanvas, dpr);
+        if (m_bPreviewFrame
+            && fnAppResCaricaBmp(fnAppConfig() ? fnAppConfig()->m_hDllHandle : 0, frame, QStringLiteral("Sel_Game_Preview"))) {
+            QPainter painter(&m_oMainBackground);
+            fnDrawBoardPicture(painter, 0, 0, fnScaledBoardPicture(frame, frame.width(), frame.height(), dpr));
+        }
+        m_bmpSaveBackground = m_oMainBackground;
+        m_bBackgroundBuilt = true;
+        return;
+    }
+    if (m_bStartLayoutEditor) {
+        m_oMainBackground = fnNewBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
+        fnDesignGridLines();
+        m_bmpSaveBackground = m_oMainBackground;
+        m_bBackgroundBuilt = true;
+        return;
+    }
+    if (m_iBackgroundFixed < 0)
+        m_iBackgroundFixed = 32768.0;
+
+    if (!m_bBackgroundBuilt || bForceCreateBackground) {
+        m_bmpSaveBackground = fnNewBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
+        int width = m_iWindowClientWidth;
+        int height = fnGetBackgroundHeight();
+        const TApplication_Config* config = fnAppConfig();
+        const C_TIni* ini = settings();
+        if (config && config->m_bFirstActivate && ini) {
+            // Before the main window shows, its saved client size stands in for it, unless it was
+            // saved on a screen of another size.
+            width = ini->ReadInteger(kPreference, QStringLiteral("MainClientWidth"), -1);
+            height = ini->ReadInteger(kPreference, QStringLiteral("MainClientHeight"), -1);
+            const int screenWidth = ini->ReadInteger(kPreference, QStringLiteral("ScreenWidth"), m_iScreenWidth);
+            const int screenHeight = ini->ReadInteger(kPreference, QStringLiteral("ScreenHeight"), m_iScreenHeight);
+            if (screenWidth != m_iScreenWidth || screenHeight != m_iScreenHeight)
+                width = height = -1;
+            if (width <= 0)
+                width = m_iScreenWidth;
+            if (height <= 0)
+                height = m_iScreenHeight - m_iWindowFrameHeight;
+        }
+        m_bBackgroundBuilt = true;
+        if (m_bBackgroundCustomized)
+            fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindPictureFile, 0, 0, false, QString());
+        else if (m_bBackgroundAdditional)
+            fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindPackPicture, 0, 0, false, QString());
+        else if (m_iBackgroundBmp != 0)
+            fnApplicaSfondo(m_bmpSaveBackground, width, height, m_iBackgroundBmp, 0, 0, false, QString());
+        else
+            fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindColour, m_iBackgroundCol, m_iBackgroundFixed, false,
+                            QString());
+    }
+    m_oMainBackground = m_bmpSaveBackground;
+}
+
+bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight, int iIndex, double iColor,
+                                       double iFixedColor, bool bEsempio, const QString& sCustomizedImage)
+{
+    const qreal dpr = oBitmap.devicePixelRatio();
+    if (iIndex == kKindNothing)
+        return true;
+    if (iIndex == kKindColour || iFixedColor != 0) {
+        QPainter painter(&oBitmap);
+        painter.fillRect(QRect(0, 0, iWidth, iHeight), colourOf(iFixedColor > 0 ? iFixedColor : iColor));
+        return true;
+    }
+    // A picture that cannot be used puts the default back and paints it at once.
+    auto useDefaultInstead = [&] {
+        fnBackgroundResetToDefault();
+        fnApplicaSfondo(oBitmap, iWidth, iHeight, kDefaultBackground, 0, 0, bEsempio, QString());
+    };
+    if (iIndex == kKindPictureFile) {
+        QString file = sCustomizedImage;
+        if (file.isEmpty() && settings())
+            file = settings()->ReadString(kPreference, QStringLiteral("Customized_Background"), QString());
+        if (!fnAppIsAValidImage(file)) {
+            if (!bEsempio)
+                Util1::fnMsg(fnFileExists(file) ? QStringLiteral("Image is not valid: ") + file
+                                                : QStringLiteral("Customized background image not found: ") + file);
+            useDefaultInstead();
+            return true;
+        }
+        oBitmap = fnNewBoardPicture(iWidth, iHeight, dpr);
+        fillWithPicture(oBitmap, iWidth, iHeight, dpr, file, false, nullptr);
+        return true;
+    }
+    if (iIndex == kKindPackPicture) {
+        QString key = sCustomizedImage;
+        if (key.isEmpty() && settings())
+            key = settings()->ReadString(kPreference, QStringLiteral("Additional_Background"), QString());
+        QImage picture;
+        if (!fnGraphicsPackLoadImage(kGraphicsPackBackgrounds, key, picture)) {
+            if (!bEsempio) {
+                Util1::fnMsg(QStringLiteral("Error loading the Background: ") + key + QStringLiteral("\r")
+                             + QStringLiteral("Please install again Tessaline Graphics Pack"));
+                fnDeleteFile(dataFolder() + QStringLiteral("rnd_read.dat"));
+                useDefaultInstead();
+            }
+            return false;
+        }
+        oBitmap = fnNewBoardPicture(iWidth, iHeight, dpr);
+        fillWithPicture(oBitmap, iWidth, iHeight, dpr, QString(), false, &picture);
+        return true;
+    }
+    fillWithPicture(oBitmap, iWidth, iHeight, dpr, QStringLiteral("B") + fnIntToStrZero(iIndex, 3), true, nullptr);
+    return true;
+}
+
+void TMahJong_graphic::fnBackgroundResetToDefault()
+{
+    m_iBackgroundBmp = kDefaultBackground;
+    m_iBackgroundCol = 0;
+    m_iBackgroundFixed = 0;
+    m_bBackgroundCustomized = false;
+    m_bBackgroundAdditional = false;
+    m_bFadeBackground = true;
+    if (C_TIni* ini = settings()) {
+        ini->WriteInteger(kPreference, QStringLiteral("Background_bmp"), kDefaultBackground);
+        ini->WriteString(kPreference, QStringLiteral("Background_Col2"), QStringLiteral("0"));
+        ini->WriteString(kPreference, QStringLiteral("Background_Fixed_Col2"), QStringLiteral("0"));
+        ini->WriteString(kPreference, QStringLiteral("Customized_Background"), QString());
+        ini->WriteString(kPreference, QStringLiteral("Additional_Background"), QString());
+        ini->WriteBool(kPreference, QStringLiteral("Fade_Background"), true);
+    }
+}
+
+QString TMahJong_graphic::fnTreeCustomBackgroundToFileName(const QString& sTreeText)
+{
+    const qsizetype open = sTreeText.lastIndexOf(QStringLiteral(" ("));
+    if (open < 0 || !sTreeText.endsWith(QLatin1Char(')')))
+        return sTreeText;
+    const QString name = sTreeText.left(open);
+    const QString folder = sTreeText.mid(open + 2, sTreeText.size() - open - 3);
+    return folder + name;
+}
+
+void TMahJong_graphic::fnRandomBackGround()
+{
+    if (m_bStartPreview)
+        return;
+    C_TIni* ini = settings();
+    if (m_bRandomBackground) {
+        QStringList favourites;
+        QStringList values;
+        C_TIniFile randomFile(dataFolder() + QStringLiteral("rnd_cfg.dat"));
+        for (const QString& key : randomFile.ReadSection(QStringLiteral("Backgrounds"))) {
+            const QString value = randomFile.ReadString(QStringLiteral("Backgrounds"), key, QString());
+            if (value.startsWith(QLatin1Char('n')))
+                continue;
+            favourites << key;
+            values << value;
+        }
+        QString key;
+        QString value = QStringLiteral("y 0");
+        if (!favourites.isEmpty()) {
+            const int i = fnRandom(static_cast<int>(favourites.size()));
+            key = favourites.at(i);
+            value = values.at(i);
+        }
+
+        m_iBackgroundBmp = 0;
+        m_iBackgroundCol = 0;
+        m_iBackgroundFixed = 0;
+        m_bBackgroundCustomized = false;
+        m_bBackgroundAdditional = false;
+        if (ini) {
+            ini->WriteString(kPreference, QStringLiteral("Customized_Background"), QString());
+            ini->WriteString(kPreference, QStringLiteral("Additional_Background"), QString());
+        }
+
+        bool ok = false;
+        int tag = value.mid(2).trimmed().toInt(&ok);
+        if (!ok)
+            tag = 0;
+        if (tag == kTagPictureFile) {
+            m_bBackgroundCustomized = true;
+            if (ini)
+                ini->WriteString(kPreference, QStringLiteral("Customized_Background"), fnTreeCustomBackgroundToFileName(key));
+        } else if (tag == kTagPackPicture) {
+            m_bBackgroundAdditional = true;
+            if (ini)
+                ini->WriteString(kPreference, QStringLiteral("Additional_Background"),
+                                 fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, key));
+        } else if (tag <= 0) {
+            fnBackgroundResetToDefault();
+        } else if (tag == kTagCustomColour) {
+            bool read = false;
+            const double colour = ini ? ini->ReadString(kPreference, QStringLiteral("Background_Col2"), QString()).toDouble(&read) : 0;
+            if (read && colour != 0 && colour == static_cast<double>(static_cast<qint64>(colour)))
+                m_iBackgroundCol = colour;
+            else
+                fnBackgroundResetToDefault();
+        } else if (tag > kTagLastPicture) {
+            m_iBackgroundFixed = tag;
+        } else {
+            m_iBackgroundBmp = tag;
+        }
+    }
+    fnCreateBackground(true);
+}

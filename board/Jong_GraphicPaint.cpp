@@ -1,0 +1,251 @@
+// Full repaint of the board: the clean background, then level by level the shadows of that level
+// and its tiles in paint order; showing the board picture on screen.
+#include "C_BoardPicture.h"
+#include "Jong_Graphic.h"
+
+#include <QPainter>
+#include <cmath>
+
+int fnRoundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+TMahJong_graphic::TMahJong_graphic() = default;
+
+int TMahJong_graphic::fnBorderStyle(int iTileNum)
+{
+    return (fnTile2Num(iTileNum) % 3 + 3) % 3 + 1;
+}
+
+int TMahJong_graphic::fnFrontIndex(int iCellValue, bool bFaceShown) const
+{
+    if (!bFaceShown)
+        return kBlankFront;
+    return fnTile2Bitmap(fnTile2Num(iCellValue));
+}
+
+const QImage& TMahJong_graphic::fl_Body(int iStyle) const
+{
+    return iStyle == 1 ? m_bmpTile1_3D : iStyle == 2 ? m_bmpTile2_3D : m_bmpTile3_3D;
+}
+
+const QImage& TMahJong_graphic::fl_BodyRight(int iStyle) const
+{
+    return iStyle == 1 ? m_bmpTile1_3D_Right : iStyle == 2 ? m_bmpTile2_3D_Right : m_bmpTile3_3D_Right;
+}
+
+const QImage& TMahJong_graphic::fl_BodyBottom(int iStyle) const
+{
+    return iStyle == 1 ? m_bmpTile1_3D_Bottom : iStyle == 2 ? m_bmpTile2_3D_Bottom : m_bmpTile3_3D_Bottom;
+}
+
+void TMahJong_graphic::fnPaintAllTiles()
+{
+    fl_PaintAllTiles(true, false, true);
+}
+
+void TMahJong_graphic::fnRePaintTilesOnBackground(bool bForceCreateBackground)
+{
+    fl_PaintAllTiles(false, bForceCreateBackground, false);
+}
+
+void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground, bool bCheckPause)
+{
+    fnCreateBackground(bForceCreateBackground);
+    if (bCheckPause && m_bStartPause) {
+        // A paused board shows the bare background.
+        if (bDraw)
+            fnDraw_m_oMainBackground_To_img32Main();
+        return;
+    }
+    m_iLevelsNumber = 0;
+    fnPaintTiles(false, false);
+    if (!bDraw)
+        return;
+    if (m_bStartLayoutEditor || !m_bCanvasOffscreen) {
+        fnDraw_m_oMainBackground_To_img32Main();
+    } else {
+        const QRect all(0, 0, fnPictureWidth(m_oCanvas), fnPictureHeight(m_oCanvas));
+        QPainter painter(&m_oCanvas);
+        fnCopyBoardPictureArea(painter, all, m_oMainBackground, all);
+    }
+}
+
+void TMahJong_graphic::fnPaintTiles(bool /*bUnused1*/, bool /*bUnused2*/)
+{
+    fnMinMaxCoordClearValues();
+    fnPaintSequenceCreateList();
+    QPainter painter(&m_oMainBackground);
+    const bool faces = m_iRule_Show_Faces == 0;
+    for (int level = 1; level <= kJongTileLevels; ++level) {
+        for (int pass = m_bCanvasOffscreen ? 1 : 0; pass < 2; ++pass) {
+            for (int i = 1; i <= m_iTotPaintSequence; ++i) {
+                const TJongPaintEntry& entry = m_iPaintSequence[i];
+                int left = 0, top = 0;
+                if (entry.level != level || !fnPaintEntryToXY(entry, left, top))
+                    continue;
+                if (pass == 0)
+                    fl_DrawTileShadow(painter, left, top);
+                else
+                    fl_PaintTile3D(painter, left, top, entry.value, true, true, true, faces);
+                fnMinMaxSetCoord(left, top);
+                m_iLevelsNumber = std::max(m_iLevelsNumber, level);
+            }
+        }
+    }
+}
+
+void TMahJong_graphic::fnPaintTile3D(int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
+                                     bool bPaintBottom, bool bRulePaintFace, bool /*bBottomRightShadow*/)
+{
+    QPainter painter(&m_oMainBackground);
+    fl_PaintTile3D(painter, iLeft, iTop, iTileNum, bPaintFace, bPaintRight, bPaintBottom, bRulePaintFace);
+}
+
+void TMahJong_graphic::fl_PaintTile3D(QPainter& painter, int iLeft, int iTop, int iTileNum, bool bPaintFace,
+                                      bool bPaintRight, bool bPaintBottom, bool bRulePaintFace)
+{
+    const int style = fnBorderStyle(iTileNum);
+    if (m_bStartLayoutEditor) {
+        fnDrawBoardPicture(painter, iLeft, iTop, fl_Body(style));
+    } else if (bPaintRight || bPaintBottom) {
+        // The front covers the rest of the body.
+        fnDrawBoardPicture(painter, iLeft + m_iTileWidth, iTop, fl_BodyRight(style));
+        fnDrawBoardPicture(painter, iLeft, iTop + m_iTileHeight, fl_BodyBottom(style));
+    }
+    if (!bRulePaintFace) {
+        fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[kBlankFront]);
+    } else if (bPaintFace && !m_bStartLayoutEditor) {
+        const int front = fnFrontIndex(iTileNum, true);
+        if (front >= 1 && front <= kBlankFront)
+            fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[front]);
+    }
+}
+
+void TMahJong_graphic::fnPaintSingleTile(int iLeft, int iTop, int iTileNum)
+{
+    const int front = fnTile2Bitmap(iTileNum > kCellAnchorBase ? iTileNum - kCellAnchorBase : iTileNum);
+    fnDrawSingleTile(m_oMainBackground, iLeft, iTop, front);
+}
+
+void TMahJong_graphic::fnDrawSingleTile(QImage& oBitmap, int iLeft, int iTop, int iDrawTileNum)
+{
+    if (iDrawTileNum < 1 || iDrawTileNum > kBlankFront)
+        return;
+    QPainter painter(&oBitmap);
+    fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[iDrawTileNum]);
+}
+
+void TMahJong_graphic::fnCreateTile3D(int iTileNum)
+{
+    m_bmpTile3D.fill(Qt::transparent);
+    QPainter painter(&m_bmpTile3D);
+    fnDrawBoardPicture(painter, 0, 0, fl_Body(fnBorderStyle(iTileNum)));
+}
+
+void TMahJong_graphic::fl_DrawTileBody(QPainter& painter, int iLeft, int iTop, int iCellValue, int iFront)
+{
+    // Body and front straight onto the target: blending is associative, so this is the tile put
+    // together first and then drawn.
+    fnDrawBoardPicture(painter, iLeft, iTop, fl_Body(fnBorderStyle(iCellValue)));
+    if (iFront >= 1 && iFront <= kBlankFront)
+        fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[iFront]);
+}
+
+void TMahJong_graphic::fnDrawTileShadow(QImage& oBitmap, int /*iGridLevel*/, int /*iGridX*/, int /*iGridY*/, int iLeft,
+                                        int iTop, bool /*bCheckNoSelected*/)
+{
+    QPainter painter(&oBitmap);
+    fl_DrawTileShadow(painter, iLeft, iTop);
+}
+
+void TMahJong_graphic::fl_DrawTileShadow(QPainter& painter, int iLeft, int iTop)
+{
+    if (m_bStartLayoutEditor)
+        return;
+    // Centred on the tile body.
+    const int dx = fnRoundHalfEven((fnPictureWidth(m_bmpTile3DShadow) - m_i3DTileWidth) / 2.0);
+    const int dy = fnRoundHalfEven((fnPictureHeight(m_bmpTile3DShadow) - m_i3DTileHeight) / 2.0);
+    fnDrawBoardPicture(painter, iLeft - dx, iTop - dy, m_bmpTile3DShadow);
+}
+
+void TMahJong_graphic::fl_DrawOverlay(QPainter& painter, const QImage& overlay, int iLeft, int iTop)
+{
+    if (!m_bStartLayoutEditor)
+        fnDrawBoardPicture(painter, iLeft, iTop, overlay);
+}
+
+void TMahJong_graphic::fnDrawTileSelected(QImage& oBitmap, int iLeft, int iTop)
+{
+    QPainter painter(&oBitmap);
+    fl_DrawOverlay(painter, m_bmpTileSelected, iLeft, iTop);
+}
+
+void TMahJong_graphic::fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop)
+{
+    QPainter painter(&oBitmap);
+    fl_DrawOverlay(painter, m_bmpTileHighlight, iLeft, iTop);
+}
+
+void TMahJong_graphic::fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop)
+{
+    QPainter painter(&oBitmap);
+    fl_DrawOverlay(painter, m_bmpTileSuggestMove, iLeft, iTop);
+}
+
+void TMahJong_graphic::fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4)
+{
+    fnRePaintTilesOnBackground(false);
+    for (int tile : {iTile1, iTile2, iTile3, iTile4}) {
+        if (tile <= 0)
+            continue;
+        QRect drawn;
+        fnDrawTile(tile, kDrawDeselected, true, -1, -1, -1, -1, -1, drawn);
+    }
+}
+
+int TMahJong_graphic::fl_BoardImageHeight() const
+{
+    return m_iWindowBoardHeight > 0 ? m_iWindowBoardHeight : fnPictureHeight(m_oMainBackground);
+}
+
+void TMahJong_graphic::fnDraw_m_oMainBackground_To_img32Main()
+{
+    const int width = m_iWindowClientWidth;
+    const int height = m_iWindowBoardHeight;
+    if (width <= 0 || height <= 0)
+        return;
+    if (fnPictureWidth(m_bmpImgMain) != width || fnPictureHeight(m_bmpImgMain) != height
+        || m_bmpImgMain.devicePixelRatio() != m_dDevicePixelRatio)
+        m_bmpImgMain = fnNewBoardPicture(width, height, m_dDevicePixelRatio);
+    const QRect all(0, 0, width, height);
+    {
+        QPainter painter(&m_bmpImgMain);
+        fnCopyBoardPictureArea(painter, all, m_oMainBackground, all);
+    }
+    if (m_fnScreenChanged)
+        m_fnScreenChanged(all);
+}
+
+void TMahJong_graphic::fnImg32Main_CopyRect(const QRect& oRectDest, const QImage& oBitmap, const QRect& oRectSource)
+{
+    if (m_bmpImgMain.size() == QSize(1, 1))
+        return;
+    {
+        QPainter painter(&m_bmpImgMain);
+        fnCopyBoardPictureArea(painter, oRectDest, oBitmap, oRectSource);
+    }
+    if (m_fnScreenChanged)
+        m_fnScreenChanged(oRectDest);
+}
+
+void TMahJong_graphic::fl_ShowScreenArea(const QRect& area)
+{
+    // The screen picture follows the board picture over the changed area only.
+    if (fnPictureWidth(m_bmpImgMain) != m_iWindowClientWidth || fnPictureHeight(m_bmpImgMain) != m_iWindowBoardHeight) {
+        fnDraw_m_oMainBackground_To_img32Main();
+        return;
+    }
+    fnImg32Main_CopyRect(area, m_oMainBackground, area);
+}

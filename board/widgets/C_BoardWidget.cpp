@@ -1,0 +1,51 @@
+#include "C_BoardWidget.h"
+
+#include "Jong_Graphic.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+C_BoardWidget::C_BoardWidget(TMahJong_graphic& engine, QWidget* parent) : QWidget(parent), m_engine(engine)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_engine.m_fnScreenChanged = [this](const QRect& area) { update(area); };
+}
+
+C_BoardWidget::~C_BoardWidget()
+{
+    m_engine.m_fnScreenChanged = nullptr;
+}
+
+void C_BoardWidget::fl_TellEngineTheSize()
+{
+    m_engine.m_iWindowClientWidth = width();
+    m_engine.m_iWindowBoardHeight = height();
+    m_engine.m_dDevicePixelRatio = devicePixelRatioF();
+    if (m_fnBoardResized)
+        m_fnBoardResized();
+}
+
+void C_BoardWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fl_TellEngineTheSize();
+}
+
+void C_BoardWidget::paintEvent(QPaintEvent* event)
+{
+    // Moved to a screen with another pixel ratio: the board is drawn again for it.
+    if (devicePixelRatioF() != m_engine.m_dDevicePixelRatio)
+        QTimer::singleShot(0, this, [this] { fl_TellEngineTheSize(); });
+    QPainter painter(this);
+    const QImage& screen = m_engine.m_bmpImgMain;
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::black);
+    painter.drawImage(QRectF(area), screen, QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    if (m_engine.m_bLayoutPointerVisible) {
+        const QImage& pointer = m_engine.m_bmpLayoutPointer;
+        const QSizeF size = QSizeF(pointer.size()) / pointer.devicePixelRatio();
+        painter.drawImage(QRectF(QPointF(m_engine.m_iLayoutPointerLeft, m_engine.m_iLayoutPointerTop), size), pointer);
+    }
+}

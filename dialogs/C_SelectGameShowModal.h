@@ -1,0 +1,13 @@
+#pragma once
+// The game picker as the menu command opens it: create, read the settings, show modally, free.
+class QWidget;
+class TMahJong_Base;
+
+struct TSelectGameChoice {
+    // The game chosen, -1 when none.
+    int iGame = -1;
+    // The player asked for the flow view instead.
+    bool bFlowView = false;
+};
+
+TSelectGameChoice fnSelectGame_ShowModal(TMahJong_Base& engine, QWidget* parent);

@@ -1,0 +1,28 @@
+#pragma once
+// A widget that shows one picture at its top-left corner and hands the pointer to its owner.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class C_TPictureWidget : public QWidget {
+public:
+    explicit C_TPictureWidget(QWidget* parent = nullptr);
+
+    void SetPicture(const QImage& oPicture);
+    const QImage& Picture() const { return m_oPicture; }
+
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void(int x, int y)> OnMouseDown;
+    std::function<void()> OnDblClick;
+    std::function<void()> OnLeave;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage m_oPicture;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Base of the small modal dialogs: a fixed client area, a title bar with only its close box, and
+// on closing the window hides itself and the game's windows repaint.
+#include <QDialog>
+
+class QToolButton;
+class QLabel;
+
+class TDlgForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgForm(QWidget* parent, int clientWidth, int clientHeight);
+
+    // A tool-bar button: picture over caption.
+    static QToolButton* fnToolButton(const QString& caption, const QIcon& icon, QWidget* parent);
+    // A label in the header style (larger, bold).
+    static QLabel* fnHeaderLabel(const QString& text, QWidget* parent);
+
+public slots:
+    void done(int result) override;
+};

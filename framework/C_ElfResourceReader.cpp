@@ -1,0 +1,174 @@
+#include "C_ElfResourceReader.h"
+
+#include "C_ResourceBlock.h"
+
+#include <QFile>
+#include <QSysInfo>
+
+#include <elf.h>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr char kBlockSymbol[] = "SysinitResSym";
+
+// Bounds-checked access to the file's bytes; every read of a header goes through here.
+class ElfImage
+{
+public:
+    explicit ElfImage(QByteArrayView file) : m_file(file) {}
+
+    quint64 size() const { return quint64(m_file.size()); }
+
+    bool contains(quint64 offset, quint64 length) const
+    {
+        return offset <= size() && length <= size() - offset;
+    }
+
+    template <typename T>
+    std::optional<T> read(quint64 offset) const
+    {
+        if (!contains(offset, sizeof(T)))
+            return std::nullopt;
+        T value;
+        std::memcpy(&value, m_file.data() + offset, sizeof(T));
+        return value;
+    }
+
+    // Table entry `index` of a table at `offset` with entries `entrySize` bytes apart.
+    template <typename T>
+    std::optional<T> readEntry(quint64 offset, quint64 entrySize, quint64 index) const
+    {
+        if (entrySize < sizeof(T) || index > (size() / entrySize))
+            return std::nullopt;
+        const quint64 at = offset + index * entrySize;
+        if (at < offset)
+            return std::nullopt;
+        return read<T>(at);
+    }
+
+    QByteArrayView bytes(quint64 offset, quint64 length) const
+    {
+        return m_file.sliced(qsizetype(offset), qsizetype(length));
+    }
+
+private:
+    QByteArrayView m_file;
+};
+
+struct Symbol
+{
+    quint64 address;
+    quint64 size;
+};
+
+bool isLittleEndianElf64(const Elf64_Ehdr& header)
+{
+    return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == ELFCLASS64
+        && header.e_ident[EI_DATA] == ELFDATA2LSB;
+}
+
+bool nameIs(const ElfImage& elf, const Elf64_Shdr& strings, quint32 nameOffset, const char* wanted)
+{
+    const quint64 length = std::strlen(wanted) + 1;
+    if (nameOffset > strings.sh_size || length > strings.sh_size - nameOffset)
+        return false;
+    const quint64 at = strings.sh_offset + nameOffset;
+    if (!elf.contains(at, length))
+        return false;
+    return std::memcmp(elf.bytes(at, length).data(), wanted, length) == 0;
+}
+
+std::optional<Symbol> findDynamicSymbol(const ElfImage& elf, const Elf64_Ehdr& header, const char* wanted)
+{
+    for (quint64 s = 0; s < header.e_shnum; ++s) {
+        const auto table = elf.readEntry<Elf64_Shdr>(header.e_shoff, header.e_shentsize, s);
+        if (!table || table->sh_type != SHT_DYNSYM)
+            continue;
+        const auto strings = elf.readEntry<Elf64_Shdr>(header.e_shoff, header.e_shentsize, table->sh_link);
+        if (!strings || strings->sh_type != SHT_STRTAB || table->sh_link >= header.e_shnum)
+            return std::nullopt;
+        const quint64 entrySize = table->sh_entsize ? table->sh_entsize : sizeof(Elf64_Sym);
+        if (entrySize < sizeof(Elf64_Sym) || !elf.contains(table->sh_offset, table->sh_size))
+            return std::nullopt;
+        const quint64 count = table->sh_size / entrySize;
+        for (quint64 i = 0; i < count; ++i) {
+            const auto sym = elf.readEntry<Elf64_Sym>(table->sh_offset, entrySize, i);
+            if (sym && sym->st_shndx != SHN_UNDEF && nameIs(elf, *strings, sym->st_name, wanted))
+                return Symbol{sym->st_value, sym->st_size};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The file bytes behind a run-time address: from the loadable segment that holds it, else from its
+// section; the span ends where that segment's or section's file contents end.
+std::optional<QByteArrayView> fileBytesAt(const ElfImage& elf, const Elf64_Ehdr& header, quint64 address)
+{
+    auto span = [&](quint64 base, quint64 fileOffset, quint64 fileSize) -> std::optional<QByteArrayView> {
+        if (address < base || address - base >= fileSize || !elf.contains(fileOffset, fileSize))
+            return std::nullopt;
+        const quint64 skip = address - base;
+        return elf.bytes(fileOffset + skip, fileSize - skip);
+    };
+    for (quint64 p = 0; p < header.e_phnum; ++p) {
+        const auto segment = elf.readEntry<Elf64_Phdr>(header.e_phoff, header.e_phentsize, p);
+        if (segment && segment->p_type == PT_LOAD) {
+            if (auto bytes = span(segment->p_vaddr, segment->p_offset, segment->p_filesz))
+                return bytes;
+        }
+    }
+    for (quint64 s = 0; s < header.e_shnum; ++s) {
+        const auto section = elf.readEntry<Elf64_Shdr>(header.e_shoff, header.e_shentsize, s);
+        if (section && section->sh_type != SHT_NOBITS && (section->sh_flags & SHF_ALLOC)) {
+            if (auto bytes = span(section->sh_addr, section->sh_offset, section->sh_size))
+                return bytes;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+C_ElfResourceBlock fnReadResourceBlockFromElfImage(QByteArrayView file)
+{
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return {};
+    const ElfImage elf(file);
+    const auto header = elf.read<Elf64_Ehdr>(0);
+    if (!header || !isLittleEndianElf64(*header))
+        return {};
+    const std::optional<Symbol> symbol = findDynamicSymbol(elf, *header, kBlockSymbol);
+    if (!symbol)
+        return {};
+
+    C_ElfResourceBlock result;
+    result.found = true;
+    std::optional<QByteArrayView> bytes = fileBytesAt(elf, *header, symbol->address);
+    if (!bytes)
+        return result;
+    // The symbol's size, when the library records one, bounds the block further.
+    if (symbol->size > 0 && symbol->size < quint64(bytes->size()))
+        bytes = bytes->first(qsizetype(symbol->size));
+    const C_ResourceBlock block(*bytes);
+    if (block.isValid())
+        result.block = block.bytes().toByteArray();
+    return result;
+}
+
+C_ElfResourceBlock fnReadResourceBlockFromElf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return {};
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped)
+        return {};
+    const C_ElfResourceBlock result =
+        fnReadResourceBlockFromElfImage(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
+    file.unmap(const_cast<uchar*>(mapped));
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// File and folder routines. Folder paths the program builds end with "/".
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+bool fnFileExists(const QString& path);
+bool fnDirExists(const QString& folder);
+// Creates every missing folder up to the last "/" of the path; true only when it created something.
+bool fnForceDirectories(const QString& path);
+bool fnDeleteFile(const QString& path);
+// Creates an empty file when none exists; false (and the file untouched) when one does.
+bool fnCreateFile(const QString& path);
+// Appends the bytes (no line end is added), creating the file when missing; false when the write failed.
+bool fnAppendToFile(const QString& path, const QByteArray& bytes);
+// Size in bytes; -1 when the file cannot be opened.
+qint64 fnFileSize(const QString& path);
+bool fnIsValidFileName(const QString& name);
+bool fnGetFileTemp(QString& path);
+QString fnDeleteExtFromFile(const QString& fileName);
+void fnAddBackSlash(QString& folder);
+void fnStringCRLF2Stringlist(const QString& text, QStringList& list);
+QString fnGetMyDocumentsFolder();
+QString fnGetAppDataFolder();
+QString fnGetCommonAppDataFolder();
+QString fnGetInstallationFolder();
+inline bool fnIsWindowsVistaOrUpper() { return false; }
+inline bool fnIsWindowsXPorUpper() { return false; }
+
+// Whole-file rewrite: a temporary file in the same folder renamed over the old one, so a failed
+// write leaves the old file as it was.
+bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes);
+// The whole file, or an empty array (ok = false) when it cannot be read.
+QByteArray fnReadWholeFile(const QString& path, bool* ok = nullptr);

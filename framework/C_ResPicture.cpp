@@ -1,0 +1,116 @@
+#include "C_ResPicture.h"
+
+#include "C_App_Config.h"
+#include "C_TBitmap.h"
+
+#include <QImageReader>
+
+namespace {
+
+// Smallest picture that is stretched over the destination rather than tiled.
+constexpr int kStretchMinWidth = 512;
+constexpr int kStretchMinHeight = 384;
+
+std::optional<C_TBitmap> decodePicture(const QByteArray& bytes)
+{
+    QImage picture;
+    if (!picture.loadFromData(bytes))
+        return std::nullopt;
+    return C_TBitmap(picture);
+}
+
+std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& name)
+{
+    const std::optional<QByteArray> bytes = fnReadResource(handle, name);
+    return bytes ? decodePicture(*bytes) : std::nullopt;
+}
+
+std::optional<C_TBitmap> readPictureFile(const QString& path)
+{
+    QImage picture;
+    if (!picture.load(path))
+        return std::nullopt;
+    return C_TBitmap(picture);
+}
+
+void tileInto(QImage& destination, int width, int height, const QImage& picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    if (w <= 0 || h <= 0)
+        return;
+    for (int y = 0; y <= height; y += h) {
+        for (int x = 0; x <= width; x += w)
+            fnBitBlt(destination, x, y, w, h, picture, 0, 0);
+    }
+}
+
+TLibHandle resourceLibrary()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config ? TLibHandle(config->m_hDllHandle) : 0;
+}
+
+} // namespace
+
+bool fnLoadImageFromDll(QImage& bitmap, const QString& name, const QString& libraryPath, TLibHandle handle)
+{
+    const TLibHandle library = handle != 0 ? handle : fnLoadLibraryAsData(libraryPath);
+    if (library == 0)
+        return false;
+    const std::optional<C_TBitmap> picture = readPictureResource(library, name);
+    if (handle == 0)
+        fnFreeLibrary(library);
+    if (!picture)
+        return false;
+    bitmap = *picture;
+    return true;
+}
+
+bool fnAppResCaricaBmp(TLibHandle handle, QImage& bitmap, const QString& name)
+{
+    return fnLoadImageFromDll(bitmap, name, QString(), handle);
+}
+
+bool fnResCaricaBmpFromDll(QImage& bitmap, const QString& name, const QString& libraryPath)
+{
+    return fnLoadImageFromDll(bitmap, name, libraryPath, 0);
+}
+
+bool fnResCaricaJpegToBmp(QImage& bitmap, const QString& name, const QString& libraryPath, TLibHandle handle)
+{
+    return fnLoadImageFromDll(bitmap, name, libraryPath, handle);
+}
+
+void fnLoadBitmapFromRes(TLibHandle handle, const QString& name, QImage& bitmap)
+{
+    fnLoadImageFromDll(bitmap, name, QString(), handle);
+}
+
+void fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
+                      const QImage* source, int /*loaderChoice*/, bool /*wide*/)
+{
+    // With no area to fill nothing is drawn; the tiling loop would otherwise still place one copy.
+    if (width <= 0 || height <= 0)
+        return;
+    std::optional<C_TBitmap> picture;
+    if (!nameOrPath.isEmpty())
+        picture = fromLibrary ? readPictureResource(resourceLibrary(), nameOrPath) : readPictureFile(nameOrPath);
+    else if (source && !source->isNull())
+        picture = C_TBitmap(*source);
+    if (!picture)
+        return;
+
+    if (picture->width() >= kStretchMinWidth && picture->height() >= kStretchMinHeight)
+        fnBitmapStretch(width, height, *picture, destination);
+    else
+        tileInto(destination, width, height, *picture);
+}
+
+bool fnAppIsAValidImage(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.canRead() && !reader.read().isNull();
+}
+
+void fnImageConvertWideAspectRatio(QImage&) {}

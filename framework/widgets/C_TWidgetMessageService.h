@@ -1,0 +1,17 @@
+#pragma once
+#include "C_TMessages.h"
+
+// Message boxes and file dialogs of the running program.
+class C_TWidgetMessageService final : public C_TMessageService {
+public:
+    void Information(const QString& text) override;
+    void Plain(const QString& text) override;
+    Answer Question(const QString& text, bool withCancel) override;
+    bool Confirm(const QString& text) override;
+    void Beep() override;
+    QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+};
+
+// The font names the windows ask for, mapped to the fonts this system has.
+void fnInstallFontSubstitutions();

@@ -1,0 +1,88 @@
+#include "C_Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "FileSizeLimit.h"
+
+TEST(Files, FileNamesAndFolders)
+{
+    EXPECT_FALSE(fnIsValidFileName("a=b"));
+    EXPECT_FALSE(fnIsValidFileName("a+b"));
+    EXPECT_FALSE(fnIsValidFileName("a;b"));
+    EXPECT_FALSE(fnIsValidFileName("a/b"));
+    EXPECT_TRUE(fnIsValidFileName("My Layout 12"));
+    EXPECT_TRUE(fnIsValidFileName(""));
+    EXPECT_EQ(fnDeleteExtFromFile("a.b.dat"), "a.b");
+    EXPECT_EQ(fnDeleteExtFromFile("plain"), "plain");
+
+    QString empty;
+    fnAddBackSlash(empty);
+    EXPECT_EQ(empty, "");
+    QString folder = "/tmp/x  ";
+    fnAddBackSlash(folder);
+    EXPECT_EQ(folder, "/tmp/x/");
+    QString ended = "/tmp/x/  ";
+    fnAddBackSlash(ended);
+    EXPECT_EQ(ended, "/tmp/x/  ");
+}
+
+TEST(Files, SplittingAtCarriageReturnLineFeedOnly)
+{
+    QStringList list{"old"};
+    fnStringCRLF2Stringlist("a\r\nb\r\n", list);
+    EXPECT_EQ(list, (QStringList{"a", "b", ""}));
+    fnStringCRLF2Stringlist("", list);
+    EXPECT_EQ(list, (QStringList{""}));
+    fnStringCRLF2Stringlist("a\nb\rc", list);
+    EXPECT_EQ(list, (QStringList{"a\nb\rc"}));
+}
+
+TEST(Files, CreateAppendSizeDelete)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sub/deeper/file.dat");
+    EXPECT_TRUE(fnForceDirectories(path));
+    EXPECT_FALSE(fnForceDirectories(path));
+    EXPECT_TRUE(fnDirExists(dir.filePath("sub/deeper")));
+    EXPECT_TRUE(fnAppendToFile(path, "ab"));
+    EXPECT_TRUE(fnAppendToFile(path, "c"));
+    EXPECT_EQ(fnReadWholeFile(path), QByteArray("abc"));
+    EXPECT_EQ(fnFileSize(path), 3);
+    EXPECT_FALSE(fnCreateFile(path));
+    EXPECT_EQ(fnReadWholeFile(path), QByteArray("abc"));
+    EXPECT_TRUE(fnDeleteFile(path));
+    EXPECT_FALSE(fnFileExists(path));
+    EXPECT_EQ(fnFileSize(path), -1);
+    EXPECT_TRUE(fnCreateFile(path));
+    EXPECT_EQ(fnFileSize(path), 0);
+    EXPECT_FALSE(fnAppendToFile(dir.filePath("missing/folder/x"), "a"));
+}
+
+TEST(Files, AtomicRewriteKeepsTheOldFileWhenTheWriteFails)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.dat");
+    ASSERT_TRUE(fnWriteFileAtomic(path, "old"));
+    {
+        // A disk that fills up half way through the write (works with any user rights).
+        const FileSizeLimit limit(8);
+        EXPECT_FALSE(fnWriteFileAtomic(path, QByteArray(4096, 'n')));
+    }
+    EXPECT_EQ(fnReadWholeFile(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.dat"});
+}
+
+TEST(Files, TemporaryFilesAndWellKnownFolders)
+{
+    QString temp;
+    ASSERT_TRUE(fnGetFileTemp(temp));
+    EXPECT_TRUE(fnFileExists(temp));
+    fnDeleteFile(temp);
+    EXPECT_TRUE(fnGetAppDataFolder().endsWith("/"));
+    EXPECT_EQ(fnGetAppDataFolder(), QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/");
+    EXPECT_TRUE(fnGetInstallationFolder().endsWith("/"));
+    EXPECT_TRUE(QFile::exists(fnGetInstallationFolder()));
+}

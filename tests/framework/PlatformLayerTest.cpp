@@ -1,0 +1,106 @@
+#include "C_InternetCommand.h"
+#include "C_TApplication.h"
+#include "C_TBitmap.h"
+#include "C_TCounter.h"
+#include "RecordingMessageService.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// A 100 x 100 source whose red channel is the column number.
+QImage columnRamp()
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            image.setPixel(x, y, qRgb(x, 0, 0));
+    return image;
+}
+}
+
+TEST(Bitmap, NewBitmapIsOnePixelAndTransparent)
+{
+    C_TBitmap bitmap;
+    EXPECT_EQ(bitmap.size(), QSize(1, 1));
+    EXPECT_EQ(qAlpha(bitmap.pixel(0, 0)), 0);
+}
+
+TEST(Bitmap, ClippedCopyStaysOneToOne)
+{
+    const QImage source = columnRamp();
+    C_TBitmap left(100, 50);
+    fnBitmapCopyRect(left, {0, 0, 60, 50}, source, {-10, 0, 50, 50});
+    EXPECT_EQ(qAlpha(left.pixel(9, 10)), 0);
+    EXPECT_EQ(qRed(left.pixel(10, 10)), 0);
+    EXPECT_EQ(qRed(left.pixel(59, 10)), 49);
+
+    C_TBitmap right(100, 50);
+    fnBitmapCopyRect(right, {0, 0, 60, 50}, source, {60, 0, 120, 50});
+    EXPECT_EQ(qRed(right.pixel(0, 10)), 60);
+    EXPECT_EQ(qRed(right.pixel(39, 10)), 99);
+    EXPECT_EQ(qAlpha(right.pixel(40, 10)), 0);
+}
+
+TEST(Bitmap, StretchAndAspect)
+{
+    QImage image = columnRamp();
+    fnBitmapStretch(50, 20, image);
+    EXPECT_EQ(image.size(), QSize(50, 20));
+    int w = 100, h = 100;
+    fnResizePreservingAspectRatio(200, 100, w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    w = 100, h = 100;
+    fnResizePreservingAspectRatio(100, 200, w, h);
+    EXPECT_EQ(w, 50);
+    EXPECT_EQ(h, 100);
+}
+
+TEST(Stopwatch, CountsInThousandsOfAMillisecond)
+{
+    C_TCounter counter;
+    counter.Start();
+    EXPECT_EQ(counter.ReadInteger() % 1000, 0);
+    counter.WaitUntil(3000);
+    EXPECT_GE(counter.ReadInteger(), 3000);
+    EXPECT_GT(fnGetTickCount(), 0);
+}
+
+TEST(Waits, WhichWaitsProcessMessages)
+{
+    int delivered = 0;
+    QTimer::singleShot(0, [&] { ++delivered; });
+    Util1::fnAttesa(0);
+    EXPECT_EQ(delivered, 0);
+    Util1::fnAttesaNoMessages(2);
+    EXPECT_EQ(delivered, 0);
+    kvo_fm::fnWait(0);
+    EXPECT_EQ(delivered, 1);
+    QTimer::singleShot(0, [&] { ++delivered; });
+    Util1::fnAttesa(20);
+    EXPECT_EQ(delivered, 2);
+}
+
+TEST(InternetCommand, OpensWithOneArgumentAndNoShell)
+{
+    QStringList launched;
+    const auto previous = C_TApplication::SetLauncher([&](const QString& program, const QStringList& arguments) {
+        launched << program << arguments;
+        return true;
+    });
+    ScopedRecordingMessages messages;
+    fnExecuteInternetCommand("http", "example.org/a b;rm -rf ~");
+    EXPECT_EQ(launched, (QStringList{"xdg-open", "http://example.org/a b;rm -rf ~"}));
+    launched.clear();
+    fnExecuteInternetCommand("HTTP", "https://example.org");
+    EXPECT_EQ(launched, (QStringList{"xdg-open", "https://example.org"}));
+    launched.clear();
+    fnExecuteInternetCommand("EMAIL", "someone@example.org");
+    EXPECT_TRUE(launched.isEmpty());
+    fnExecuteInternetCommand("ftp", "x");
+    EXPECT_TRUE(launched.isEmpty());
+    EXPECT_EQ(messages->messages, QStringList{"Error in parameters"});
+    C_TApplication::SetLauncher(previous);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// An engine with its own data folder, a players object whose current player the test chooses, and a record of every
+// message and hi-score window the statistics code opens.
+#include "C_App_Config.h"
+#include "C_Files.h"
+#include "C_TApplication.h"
+#include "CodePage1252.h"
+#include "Jong_Base.h"
+#include "Jong_Statistics.h"
+#include "RecordingMessageService.h"
+#include "Stat_Hooks.h"
+#include "TApplicationPlayers.h"
+#include "engine/QtTestPrinters.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTime>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct HiScoreWindowCall {
+    int iType;
+    int iRow;
+    QString sCaption;
+    int iStartGame;
+};
+
+class StatFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+        C_TApplication::SetArguments({"Tessaline"});
+        fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+        m_engine = std::make_unique<TMahJong_Base>();
+        fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
+        setPlayer("Ann");
+        fnStatHooks().HiScores_ShowForm = [this](int type, int row, const QString& caption, int start) {
+            m_windows.push_back({type, row, caption, start});
+        };
+    }
+    void TearDown() override
+    {
+        fnStatHooks() = TStatHooks();
+        m_engine.reset();
+        fnAppDestroy();
+        C_TApplication::SetArguments({});
+        qputenv("XDG_DATA_HOME", m_savedHome);
+    }
+
+    void setPlayer(const QString& name) { fnAppConfig()->Player->fUsername = name; }
+    QString folder() const { return fnAppConfig()->m_sDataFolder; }
+    QString path(const QString& name) const { return folder() + name; }
+    bool exists(const QString& name) const { return fnFileExists(path(name)); }
+    QByteArray bytes(const QString& name) const { return fnReadWholeFile(path(name)); }
+    QString text(const QString& name) const { return fn8BitToStr(bytes(name)); }
+    QStringList lines(const QString& name) const
+    {
+        QStringList l = text(name).split('\n');
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+    void write(const QString& name, const QByteArray& content) { ASSERT_TRUE(fnWriteFileAtomic(path(name), content)); }
+
+    TMahJong_Statistics stats() { return TMahJong_Statistics(*m_engine); }
+
+    // Sets the engine up as a game of `game` just finished with the given score, after a move.
+    void finishGame(int game, int score, bool won)
+    {
+        TMahJong_Base& e = *m_engine;
+        e.m_iGameNum = game;
+        e.m_sLayoutFileName = e.fnGameNumToName(game);
+        e.m_sShuffleNumber = QStringLiteral("1234567890123");
+        e.m_iUserMoves = 1;
+        e.m_iTotalScore = score;
+        e.m_iScoreSuggestAMove = e.m_iScoreUndo = e.m_iScoreRedo = e.m_iReshuffleScore = 0;
+        e.m_bGameWon = won;
+        e.m_iTilesTotal = 144;
+        e.m_iTilesLeft = won ? 0 : 40;
+    }
+    // The whole end of a game as the controller runs it.
+    void playGame(int game, int score, bool won, int elapsed = 300)
+    {
+        finishGame(game, score, won);
+        TMahJong_Statistics s(*m_engine);
+        s.fnStatScrCreate();
+        s.fnPostGameStatistics(won, elapsed, m_date, m_time);
+    }
+
+    QTemporaryDir m_home;
+    QByteArray m_savedHome;
+    ScopedRecordingMessages m_messages;
+    std::unique_ptr<TMahJong_Base> m_engine;
+    std::vector<HiScoreWindowCall> m_windows;
+    QDate m_date{2013, 3, 15};
+    QTime m_time{21, 5, 9};
+};
