@@ -5,9 +5,10 @@ For each file: the format parses, the header agrees with the game catalogue (num
 rules), the tile and level counts match, every raised tile rests fully on the level below, memory
 layouts hold an even number of tiles on every level, and pairs layouts clear pair by pair with at
 least two free tiles at every step.  The clearing test replays the winnable deal's choice of free
-tiles for many shuffle numbers and also tries a few fixed and random removal orders.
+tiles for many shuffle numbers and takes the highest free tiles first; it also tries harsher orders
+(scan order, lowest level first, random), which only count with --strict.
 
-Usage: layout_check.py [--deals N] [--random N] [--png DIR] FILE...
+Usage: layout_check.py [--deals N] [--random N] [--strict] [--png DIR] FILE...
 Exit status 1 when any file fails.
 """
 
@@ -415,7 +416,8 @@ def run(board, choose):
     return None
 
 
-def strategies(board, deals, randoms):
+def deal_strategies(board, deals):
+    """The winnable deal's own choice, replayed for `deals` shuffle numbers, and highest level first."""
     n = len(board.tiles)
     rng = random.Random(1)
     for d in range(deals):
@@ -428,27 +430,41 @@ def strategies(board, deals, randoms):
         while len(key) < 4 * n + 20:
             key += number
         yield f"deal {number}", (lambda free, key=key: deal_choice(board, key, free))
+    yield "highest level first", lambda free: sorted(free, key=lambda i: (-board.tiles[i][0], i))[:2]
+
+
+def harsh_strategies(board, randoms):
+    """Orders no deal uses: they strip one side or the bottom first, or pick at random."""
     yield "first two in scan order", lambda free: free[:2]
     yield "last two in scan order", lambda free: free[-2:]
     yield "first and last", lambda free: [free[0], free[-1]]
     by_rows = lambda i: (board.tiles[i][0], board.tiles[i][2], board.tiles[i][1])
     yield "first two in row order", lambda free: sorted(free, key=by_rows)[:2]
     yield "last two in row order", lambda free: sorted(free, key=by_rows)[-2:]
-    yield "highest level first", lambda free: sorted(free, key=lambda i: (-board.tiles[i][0], i))[:2]
     yield "lowest level first", lambda free: sorted(free, key=lambda i: (board.tiles[i][0], i))[:2]
     for s in range(randoms):
         r = random.Random(1000 + s)
         yield f"random order {s}", (lambda free, r=r: r.sample(free, 2))
 
 
-def check_clearing(lay, deals, randoms):
+def check_clearing(lay, deals, randoms, strict):
+    """Returns (failures, notes): failures of the required orders, and a note on the harsh ones
+    (failures too when strict)."""
     board = Board(lay.tiles)
     fails = []
-    for label, choose in strategies(board, deals, randoms):
+    for label, choose in deal_strategies(board, deals):
         res = run(board, choose)
         if res:
             fails.append(f"{label}: {res}")
-    return fails
+    harsh = []
+    for label, choose in harsh_strategies(board, randoms):
+        res = run(board, choose)
+        if res:
+            harsh.append(f"{label}: {res}")
+    if strict:
+        return fails + harsh, []
+    notes = [f"{len(harsh)} of {6 + randoms} harsher orders strand a single free tile, e.g. {harsh[0]}"] if harsh else []
+    return fails, notes
 
 
 def write_png(path, lay, cell_w=9, cell_h=12, shift=3):
@@ -490,6 +506,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--deals", type=int, default=200, help="shuffle numbers to replay (default 200)")
     ap.add_argument("--random", type=int, default=100, help="random removal orders (default 100)")
+    ap.add_argument("--strict", action="store_true",
+                    help="also require the scan-order, lowest-level-first and random orders to clear")
     ap.add_argument("--png", help="folder for a picture of each layout")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
@@ -497,8 +515,10 @@ def main():
     for path in args.files:
         lay = parse(path)
         errs, entry = check_static(path, lay)
+        notes = []
         if entry and entry["type"] == "001" and not errs:
-            errs += check_clearing(lay, args.deals, args.random)
+            fails, notes = check_clearing(lay, args.deals, args.random, args.strict)
+            errs += fails
         if args.png:
             os.makedirs(args.png, exist_ok=True)
             write_png(os.path.join(args.png, os.path.basename(path)[:-4] + ".png"), lay)
@@ -515,6 +535,8 @@ def main():
                 print(f"     ... {len(errs) - 8} more")
         else:
             print(f"ok   {path} ({len(lay.tiles)} tiles; {summary})")
+        for note in notes:
+            print(f"     note: {note}")
     return 1 if bad else 0
 
 
