@@ -12,9 +12,6 @@
 
 namespace {
 
-// The built-in layouts are written in two halves; until both are in, missing games are listed, not failed.
-constexpr bool c_bEveryGameRequired = false;
-
 // The tiles moved so that the smallest column and row are 1, to spot two layouts that are the same shape.
 std::vector<TLayoutTile> fnShape(const TLayoutSource& layout)
 {
@@ -77,10 +74,5 @@ TEST(AllLayouts, EverySourceParsesAndFitsItsGame)
     for (int i = 0; i < slCatalogue.size(); ++i)
         if (mapFileOfGame.count(i) == 0)
             slMissing << slCatalogue.at(i).mid(50, 5) + QLatin1Char(' ') + slCatalogue.at(i).left(50).trimmed();
-    std::cout << "Layout sources: " << mapFileOfGame.size() << " of " << slCatalogue.size() << " games" << std::endl;
-    if (!slMissing.isEmpty())
-        std::cout << "Missing: " << slMissing.join(QStringLiteral(", ")).toStdString() << std::endl;
-    if (c_bEveryGameRequired) {
-        EXPECT_TRUE(slMissing.isEmpty());
-    }
+    EXPECT_TRUE(slMissing.isEmpty()) << "no layout source for: " << slMissing.join(QStringLiteral(", ")).toStdString();
 }
