@@ -6,7 +6,6 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 
