@@ -4,6 +4,7 @@
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
 #include "Jong_Graphic.h"
+#include "RealLibraryFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,27 +37,8 @@ inline void runEventsFor(int iMs)
     runEventsUntil([&] { return clock.elapsed() >= iMs; }, iMs + 1000);
 }
 
-class RealLibraryTest : public ::testing::Test {
+class AnimationBoardTest : public RealLibraryTest {
 protected:
-    void SetUp() override
-    {
-        const QString library = QString::fromLocal8Bit(qgetenv("TESSALINE_TEST_BIN")) + QStringLiteral("/libpavane.so");
-        m_handle = fnLoadLibrary(library);
-        if (m_handle == 0)
-            GTEST_SKIP() << "no resource library at " << library.toStdString();
-        if (!fnAppConfig())
-            fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
-        fnAppConfig()->m_hDllHandle = m_handle;
-        fnAppConfig()->m_bFirstActivate = false;
-        QDir().mkpath(QStringLiteral(BOARD_SCREENSHOT_DIR));
-    }
-    void TearDown() override
-    {
-        if (fnAppConfig())
-            fnAppConfig()->m_hDllHandle = 0;
-        fnFreeLibrary(m_handle);
-    }
-
     // The Standard layout, tile set 4, fitted to a 1000 x 640 board and painted.
     static bool dealStandard(TMahJong_graphic& engine)
     {
@@ -84,7 +66,6 @@ protected:
         EXPECT_TRUE(picture.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
     }
 
-    TLibHandle m_handle = 0;
 };
 
 } // namespace animtest

@@ -6,11 +6,11 @@ using namespace animtest;
 
 namespace {
 
-class DealAnimationTest : public RealLibraryTest {
+class DealAnimationTest : public AnimationBoardTest {
 protected:
     void SetUp() override
     {
-        RealLibraryTest::SetUp();
+        AnimationBoardTest::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(dealStandard(engine));

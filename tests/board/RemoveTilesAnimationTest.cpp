@@ -5,11 +5,11 @@ using namespace animtest;
 
 namespace {
 
-class RemoveTilesAnimationTest : public RealLibraryTest {
+class RemoveTilesAnimationTest : public AnimationBoardTest {
 protected:
     void SetUp() override
     {
-        RealLibraryTest::SetUp();
+        AnimationBoardTest::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(dealStandard(engine));

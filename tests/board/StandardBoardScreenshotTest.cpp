@@ -4,6 +4,7 @@
 #include "C_BoardPicture.h"
 #include "C_ResLibrary.h"
 #include "Jong_Graphic.h"
+#include "RealLibraryFixture.h"
 #include "TestMainSetup.h"
 
 #include <QDir>
@@ -12,27 +13,8 @@
 
 namespace {
 
-class StandardBoardScreenshots : public ::testing::Test {
+class StandardBoardScreenshots : public RealLibraryTest {
 protected:
-    void SetUp() override
-    {
-        const QString library = QString::fromLocal8Bit(qgetenv("TESSALINE_TEST_BIN")) + QStringLiteral("/libpavane.so");
-        m_handle = fnLoadLibrary(library);
-        if (m_handle == 0)
-            GTEST_SKIP() << "no resource library at " << library.toStdString();
-        if (!fnAppConfig())
-            fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
-        fnAppConfig()->m_hDllHandle = m_handle;
-        fnAppConfig()->m_bFirstActivate = false;
-        QDir().mkpath(QStringLiteral(BOARD_SCREENSHOT_DIR));
-    }
-    void TearDown() override
-    {
-        if (fnAppConfig())
-            fnAppConfig()->m_hDllHandle = 0;
-        fnFreeLibrary(m_handle);
-    }
-
     // The Standard layout dealt from a fixed shuffle number, fitted to a 1280 x 800 board.
     static bool dealStandard(TMahJong_graphic& engine, int iTileSet)
     {
@@ -60,7 +42,6 @@ protected:
         EXPECT_TRUE(engine.m_bmpImgMain.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
     }
 
-    TLibHandle m_handle = 0;
 };
 
 } // namespace

@@ -7,11 +7,11 @@ using namespace animtest;
 
 namespace {
 
-class WinningAnimationTest : public RealLibraryTest {
+class WinningAnimationTest : public AnimationBoardTest {
 protected:
     void SetUp() override
     {
-        RealLibraryTest::SetUp();
+        AnimationBoardTest::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(dealStandard(engine));
