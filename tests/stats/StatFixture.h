@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTime>
+#include "DataFolderFixture.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,14 +29,12 @@ struct HiScoreWindowCall {
     int iStartGame;
 };
 
-class StatFixture : public ::testing::Test {
+class StatFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        m_savedHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        C_TApplication::SetArguments({"Tessaline"});
-        fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+        DataFolderFixture::SetUp();
+        start();
         m_engine = std::make_unique<TMahJong_Base>();
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
         setPlayer("Ann");
@@ -46,9 +46,7 @@ protected:
     {
         fnStatHooks() = TStatHooks();
         m_engine.reset();
-        fnAppDestroy();
-        C_TApplication::SetArguments({});
-        qputenv("XDG_DATA_HOME", m_savedHome);
+        DataFolderFixture::TearDown();
     }
 
     void setPlayer(const QString& name) { fnAppConfig()->Player->fUsername = name; }
@@ -91,8 +89,6 @@ protected:
         s.fnPostGameStatistics(won, elapsed, m_date, m_time);
     }
 
-    QTemporaryDir m_home;
-    QByteArray m_savedHome;
     ScopedRecordingMessages m_messages;
     std::unique_ptr<TMahJong_Base> m_engine;
     std::vector<HiScoreWindowCall> m_windows;

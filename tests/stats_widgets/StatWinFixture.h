@@ -30,6 +30,8 @@
 #include <QTime>
 #include <deque>
 #include <functional>
+#include "DataFolderFixture.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,14 +49,12 @@ struct ShownBar {
     QColor colour;
 };
 
-class StatWinFixture : public ::testing::Test {
+class StatWinFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        m_savedHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        C_TApplication::SetArguments({"Tessaline"});
-        fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
+        DataFolderFixture::SetUp();
+        start();
         m_engine = std::make_unique<TMahJong_Base>();
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
         setPlayers({"Ann", "Bob", "Cleo"});
@@ -78,9 +78,7 @@ protected:
         fnStatHooks() = TStatHooks();
         fnAppHooks() = TAppHooks();
         m_engine.reset();
-        fnAppDestroy();
-        C_TApplication::SetArguments({});
-        qputenv("XDG_DATA_HOME", m_savedHome);
+        DataFolderFixture::TearDown();
     }
 
     void setPlayers(const QStringList& names)
@@ -158,8 +156,6 @@ protected:
         return shown;
     }
 
-    QTemporaryDir m_home;
-    QByteArray m_savedHome;
     ScopedRecordingMessages m_messages;
     std::unique_ptr<TMahJong_Base> m_engine;
     std::deque<std::function<void(QDialog&)>> m_script;
