@@ -151,6 +151,9 @@ TLibHandle fnLoadLibrary(const QString& path)
 
 TLibHandle fnLoadLibraryAsData(const QString& path)
 {
+    // No library open and no path given: nothing to read (and nothing to warn about).
+    if (path.isEmpty())
+        return 0;
     const C_ElfResourceBlock read = fnReadResourceBlockFromElf(path);
     if (!read.found)
         return 0;
