@@ -31,7 +31,8 @@ TEST(LayoutWinnable, EveryGameOfPairsClearsForTwentyShuffleNumbers)
         if (layout.eRules != ELayoutRules::Pairs)
             continue;
         ++checked;
-        for (int i = 0; i < 20; ++i) {
+        // TESSALINE_DEALS adds more shuffle numbers for a deeper check by hand.
+        for (int i = 0; i < qEnvironmentVariableIntValue("TESSALINE_DEALS") + 20; ++i) {
             TMahJong_Base engine;
             fnBuildBoard(engine, positions(layout));
             engine.m_sShuffleNumber = fnNormalizeShuffleNumber(QString::number(7919LL * 1000003LL * (i + 1) + layout.iNumber));
