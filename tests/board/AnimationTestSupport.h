@@ -39,26 +39,16 @@ inline void runEventsFor(int iMs)
 
 class AnimationBoardTest : public RealLibraryTest {
 protected:
-    // The Standard layout, tile set 4, fitted to a 1000 x 640 board and painted.
-    static bool dealStandard(TMahJong_graphic& engine)
+    // The Standard layout in tile set 4, fitted to a 1000 x 640 board and painted; plainScreen keeps
+    // the screen picture as the full paint leaves it.
+    void SetUp() override
     {
-        engine.m_iScreenWidth = 1280;
-        engine.m_iScreenHeight = 800;
-        engine.m_iWindowClientWidth = 1000;
-        engine.m_iWindowBoardHeight = 640;
-        engine.m_iTileSet_Number = 4;
-        engine.m_sTileSet_Size = QStringLiteral("X");
-        engine.m_bAutomaticTileSet_Size = true;
-        if (!engine.fnLoadLayout(1, QString(), 0))
-            return false;
-        engine.m_bStartGame = true;
-        engine.m_sShuffleNumber = QStringLiteral("4711081512345");
-        if (!engine.fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels) || !engine.fnLoadTilesSet(-1, QString()))
-            return false;
-        bool decreased = false;
-        engine.fnAutomaticTileSetSize(decreased, true, true, true);
+        RealLibraryTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1000, 640)));
         engine.fnPaintAllTiles();
-        return true;
+        plainScreen = engine.m_bmpImgMain.copy();
     }
 
     static void save(const QImage& picture, const QString& name)
@@ -66,6 +56,8 @@ protected:
         EXPECT_TRUE(picture.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
     }
 
+    TMahJong_graphic engine;
+    QImage plainScreen;
 };
 
 } // namespace animtest

@@ -13,13 +13,9 @@ protected:
         AnimationBoardTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(dealStandard(engine));
-        plainScreen = engine.m_bmpImgMain.copy();
         // The board shows the bare background before the deal is drawn.
         engine.m_bmpImgMain.fill(Qt::black);
     }
-    TMahJong_graphic engine;
-    QImage plainScreen;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // Board tests on the real resource library beside the test programs; skipped when it is missing.
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
+#include "Jong_Graphic.h"
 
 #include <QDir>
 
@@ -26,6 +27,27 @@ protected:
         if (fnAppConfig())
             fnAppConfig()->m_hDllHandle = 0;
         fnFreeLibrary(m_handle);
+    }
+
+    // The Standard layout dealt from a fixed shuffle number in the tile set, fitted to the board size.
+    static bool dealStandardBoard(TMahJong_graphic& engine, int iTileSet, QSize screen, QSize board)
+    {
+        engine.m_iScreenWidth = screen.width();
+        engine.m_iScreenHeight = screen.height();
+        engine.m_iWindowClientWidth = board.width();
+        engine.m_iWindowBoardHeight = board.height();
+        engine.m_iTileSet_Number = iTileSet;
+        engine.m_sTileSet_Size = QStringLiteral("X");
+        engine.m_bAutomaticTileSet_Size = true;
+        if (!engine.fnLoadLayout(1, QString(), 0))
+            return false;
+        engine.m_bStartGame = true;
+        engine.m_sShuffleNumber = QStringLiteral("4711081512345");
+        if (!engine.fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels) || !engine.fnLoadTilesSet(-1, QString()))
+            return false;
+        bool decreased = false;
+        engine.fnAutomaticTileSetSize(decreased, true, true, true);
+        return true;
     }
 
     TLibHandle m_handle = 0;

@@ -12,11 +12,9 @@ protected:
         AnimationBoardTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(dealStandard(engine));
         ASSERT_GE(engine.m_iTotPaintSequence, 2);
         ASSERT_TRUE(engine.fnPaintEntryToXY(engine.m_iPaintSequence[1], left1, top1));
         ASSERT_TRUE(engine.fnPaintEntryToXY(engine.m_iPaintSequence[2], left2, top2));
-        plainScreen = engine.m_bmpImgMain.copy();
         plainBoard = engine.m_oMainBackground.copy();
     }
     static int visibleSprites(const TRemoveTilesAnimationType& variant)
@@ -27,9 +25,8 @@ protected:
         return count;
     }
 
-    TMahJong_graphic engine;
     int left1 = 0, top1 = 0, left2 = 0, top2 = 0;
-    QImage plainScreen, plainBoard;
+    QImage plainBoard;
 };
 
 } // namespace

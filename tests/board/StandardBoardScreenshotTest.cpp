@@ -18,22 +18,7 @@ protected:
     // The Standard layout dealt from a fixed shuffle number, fitted to a 1280 x 800 board.
     static bool dealStandard(TMahJong_graphic& engine, int iTileSet)
     {
-        engine.m_iScreenWidth = 1920;
-        engine.m_iScreenHeight = 1200;
-        engine.m_iWindowClientWidth = 1280;
-        engine.m_iWindowBoardHeight = 800;
-        engine.m_iTileSet_Number = iTileSet;
-        engine.m_sTileSet_Size = QStringLiteral("X");
-        engine.m_bAutomaticTileSet_Size = true;
-        if (!engine.fnLoadLayout(1, QString(), 0))
-            return false;
-        engine.m_bStartGame = true;
-        engine.m_sShuffleNumber = QStringLiteral("4711081512345");
-        if (!engine.fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels) || !engine.fnLoadTilesSet(-1, QString()))
-            return false;
-        bool decreased = false;
-        engine.fnAutomaticTileSetSize(decreased, true, true, true);
-        return true;
+        return dealStandardBoard(engine, iTileSet, QSize(1920, 1200), QSize(1280, 800));
     }
 
     static void save(const TMahJong_graphic& engine, const QString& name)

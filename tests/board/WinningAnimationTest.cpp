@@ -7,19 +7,7 @@ using namespace animtest;
 
 namespace {
 
-class WinningAnimationTest : public AnimationBoardTest {
-protected:
-    void SetUp() override
-    {
-        AnimationBoardTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(dealStandard(engine));
-        plainScreen = engine.m_bmpImgMain.copy();
-    }
-    TMahJong_graphic engine;
-    QImage plainScreen;
-};
+using WinningAnimationTest = AnimationBoardTest;
 
 TWinningAnimationSizes sizes()
 {
