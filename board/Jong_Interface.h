@@ -141,6 +141,14 @@ public:
     bool fnRestUndo();
     bool fnRedo();
 
+    // ======== the bookmark of the running game (Jong_InterfaceBookmark.cpp)
+    // Data folder + "stat_b01.dat".
+    static QString fnBookmarkFileName();
+    // Asks, then writes the running game as its bookmark; true when written.
+    bool fnSaveBookMark();
+    // Asks, then puts the board back as it was bookmarked; true when the bookmark was loaded.
+    bool fnGotoBookMark();
+
     // ======== hints, pause and reshuffle (Jong_InterfaceHelps.cpp)
     bool fnSuggestAMove(int iType, bool bRecountTilesLeft);
     void fnPauseGame(bool bStartPause);

@@ -170,9 +170,11 @@ void TfrmJMain::fnEnableMenuForGame(bool bEnable)
 
 void TfrmJMain::fnEnableGameMenuItems(bool bRunning)
 {
-    for (QAction* action : {mnuPause, mnuQuitGame, mnuInsertBookmark, mnuGotoBookmark})
+    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark})
         if (!action->property("placeholder").toBool())
             action->setEnabled(bRunning);
+    // Only a bookmark of this game can be gone to.
+    mnuGotoBookmark->setEnabled(bRunning && !m_oJong.m_sBookMark_FileName.isEmpty());
     if (!bRunning)
         mnuPause->setChecked(false);
 }

@@ -56,6 +56,7 @@ public:
     QAction* mnuRedo = nullptr;
     QAction* mnuPause = nullptr;
     QAction* mnuQuitGame = nullptr;
+    QAction* mnuSaveGame = nullptr;
     QAction* mnuInsertBookmark = nullptr;
     QAction* mnuGotoBookmark = nullptr;
     QAction* mnuShowTileLegend = nullptr;
@@ -80,7 +81,7 @@ public:
     void fnUpdateMenuOptions();
     void fnMenuEnableToolBars();
     void fnEnableMenuForGame(bool bEnable);
-    // Pause, Quit Game and the bookmark commands follow whether a game runs.
+    // Pause, Save, Quit Game and the bookmark commands follow whether a game runs.
     void fnEnableGameMenuItems(bool bRunning);
     void fnShowMainMenu(bool bShow);
     void fnShowCaptionMainForm();
@@ -127,6 +128,8 @@ private:
     void mnuPauseClick();
     void mnuQuitGameClick();
     void mnuHiScoresClick();
+    void mnuSaveGameClick();
+    void mnuOpenSavedGameClick();
     void mnuQuitMacOSClick();
 
     // ---- board input (J_MainInput.cpp)

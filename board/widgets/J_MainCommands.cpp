@@ -5,6 +5,7 @@
 #include "C_TMenu.h"
 #include "C_TMessages.h"
 #include "J_Main.h"
+#include "Jong_FileDialogs.h"
 #include "Jong_Interface.h"
 
 #include <QAction>
@@ -59,6 +60,20 @@ void TfrmJMain::mnuHiScoresClick()
         return;
     }
     m_oMenu.HiScores_ShowForm(1, 0, QString(), -1, this);
+}
+
+void TfrmJMain::mnuSaveGameClick()
+{
+    if (!m_oJong.m_bStartGame)
+        return;
+    QString sFileName;
+    fnShowSaveDialogBox(m_oJong, 2, QString(), sFileName);
+}
+
+void TfrmJMain::mnuOpenSavedGameClick()
+{
+    QString sFileName;
+    fnShowOpenDialogBox(m_oJong, 4, sFileName);
 }
 
 void TfrmJMain::mnuQuitMacOSClick()

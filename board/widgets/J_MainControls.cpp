@@ -149,15 +149,17 @@ void TfrmJMain::fl_CreateMenus()
     QMenu* current = other->addMenu(QStringLiteral("Current Game"));
     mnuPause = fl_AddCommand(current, QStringLiteral("mnuPause"), QStringLiteral("Pause"), [this] { mnuPauseClick(); });
     mnuPause->setCheckable(true);
-    later(current, QStringLiteral("mnuSaveGame"), QStringLiteral("Save..."));
+    mnuSaveGame = fl_AddCommand(current, QStringLiteral("mnuSaveGame"), QStringLiteral("Save..."), [this] { mnuSaveGameClick(); });
     mnuQuitGame = fl_AddCommand(current, QStringLiteral("mnuQuitGame"), QStringLiteral("Quit Game"), [this] { mnuQuitGameClick(); });
-    mnuInsertBookmark = later(current, QStringLiteral("mnuInsertBookmark"), QStringLiteral("Insert Bookmark"));
-    mnuGotoBookmark = later(current, QStringLiteral("mnuGotoBookmark"), QStringLiteral("Go to Bookmark"));
+    mnuInsertBookmark = fl_AddCommand(current, QStringLiteral("mnuInsertBookmark"), QStringLiteral("Insert Bookmark"),
+                                      [this] { m_oJong.fnSaveBookMark(); });
+    mnuGotoBookmark = fl_AddCommand(current, QStringLiteral("mnuGotoBookmark"), QStringLiteral("Go to Bookmark"),
+                                    [this] { m_oJong.fnGotoBookMark(); });
     QMenu* start = other->addMenu(QStringLiteral("Start a Game"));
     fl_AddCommand(start, QStringLiteral("mnuRestartGame"), QStringLiteral("Restart Game"), [&menu] { menu.RestartGame(); });
     window(start, QStringLiteral("mnuSelectGameNumber"), QStringLiteral("Select a Game Number..."), EWindow::SelectAGameNumber,
            [&menu] { menu.SelectAGameNumber_ShowForm(); });
-    later(start, QStringLiteral("mnuOpenSavedGame"), QStringLiteral("Open a Saved Game..."));
+    fl_AddCommand(start, QStringLiteral("mnuOpenSavedGame"), QStringLiteral("Open a Saved Game..."), [this] { mnuOpenSavedGameClick(); });
     mnuGame->addSeparator();
     mnuQuitMacOS = fl_AddCommand(mnuGame, QStringLiteral("mnuQuitMacOS"), QStringLiteral("Quit Tessaline"), [this] { mnuQuitMacOSClick(); });
     mnuQuitMacOS->setMenuRole(QAction::QuitRole);

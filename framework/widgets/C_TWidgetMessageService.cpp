@@ -60,7 +60,8 @@ QString C_TWidgetMessageService::OpenFileName(const QString& caption, const QStr
 
 QString C_TWidgetMessageService::SaveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), caption, folder, filter);
+    // The caller asks about replacing an existing file itself, with its own answers.
+    return QFileDialog::getSaveFileName(dialogParent(), caption, folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 void fnInstallFontSubstitutions()

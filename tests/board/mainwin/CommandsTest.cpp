@@ -74,13 +74,14 @@ TEST_F(Commands, WindowsNotBuiltYetAreDisabledAndSaySo)
 {
     startProgram();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuSelectTiles", "mnuLayoutManager", "mnuOptions",
-                             "mnuPlayers", "mnuAboutMacOS", "mnuInsertBookmark", "mnuGotoBookmark", "mnuSaveGame"}) {
+                             "mnuPlayers", "mnuAboutMacOS"}) {
         QAction* action = window().fnCommand(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
         EXPECT_FALSE(action->statusTip().isEmpty()) << name;
     }
-    for (const char* name : {"mnuNewGame", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS"})
+    for (const char* name : {"mnuNewGame", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS",
+                             "mnuSaveGame", "mnuInsertBookmark", "mnuOpenSavedGame"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
     // Reached another way, the menu object says the window is not there yet instead of failing.
     fnMenu()->LayoutManager_ShowForm();
