@@ -95,6 +95,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         actions.NewGame = newDeal;
         actions.SelectGame = [&oMenu] { oMenu.SelectSolitaire_ShowForm(); };
         actions.Statistics = [&oMenu, owner] { oMenu.Statistics_ShowForm(owner); };
+        actions.RandomGame = [&oJong] { oJong.fnPlayRandomGame(oJong.m_iRandomGameType); };
         fnGameWon_ShowForm(oJong, actions, owner);
     };
     w.Plain[EWindow::Players] = [](QWidget* owner) {

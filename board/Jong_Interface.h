@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <Qt>
 #include <cstdint>
@@ -89,6 +90,8 @@ public:
     std::function<void()> m_oEditorSaveAndExit;
     // The recently played games.
     std::function<void(int iGame)> m_oAddRecentGame;
+    // The favourites organiser, offered when a random favourite is asked for and there is none.
+    std::function<void()> m_oOrganizeFavorites;
     // The preference "Show_Game_Won_Dialog_Box" (read from the settings without the hook).
     std::function<bool()> m_oShowGameWonDialogPref;
 
@@ -109,6 +112,21 @@ public:
     QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
+
+    // ======== recent and random games (Jong_InterfaceChoice.cpp)
+    static constexpr int kLastPlayedGamesMax = 20;
+    // The kinds of random game (m_iRandomGameType).
+    static constexpr int kRandomFromFavorites = 1;
+    static constexpr int kRandomFromAll = 2;
+    // [Last Played Games] "Game001".."Game020", most recent first; missing keys are empty texts.
+    static QStringList fnReadLastPlayedGames();
+    // Puts a started game first in the list unless it is there already; the oldest falls off.
+    static void fnSaveLastPlayedGames(int iGame);
+    // A random favourite's game number (a number that does not read counts as game 0), -1 for none.
+    static int fnRandomFavoriteGame();
+    // Starts a random game from the favourites (kRandomFromFavorites) or from all built-in games;
+    // true when a game started.
+    bool fnPlayRandomGame(int iWhichGames);
 
     // ======== the game clock (Jong_InterfaceClock.cpp)
     int fnTimeEndGame() const;

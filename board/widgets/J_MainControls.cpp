@@ -135,8 +135,10 @@ void TfrmJMain::fl_CreateMenus()
     mnuSelectGame = window(mnuGame, QStringLiteral("mnuSelectGame"), QStringLiteral("Select a Game"), EWindow::SelectSolitaire,
                            [&menu] { menu.SelectSolitaire_ShowForm(); });
     QMenu* random = mnuGame->addMenu(QStringLiteral("Random Game"));
-    later(random, QStringLiteral("mnuRandomAll"), QStringLiteral("From all Games"));
-    later(random, QStringLiteral("mnuRandomFavorites"), QStringLiteral("From Favorite Games"));
+    fl_AddCommand(random, QStringLiteral("mnuRandomAll"), QStringLiteral("From all Games"),
+                  [this] { m_oJong.fnPlayRandomGame(TMahJong_interface::kRandomFromAll); });
+    fl_AddCommand(random, QStringLiteral("mnuRandomFavorites"), QStringLiteral("From Favorite Games"),
+                  [this] { m_oJong.fnPlayRandomGame(TMahJong_interface::kRandomFromFavorites); });
     QMenu* favorites = mnuGame->addMenu(QStringLiteral("Favorites"));
     window(favorites, QStringLiteral("mnuAddFavorites"), QStringLiteral("Add to Favorites..."), EWindow::AddFavorites,
            [&menu] { menu.AddFavorites_ShowForm(); });

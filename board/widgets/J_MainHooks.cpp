@@ -45,6 +45,8 @@ void TfrmJMain::fl_ConnectController()
     jong.m_oShowGameWon = [&menu] { menu.GameWon_ShowForm(); };
     jong.m_oSelectGame = [&menu] { menu.SelectSolitaire_ShowForm(); };
     jong.m_oNewGameCommand = [this] { mnuNewGameClick(); };
+    jong.m_oOrganizeFavorites = [&menu] { menu.OrganizeFavorites_ShowForm(); };
+    jong.m_oAddRecentGame = [](int iGame) { TMahJong_interface::fnSaveLastPlayedGames(iGame); };
     jong.m_oShowGameWonDialogPref = [] {
         const TApplication_Config* config = fnAppConfig();
         return !config || !config->Ini || config->Ini->ReadBool(QStringLiteral("Preference"), QStringLiteral("Show_Game_Won_Dialog_Box"), true);
@@ -127,10 +129,11 @@ void TfrmJMain::fl_DisconnectController()
 {
     TMahJong_interface& jong = m_oJong;
     for (std::function<void()>* hook : {&jong.m_oShowNoMoreMoves, &jong.m_oShowMemoryTotals, &jong.m_oShowGameWon, &jong.m_oSelectGame,
-                                        &jong.m_oNewGameCommand, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
+                                        &jong.m_oNewGameCommand, &jong.m_oOrganizeFavorites, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
                                         &jong.m_oUpdateAllForms, &jong.m_oUpdateGameMenus})
         *hook = nullptr;
     jong.m_oShowGameWonDialogPref = nullptr;
+    jong.m_oAddRecentGame = nullptr;
     jong.m_oBusyChanged = nullptr;
     jong.m_oShowTime = nullptr;
     jong.m_oShowTileValue = nullptr;

@@ -81,7 +81,7 @@ TEST_F(Commands, WindowsNotBuiltYetAreDisabledAndSaySo)
         EXPECT_FALSE(action->statusTip().isEmpty()) << name;
     }
     for (const char* name : {"mnuNewGame", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS",
-                             "mnuSaveGame", "mnuInsertBookmark", "mnuOpenSavedGame"})
+                             "mnuSaveGame", "mnuInsertBookmark", "mnuOpenSavedGame", "mnuRandomAll", "mnuRandomFavorites"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
     // Reached another way, the menu object says the window is not there yet instead of failing.
     fnMenu()->LayoutManager_ShowForm();
