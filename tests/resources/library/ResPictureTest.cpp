@@ -139,18 +139,20 @@ TEST_F(ResPicture, LoadsFromALibraryFileWithoutAHandle)
     EXPECT_EQ(same, untouched()) << "handle 0 and no path: nothing to load from";
 }
 
+// One way of handing fnAppRiempiImage its picture.
+struct TFillSource {
+    const char* what;
+    QString name;
+    bool fromLibrary;
+    const QImage* source;
+};
+
 // From 512 x 384 up the picture is stretched over width x height; below it, tiled.
 TEST_F(ResPicture, FillStretchesLargePictures)
 {
     const QString file = writePicture("large.png", halvesPicture(512, 384));
     const QImage source = halvesPicture(512, 384);
-    const struct
-    {
-        const char* what;
-        QString name;
-        bool fromLibrary;
-        const QImage* source;
-    } ways[] = {
+    const TFillSource ways[] = {
         {"source bitmap", QString(), false, &source},
         {"file", file, false, nullptr},
         {"library", "B412", true, nullptr},
@@ -171,13 +173,7 @@ TEST_F(ResPicture, FillTilesSmallPicturesFromTheCorner)
 {
     const QImage picture = positionPicture(511, 384);
     const QString file = writePicture("small.png", picture);
-    const struct
-    {
-        const char* what;
-        QString name;
-        bool fromLibrary;
-        const QImage* source;
-    } ways[] = {
+    const TFillSource ways[] = {
         {"source bitmap", QString(), false, &picture},
         {"file", file, false, nullptr},
         {"library", "b258", true, nullptr},
