@@ -6,4 +6,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh" "$@"
 export QT_QPA_PLATFORM=offscreen
 cd "${TESSALINE_BUILD_DIR:-$root/build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 180
+ctest --output-on-failure --parallel "${TESSALINE_JOBS:-$(nproc)}" --timeout 180
