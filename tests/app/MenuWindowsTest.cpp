@@ -1,19 +1,7 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
-#include "J_MenuWindows.h"
-#include "MainWindowFixture.h"
+#include "ProgramFixture.h"
 
-class MenuWindows : public MainWindowFixture {
-protected:
-    void startWithWindows()
-    {
-        start();
-        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        fnCreateClasses();
-        fnInstallMenuWindows(*fnMenu(), jong());
-        jong().m_fnWait = [](int, bool) {};
-        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-    }
-};
+using MenuWindows = ProgramFixture;
 
 TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
 {
@@ -21,15 +9,15 @@ TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
     using E = C_TMenu::EWindow;
     for (E e : {E::SelectSolitaire, E::Statistics, E::HiScores, E::LogStatistics, E::ClearStatistics, E::StatisticsDelete,
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
-                E::Players, E::HoldAndExit})
+                E::Players, E::HoldAndExit, E::TileSetPicker})
         EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor, E::AddFavorites, E::OrganizeFavorites,
-                E::Options, E::TileSetPicker, E::NewsStartUp})
+                E::Options, E::NewsStartUp})
         EXPECT_FALSE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
-                             "mnuComments", "mnuSelectGameNumber"})
+                             "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
-    for (const char* name : {"mnuLayoutManager", "mnuOptions", "mnuSelectTiles", "mnuSelectBackground"})
+    for (const char* name : {"mnuLayoutManager", "mnuOptions", "mnuSelectBackground"})
         EXPECT_FALSE(window().fnCommand(name)->isEnabled()) << name;
 }
 
