@@ -21,6 +21,7 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJSelectTiles.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         return bPlayGame;
     };
     w.StatisticsDelete = [&oJong](int iWhich, QWidget* owner) { StatisticsDelete_ShowForm(oJong, iWhich, owner); };
+    w.SelectTiles = [&oJong](bool& bStartNewGame, QWidget* owner) { return fnSelectTiles_ShowModal(oJong, bStartNewGame, owner); };
 
     w.Plain[EWindow::Statistics] = [&oJong](QWidget* owner) { Statistics_ShowForm(oJong, owner); };
     w.Plain[EWindow::ClearStatistics] = [&oJong](QWidget* owner) { ClearStatistics_ShowForm(oJong, owner); };

@@ -1,28 +1,15 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
 #include "C_JSelectImages.h"
 #include "C_TSortedListBox.h"
-#include "TfrmJSelectGame.h"
 #include "J_Favorite.h"
 #include "J_FavoriteAdd.h"
-#include "J_MenuWindows.h"
+#include "ProgramFixture.h"
+#include "TfrmJSelectGame.h"
 #include "Util1.h"
-#include "dialogs/ModalDriver.h"
-#include "MainWindowFixture.h"
 
 #include <QPushButton>
 
-class MenuWindows : public MainWindowFixture {
-protected:
-    void startWithWindows()
-    {
-        start();
-        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        fnCreateClasses();
-        fnInstallMenuWindows(*fnMenu(), jong());
-        jong().m_fnWait = [](int, bool) {};
-        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-    }
-};
+using MenuWindows = ProgramFixture;
 
 TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
 {
@@ -30,15 +17,15 @@ TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
     using E = C_TMenu::EWindow;
     for (E e : {E::SelectSolitaire, E::Statistics, E::HiScores, E::LogStatistics, E::ClearStatistics, E::StatisticsDelete,
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
-                E::Players, E::HoldAndExit, E::AddFavorites, E::OrganizeFavorites})
+                E::Players, E::HoldAndExit, E::TileSetPicker, E::AddFavorites, E::OrganizeFavorites})
         EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
-    for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor,
-                E::Options, E::TileSetPicker, E::NewsStartUp})
+    for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor, E::Options, E::NewsStartUp})
         EXPECT_FALSE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
-                             "mnuComments", "mnuSelectGameNumber", "mnuAddFavorites", "mnuOrganizeFavorites"})
+                             "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles", "mnuAddFavorites",
+                             "mnuOrganizeFavorites"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
-    for (const char* name : {"mnuLayoutManager", "mnuOptions", "mnuSelectTiles", "mnuSelectBackground"})
+    for (const char* name : {"mnuLayoutManager", "mnuOptions", "mnuSelectBackground"})
         EXPECT_FALSE(window().fnCommand(name)->isEnabled()) << name;
 }
 
@@ -53,6 +40,7 @@ TEST_F(MenuWindows, StatisticsDisabledStillRefusesBeforeAnyWindow)
 
 TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
 {
+    writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
     startWithWindows();
     ModalDriver driver;
     // The game picker opens at start-up; game 5 is chosen there.
