@@ -114,7 +114,7 @@ TEST_F(RecentAndRandomGames, NoFavoritesAsksAndStartsNothing)
     startProgram();
     const QString shuffle = jong().m_sShuffleNumber;
     const int iType = jong().m_iRandomGameType;
-    const QString question = "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
+    const QString question = "You haven't selected any favorite game.\nDo you want to select now your favorite games?";
     // No: nothing more. Yes: the organiser (not built yet, so it says so).
     window().fnCommand("mnuRandomFavorites")->trigger();
     m_messages->answers.push_back(C_TMessageService::Answer::Yes);
