@@ -176,8 +176,9 @@ void TMahJong_interface::fl_HidePeek()
 bool TMahJong_interface::fl_MakeMoveOKRank(int iTile) const
 {
     const int iRank = fnTile2Rank(iTile);
+    // A tile without a key (below 0) matches nothing.
     for (int selected : {m_iTileSelected01, m_iTileSelected02, m_iTileSelected03, m_iTileSelected04})
-        if (selected > 0 && fnTile2Rank(selected) != iRank)
+        if (selected > 0 && (iRank < 0 || fnTile2Rank(selected) != iRank))
             return false;
     return true;
 }
