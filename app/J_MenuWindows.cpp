@@ -8,6 +8,8 @@
 #include "C_WebAddresses.h"
 #include "J_About.h"
 #include "J_Comments.h"
+#include "J_Favorite.h"
+#include "J_FavoriteAdd.h"
 #include "J_GameWon.h"
 #include "J_HoldAndExit.h"
 #include "J_MemoryShowTotals.h"
@@ -20,6 +22,7 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJSelectTiles.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         return bPlayGame;
     };
     w.StatisticsDelete = [&oJong](int iWhich, QWidget* owner) { StatisticsDelete_ShowForm(oJong, iWhich, owner); };
+    w.SelectTiles = [&oJong](bool& bStartNewGame, QWidget* owner) { return fnSelectTiles_ShowModal(oJong, bStartNewGame, owner); };
 
     w.Plain[EWindow::NewsStartUp] = [](QWidget*) {
         fnShowFormNewsStartUp(settingsFile(), fnWebNewsletter(), fnWebFacebook(), fnWebTwitter());
@@ -68,6 +72,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
         fnAbout_ShowForm(oJong, [&oJong](const QString& sSound, bool bOn) { oJong.fnPlaySound(sSound, bOn); }, owner);
     };
+    w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
+    w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {

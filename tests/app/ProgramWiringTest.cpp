@@ -109,6 +109,7 @@ TEST_F(ProgramWiring, TheNewsNoticeOpensAtStartUpFromTheFifthRunOn)
 
 TEST_F(ProgramWiring, HelpMenuOpensTheProgramsWebPages)
 {
+    writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
     startClosingThePicker();
     const std::pair<const char*, QString> pages[] = {
         {"mnuNewsletter", "xdg-open http://www.tessaline.org/newsletter"},
