@@ -43,7 +43,7 @@ bool TMahJong_Base::fl2_SuggestAMove(int iNumTile, int& iTile1, int& iTile2, int
     Q_UNUSED(iTile4);
     iTile2 = -1;
     const int key = fnTile2Rank(iTile1);
-    // A tile without a key (below 0) matches nothing.
+    // A tile without a key matches nothing, not even another tile without one.
     if (key < 0)
         return false;
     oSearch.fnSync(sPrevMatches, sPrevSuggests);
