@@ -54,10 +54,7 @@ int TMahJong_interface::fnRandomFavoriteGame()
 {
     QList<int> games;
     if (const C_TIni* ini = settings()) {
-        for (int i = 0;; ++i) {
-            const QString sValue = ini->ReadString(kFavorites, QStringLiteral("Game") + fnIntToStrZero(i, 4), QString());
-            if (sValue.isEmpty())
-                break;
+        for (const QString& sValue : ini->ReadNumberedValues(kFavorites, QStringLiteral("Game"), 4)) {
             bool ok = false;
             const int iGame = sValue.mid(2, 5).trimmed().toInt(&ok);
             games << (ok ? iGame : 0);

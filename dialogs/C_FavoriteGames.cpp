@@ -10,10 +10,7 @@ QList<int> fnReadFavoriteGameNumbers()
     const TApplication_Config* config = fnAppConfig();
     if (!config || !config->Ini)
         return games;
-    for (int i = 0;; ++i) {
-        const QString sValue = config->Ini->ReadString(QStringLiteral("Favorite Games"), QStringLiteral("Game") + fnIntToStrZero(i, 4), QString());
-        if (sValue.isEmpty())
-            break;
+    for (const QString& sValue : config->Ini->ReadNumberedValues(QStringLiteral("Favorite Games"), QStringLiteral("Game"), 4)) {
         bool ok = false;
         const int iGame = sValue.mid(2, 5).trimmed().toInt(&ok);
         if (ok && iGame >= 0 && !games.contains(iGame))
