@@ -19,6 +19,7 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJOptions.h"
 #include "TfrmJSelectTiles.h"
 
 namespace {
@@ -72,6 +73,16 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.Plain[EWindow::LogStatisticsDelete] = [&oJong](QWidget* owner) { LogStatisticsDelete_ShowForm(oJong, owner); };
     w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
         fnAbout_ShowForm(oJong, [](const QString& sSound, bool bOn) { if (bOn) playSound(sSound); }, owner);
+    };
+    w.Plain[EWindow::Options] = [&oJong, &oMenu](QWidget* owner) {
+        TOptionsActions actions;
+        actions.ClearStatistics = [&oMenu](QWidget* AOwner) { oMenu.ClearStatistics_ShowForm(AOwner); };
+        // "Test Sound" plays whatever the sound's own switch; the game's master switch still holds.
+        actions.PlaySound = [&oJong](const QString& sSound) {
+            if (oJong.m_bSounds_Enabled)
+                playSound(sSound);
+        };
+        fnOptions_ShowForm(oJong, actions, owner);
     };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };

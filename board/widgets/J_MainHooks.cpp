@@ -83,9 +83,10 @@ void TfrmJMain::fl_ConnectController()
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
     file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
+    // A size the player chose stays for every game; only the automatic size starts from the largest.
     file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
         bool bDecreased = false;
-        return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
+        return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge && jong.m_bAutomaticTileSet_Size, true);
     };
 
     // The framework's windows: the game's state through the controller, the window's part here.
@@ -120,6 +121,9 @@ void TfrmJMain::fl_ConnectAnimations()
     jong.m_oIsDealAnimationRunning = [this] { return DealAnimation->fnFalling(); };
     DealAnimation->m_fnFinished = [this] { fnSyncCommandStates(); };
     jong.m_oStartWinningAnimation = [this] { WinningAnimation->fnStart(); };
+    jong.m_oStartWinningAnimationPreview = [this](const QString& sWhichAnimation, int iSeconds) {
+        return WinningAnimation->fnStart(sWhichAnimation, iSeconds);
+    };
     jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
     // An animation over (by itself or stopped): the board as it is, cleared.
     WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
@@ -146,6 +150,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oStartDealAnimation = nullptr;
     jong.m_oIsDealAnimationRunning = nullptr;
     jong.m_oStartWinningAnimation = nullptr;
+    jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
