@@ -8,6 +8,8 @@
 #include "C_TSounds.h"
 #include "J_About.h"
 #include "J_Comments.h"
+#include "J_Favorite.h"
+#include "J_FavoriteAdd.h"
 #include "J_GameWon.h"
 #include "J_HoldAndExit.h"
 #include "J_MemoryShowTotals.h"
@@ -84,6 +86,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         };
         fnOptions_ShowForm(oJong, actions, owner);
     };
+    w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
+    w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
