@@ -1,7 +1,9 @@
 #include "J_MenuWindows.h"
 
 #include "C_App_Config.h"
+#include "C_AppHooks.h"
 #include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_SelectGameShowModal.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
@@ -115,6 +117,11 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
             fnPlayers_ShowForm(*config->Player, TPlayersDialogActions(), owner);
     };
     oMenu.SetWindows(std::move(w));
+
+    // Game previews are built off the UI thread: the missing ones at start-up, and a custom
+    // layout's again whenever it is saved.
+    fnAppHooks().CheckGamePreviews = [] { fnGamePreviewLoader().fnCheckGamePreviews(); };
+    oJong.m_oLayoutFileHooks.CreateGamePreview = [](int iGame) { fnGamePreviewLoader().fnRecreate(iGame); };
 
     // What the statistics windows reach of the running game.
     TStatWindowHooks& stat = fnStatWindowHooks();

@@ -28,7 +28,9 @@ inline bool fnIsWindowsVistaOrUpper() { return false; }
 inline bool fnIsWindowsXPorUpper() { return false; }
 
 // Whole-file rewrite: a temporary file in the same folder renamed over the old one, so a failed
-// write leaves the old file as it was.
-bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes);
+// write leaves the old file as it was. Durable syncs the data before the rename; NoSync is for files
+// that can always be made again (the preview cache), where a write lost to a crash costs nothing.
+enum class EAtomicWrite { Durable, NoSync };
+bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes, EAtomicWrite eMode = EAtomicWrite::Durable);
 // The whole file, or an empty array (ok = false) when it cannot be read.
 QByteArray fnReadWholeFile(const QString& path, bool* ok = nullptr);
