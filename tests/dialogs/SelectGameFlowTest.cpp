@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         PickerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         writeHandOff(m_engine->m_slGames);
     }
     void TearDown() override
