@@ -95,9 +95,19 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
     return true;
 }
 
+bool TMahJong_interface::fnCanUndo() const
+{
+    return m_bStartGame && !m_slUndo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iUndoOneLevel == 1);
+}
+
+bool TMahJong_interface::fnCanRedo() const
+{
+    return m_bStartGame && !m_slRedo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iRedoOneLevel == 1);
+}
+
 bool TMahJong_interface::fnRestUndo()
 {
-    if (!m_bStartGame || m_slUndo.isEmpty() || m_iUndoEnabled == 2 || (m_iUndoEnabled == 1 && m_iUndoOneLevel == 1)) {
+    if (!fnCanUndo()) {
         fnBeep();
         return false;
     }
@@ -149,7 +159,7 @@ bool TMahJong_interface::fnRestUndo()
 
 bool TMahJong_interface::fnRedo()
 {
-    if (!m_bStartGame || m_slRedo.isEmpty() || m_iUndoEnabled == 2 || (m_iUndoEnabled == 1 && m_iRedoOneLevel == 1)) {
+    if (!fnCanRedo()) {
         fnBeep();
         return false;
     }
