@@ -8,6 +8,8 @@
 #include "C_TSounds.h"
 #include "J_About.h"
 #include "J_Comments.h"
+#include "J_Favorite.h"
+#include "J_FavoriteAdd.h"
 #include "J_GameWon.h"
 #include "J_HoldAndExit.h"
 #include "J_MemoryShowTotals.h"
@@ -19,6 +21,7 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJSelectTiles.h"
 
 namespace {
 
@@ -64,6 +67,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         return bPlayGame;
     };
     w.StatisticsDelete = [&oJong](int iWhich, QWidget* owner) { StatisticsDelete_ShowForm(oJong, iWhich, owner); };
+    w.SelectTiles = [&oJong](bool& bStartNewGame, QWidget* owner) { return fnSelectTiles_ShowModal(oJong, bStartNewGame, owner); };
 
     w.Plain[EWindow::Statistics] = [&oJong](QWidget* owner) { Statistics_ShowForm(oJong, owner); };
     w.Plain[EWindow::ClearStatistics] = [&oJong](QWidget* owner) { ClearStatistics_ShowForm(oJong, owner); };
@@ -71,6 +75,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
         fnAbout_ShowForm(oJong, [](const QString& sSound, bool bOn) { if (bOn) playSound(sSound); }, owner);
     };
+    w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
+    w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {

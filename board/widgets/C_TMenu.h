@@ -57,6 +57,8 @@ public:
         // Whether a game was started from the log.
         std::function<bool(QWidget* oForm1, QWidget* oForm2, QWidget* AOwner)> LogStatistics;
         std::function<void(int iWhichStatistics, QWidget* AOwner)> StatisticsDelete;
+        // Whether a tile set was accepted; bStartNewGame when a new game goes with it.
+        std::function<bool(bool& bStartNewGame, QWidget* AOwner)> SelectTiles;
     };
 
     explicit C_TMenu(TMahJong_interface& oJong);

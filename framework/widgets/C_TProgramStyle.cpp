@@ -13,7 +13,7 @@ QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
 
 QPushButton {
     color: #fbefd6; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2c20, stop:1 #5e1610);
-    border: 1px solid #c9a24e; border-radius: 5px; padding: 4px 14px; min-width: 64px; min-height: 18px;
+    border: 1px solid #c9a24e; border-radius: 5px; padding: 3px 10px;
 }
 QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a3392a, stop:1 #6e1c14); }
 QPushButton:pressed { background: #4a100b; }

@@ -150,6 +150,8 @@ TEST_F(ProgramLook, WindowsOpenCentredOverTheMainWindowInTheProgramsLook)
              menu.LogStatistics_ShowForm(bPlayGame);
          }},
         {"clear_values", [&menu] { menu.ClearStatistics_ShowForm(); }},
+        {"add_favorite", [&menu] { menu.AddFavorites_ShowForm(); }},
+        {"organize_favorites", [&menu] { menu.OrganizeFavorites_ShowForm(); }},
     };
     for (const auto& [name, fnOpen] : windows) {
         SCOPED_TRACE(name.toStdString());
@@ -159,8 +161,9 @@ TEST_F(ProgramLook, WindowsOpenCentredOverTheMainWindowInTheProgramsLook)
         EXPECT_FALSE(opened.sTitle.startsWith(' ')) << opened.sTitle.toStdString();
         // The ground of every window but the statistics windows (which have their own) is the
         // program's parchment, not the stock grey.
-        if (!QStringList{"statistics", "hi_scores", "log", "clear_values"}.contains(name))
+        if (!QStringList{"statistics", "hi_scores", "log", "clear_values"}.contains(name)) {
             EXPECT_EQ(opened.picture.pixel(1, opened.picture.height() - 2), kParchment) << opened.sClass.toStdString();
+        }
     }
 }
 
@@ -204,7 +207,12 @@ TEST_F(ProgramLook, FileDialogColumnsAreWideEnoughForWhatTheyShow)
 TEST_F(ProgramLook, AWindowWithASavedPlaceKeepsIt)
 {
     startLooking();
-    C_TIniFile ini(defaultFolder() + "cnfg.dat");
+    // Both pickers open where they were last (at first 50, 50).
     const TOpened picker = open("game_picker", [] { fnMenu()->SelectSolitaire_ShowForm(); });
     EXPECT_EQ(picker.frame.topLeft(), QPoint(50, 50));
+    const TOpened tiles = open("tile_set_picker", [] {
+        bool bNewGame = false;
+        fnMenu()->SelectTiles_ShowForm(bNewGame);
+    });
+    EXPECT_EQ(tiles.frame.topLeft(), QPoint(50, 50));
 }
