@@ -68,7 +68,7 @@ public:
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
-    // Sounds by resource name ("sound_new", "sound_pairing", ...); the switches are checked here.
+    // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
     // animation the paused board shows the bare background.
@@ -112,6 +112,9 @@ public:
     QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
+    // The one gate of every sound: plays sName when its own switch bSound and the master switch
+    // m_bSounds_Enabled are both on.
+    void fnPlaySound(const QString& sName, bool bSound);
 
     // ======== recent and random games (Jong_InterfaceChoice.cpp)
     static constexpr int kLastPlayedGamesMax = 20;
@@ -202,7 +205,6 @@ private:
     };
     // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
     bool fl_TileAt(int iX, int iY, THit& hit) const;
-    void fl_PlaySound(bool bSwitch, const QString& sSound);
     void fl_Wait(int iMilliseconds, bool bProcessMessages);
     // The whole board painted again with the selected tiles marked.
     void fl_RepaintBoard();

@@ -70,7 +70,7 @@ bool TMahJong_interface::fnPlayRandomGame(int iWhichGames)
     if (iWhichGames == kRandomFromFavorites) {
         iGame = fnRandomFavoriteGame();
         if (iGame < 0) {
-            const auto answer = fnMessageService().Question(QStringLiteral("You haven't selected any favorite game.\r"
+            const auto answer = fnMessageService().Question(QStringLiteral("You haven't selected any favorite game.\n"
                                                                            "Do you want to select now your favorite games?"),
                                                             false);
             if (answer == C_TMessageService::Answer::Yes && m_oOrganizeFavorites)

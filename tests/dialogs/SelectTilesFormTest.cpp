@@ -25,7 +25,7 @@ class SelectTilesForm : public PickerFixture {
 protected:
     void SetUp() override
     {
-        PickerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PickerFixture::SetUp());
         m_engine->m_iTileSet_Number = 4;
         m_form = std::make_unique<TfrmJSelectTiles>(*m_engine);
     }

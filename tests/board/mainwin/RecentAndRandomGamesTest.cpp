@@ -114,7 +114,7 @@ TEST_F(RecentAndRandomGames, NoFavoritesAsksAndStartsNothing)
     startProgram();
     const QString shuffle = jong().m_sShuffleNumber;
     const int iType = jong().m_iRandomGameType;
-    const QString question = "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
+    const QString question = "You haven't selected any favorite game.\nDo you want to select now your favorite games?";
     // No: nothing more (Yes opens the organiser, which the program's windows provide).
     window().fnCommand("mnuRandomFavorites")->trigger();
     EXPECT_EQ(m_messages->messages, QStringList({question}));
