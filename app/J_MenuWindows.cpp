@@ -20,6 +20,7 @@
 #include "Jong_Interface.h"
 #include "Players.h"
 #include "StatWin_Hooks.h"
+#include "TSelectGameFlow.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
 #include "TfrmJOptions.h"
@@ -50,6 +51,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         const TSelectGameChoice choice = fnSelectGame_ShowModal(oJong, owner);
         bFlowView = choice.bFlowView;
         return choice.iGame;
+    };
+    w.SelectGameFlow = [](const QString& sData, const QString& sPreviews, const QString& sPlayer, const QString& sGame, QWidget* owner) {
+        return SelectGameFlow_ShowModal(sData, sPreviews, sPlayer, sGame, owner);
     };
     w.PreviewFolder = [] { return fnImagesPreview_GetPath(); };
     w.HoldAndExit = [&oJong](QWidget* owner) { return fnHoldAndExitShowForm(owner, [&oJong] { return fnHoldAndExitSave(oJong); }); };
