@@ -1,10 +1,8 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
-#include "C_JSelectImages.h"
 #include "C_TSortedListBox.h"
 #include "J_Favorite.h"
 #include "J_FavoriteAdd.h"
 #include "ProgramFixture.h"
-#include "TfrmJSelectGame.h"
 #include "Util1.h"
 
 #include <QPushButton>
@@ -44,12 +42,7 @@ TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
     startWithWindows();
     ModalDriver driver;
     // The game picker opens at start-up; game 5 is chosen there.
-    driver.then([](QWidget* w) {
-        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
-        ASSERT_NE(picker, nullptr);
-        picker->PreviewImages()->FMouseOverName = "00005";
-        picker->btnOKClick();
-    });
+    driver.then(chooseGame("00005"));
     window().FormActivate();
     QApplication::processEvents();
     m_window->DealAnimation->fnFinishNow();

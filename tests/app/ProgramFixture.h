@@ -1,9 +1,11 @@
 #pragma once
 // The whole program as it starts: the main window with every window the program has handed to the
 // menu-command object. Modal windows that open on the way are answered by a ModalDriver.
+#include "C_JSelectImages.h"
 #include "J_MenuWindows.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "TfrmJSelectGame.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -25,6 +27,17 @@ protected:
             QApplication::processEvents();
             landDeal();
         }
+    }
+    // Chooses game sGame (5 digits) in the game picker, as the game picker that opens at start-up
+    // without a game is answered.
+    static ModalDriver::Action chooseGame(const QString& sGame)
+    {
+        return [sGame](QWidget* w) {
+            auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
+            ASSERT_NE(picker, nullptr);
+            picker->PreviewImages()->FMouseOverName = sGame;
+            picker->btnOKClick();
+        };
     }
     // The next run of the program on the same data folder.
     void restartWithWindows()
