@@ -15,11 +15,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-        // The game picker opens at start-up: the first game is chosen there.
-        ModalDriver driver;
-        driver.then(chooseGame("00000"));
-        startWithWindows(true);
+        startPlaying(0);
     }
     // Every game in the flow view's order.
     QStringList nameOrder()

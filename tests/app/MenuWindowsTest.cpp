@@ -38,17 +38,10 @@ TEST_F(MenuWindows, StatisticsDisabledStillRefusesBeforeAnyWindow)
 
 TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
 {
-    writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-    startWithWindows();
-    ModalDriver driver;
-    // The game picker opens at start-up; game 5 is chosen there.
-    driver.then(chooseGame("00005"));
-    window().FormActivate();
-    QApplication::processEvents();
-    m_window->DealAnimation->fnFinishNow();
+    startPlaying(5);
     const int iGame = jong().m_iGameNum;
     ASSERT_EQ(iGame, 5);
-
+    ModalDriver driver;
     // "Add to Favorites" stores the game being played; its window only confirms.
     driver.then([](QWidget* w) {
         auto* form = qobject_cast<TfrmJFavoriteAdd*>(w);

@@ -14,11 +14,9 @@ class PlayerPictureInProgram : public ProgramFixture {
 protected:
     void startProgram()
     {
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        // The program's folder holds the resource library with the standard pictures.
         C_TApplication::SetArguments({binFolder() + "/Tessaline"});
-        ModalDriver driver;
-        driver.then(chooseGame("00000"));
-        startWithWindows(true);
+        startPlaying(0);
     }
     QString pictureOfCurrentPlayer() const
     {

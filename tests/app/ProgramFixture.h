@@ -1,11 +1,9 @@
 #pragma once
 // The whole program as it starts: the main window with every window the program has handed to the
 // menu-command object. Modal windows that open on the way are answered by a ModalDriver.
-#include "C_JSelectImages.h"
 #include "J_MenuWindows.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TfrmJSelectGame.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -28,16 +26,19 @@ protected:
             landDeal();
         }
     }
-    // Chooses game sGame (5 digits) in the game picker, as the game picker that opens at start-up
-    // without a game is answered.
-    static ModalDriver::Action chooseGame(const QString& sGame)
+    // The program as the player meets it: activated (the game picker that opens at the first start
+    // is closed; no tile-set picker before it) and playing game iGame.
+    void startPlaying(int iGame = 0)
     {
-        return [sGame](QWidget* w) {
-            auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
-            ASSERT_NE(picker, nullptr);
-            picker->PreviewImages()->FMouseOverName = sGame;
-            picker->btnOKClick();
-        };
+        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        startWithWindows();
+        {
+            ModalDriver driver;
+            driver.then([](QWidget* picker) { picker->close(); });
+            m_window->FormActivate();
+        }
+        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        landDeal();
     }
     // The next run of the program on the same data folder.
     void restartWithWindows()
