@@ -25,7 +25,12 @@
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
 #include "TfrmJOptions.h"
+#include "TfrmJSelectBackground.h"
 #include "TfrmJSelectTiles.h"
+#include "TSelectGameFlow.h"
+#include "TSelectPlayerFlow.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -52,6 +57,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         const TSelectGameChoice choice = fnSelectGame_ShowModal(oJong, owner);
         bFlowView = choice.bFlowView;
         return choice.iGame;
+    };
+    w.SelectGameFlow = [](const QString& sData, const QString& sPreviews, const QString& sPlayer, const QString& sGame, QWidget* owner) {
+        return SelectGameFlow_ShowModal(sData, sPreviews, sPlayer, sGame, owner);
     };
     w.PreviewFolder = [] { return fnImagesPreview_GetPath(); };
     w.HoldAndExit = [&oJong](QWidget* owner) { return fnHoldAndExitShowForm(owner, [&oJong] { return fnHoldAndExitSave(oJong); }); };
@@ -84,6 +92,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     };
     w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
     w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
+    w.Plain[EWindow::SelectBackground] = [&oJong](QWidget* owner) { fnSelectBackground_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
@@ -113,8 +122,12 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player)
-            fnPlayers_ShowForm(*config->Player, TPlayersDialogActions(), owner);
+        if (config && config->Player) {
+            TPlayersDialogActions actions;
+            // Over the players dialog, which is the modal window then.
+            actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+            fnPlayers_ShowForm(*config->Player, actions, owner);
+        }
     };
     oMenu.SetWindows(std::move(w));
 

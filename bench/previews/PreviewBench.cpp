@@ -1,5 +1,6 @@
 // Game previews: one preview drawn, one picture encoded, and every built-in preview built into an
 // empty cache. The whole-cache figures are wall time.
+#include "BenchProgram.h"
 #include "C_App_Config.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewEngine.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -80,14 +80,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
-    fnAppConfig()->m_bFirstActivate = false;
-    const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libpavane.so");
-    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
-    if (fnAppConfig()->m_hDllHandle == 0) {
-        std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
+    if (!fnBenchStartProgram())
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
