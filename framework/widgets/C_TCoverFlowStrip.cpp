@@ -156,7 +156,11 @@ QSizeF C_TCoverFlowStrip::FaceSize(const TCover& cover) const
 {
     const double boxWidth = std::max(1, CoverWidth());
     const double boxHeight = std::max(1, CoverHeight() / 2);
-    const QSizeF picture = cover.oPictureSize.isEmpty() ? QSizeF(kBlankSide, kBlankSide) : QSizeF(cover.oPictureSize);
+    QSizeF picture(kBlankSide, kBlankSide);
+    if (!cover.oPictureSize.isEmpty())
+        picture = QSizeF(cover.oPictureSize);
+    else if ((!cover.bPictureAsked || cover.bPictureWaiting) && !m_oTypicalPictureSize.isEmpty())
+        picture = QSizeF(m_oTypicalPictureSize);
     // As wide as the picture at the box's height, within the cover's width and, unless enlarging is
     // allowed, within the picture's own width; the picture keeps its proportions inside.
     double w = std::round(picture.width() * boxHeight / picture.height());
@@ -321,7 +325,7 @@ C_TCoverFlowStrip::TCover* C_TCoverFlowStrip::CoverAt(const QPointF& point, bool
 
 void C_TCoverFlowStrip::fl_LoadVisiblePictures()
 {
-    if (!OnLoadPicture)
+    if (!OnLoadPicture && !OnRequestPicture)
         return;
     std::vector<TCover*> waiting;
     for (TCover* cover : DisplayedCovers())
@@ -331,17 +335,40 @@ void C_TCoverFlowStrip::fl_LoadVisiblePictures()
                      [this](const TCover* a, const TCover* b) { return std::abs(a->iTag - m_iCentre) < std::abs(b->iTag - m_iCentre); });
     int loads = 0;
     for (TCover* cover : waiting) {
+        cover->bPictureAsked = true;
+        if (OnRequestPicture) {
+            cover->bPictureWaiting = true;
+            OnRequestPicture(cover->sID);
+            continue;
+        }
         if (loads == kLoadsPerFrame) {
             // The rest on the next frame.
+            cover->bPictureAsked = false;
             QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
             break;
         }
-        cover->bPictureAsked = true;
-        const QImage picture = OnLoadPicture(cover->sID);
-        cover->oPictureSize = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
-        fl_MakeFace(*cover, picture);
+        fl_TakePicture(*cover, OnLoadPicture(cover->sID));
         ++loads;
     }
+}
+
+void C_TCoverFlowStrip::fl_TakePicture(TCover& cover, const QImage& oPicture)
+{
+    cover.bPictureAsked = true;
+    cover.bPictureWaiting = false;
+    cover.oPictureSize = oPicture.isNull() ? QSize() : oPicture.size() / oPicture.devicePixelRatio();
+    if (!cover.oPictureSize.isEmpty())
+        m_oTypicalPictureSize = cover.oPictureSize;
+    fl_MakeFace(cover, oPicture);
+}
+
+void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
+{
+    TCover* cover = GetCoverByID(sID);
+    if (!cover)
+        return;
+    fl_TakePicture(*cover, oPicture);
+    update();
 }
 
 void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
@@ -350,8 +377,8 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
     const double ratio = devicePixelRatioF();
     const QSize pixels(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
     QImage picture;
-    if (!cover.bPictureAsked) {
-        // Not loaded yet: a dim card that the picture replaces within a frame or two.
+    if (!cover.bPictureAsked || cover.bPictureWaiting) {
+        // Not loaded yet: a dim card that the picture replaces when it comes.
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(0x2A, 0x1C, 0x18));
     } else if (oPicture.isNull()) {
@@ -378,18 +405,23 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
 
 const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
 {
-    if (cover.oFace.isNull() || cover.oFaceSize != FaceSize(cover)) {
-        if (cover.bPictureAsked && !cover.oPictureSize.isEmpty()) {
-            // The picture was let go: asked for again at the new size.
-            cover.bPictureAsked = false;
-            const QImage picture = OnLoadPicture ? OnLoadPicture(cover.sID) : QImage();
-            cover.bPictureAsked = true;
-            cover.oPictureSize = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
-            fl_MakeFace(cover, picture);
-        } else {
-            fl_MakeFace(cover, QImage());
+    if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover))
+        return cover.oFace;
+    if (cover.bPictureAsked && !cover.oPictureSize.isEmpty()) {
+        // The cover changed size since its picture came: the picture is asked for again.
+        if (!OnRequestPicture) {
+            fl_TakePicture(cover, OnLoadPicture ? OnLoadPicture(cover.sID) : QImage());
+            return cover.oFace;
         }
+        if (!cover.bPictureWaiting) {
+            cover.bPictureWaiting = true;
+            OnRequestPicture(cover.sID);
+        }
+        // Drawn at the new size meanwhile.
+        if (!cover.oFace.isNull())
+            return cover.oFace;
     }
+    fl_MakeFace(cover, QImage());
     return cover.oFace;
 }
 
@@ -399,6 +431,7 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
         if (!cover->oFace.isNull() && std::abs(cover->iTag - m_iCentre) > kReachPositions) {
             cover->oFace = QImage();
             cover->bPictureAsked = false;
+            cover->bPictureWaiting = false;
         }
 }
 
