@@ -110,9 +110,19 @@ std::vector<C_TCoverFlowStrip::TCover*> C_TCoverFlowStrip::DisplayedCovers() con
 
 // ---------------------------------------------------------------- geometry
 
+int C_TCoverFlowStrip::StripHeight() const
+{
+    return std::min(height(), kStripHeight);
+}
+
+double C_TCoverFlowStrip::StripTop() const
+{
+    return std::trunc((height() - StripHeight()) / 2.0);
+}
+
 int C_TCoverFlowStrip::Unit() const
 {
-    return int(std::lround(height() * FFactor));
+    return int(std::lround(StripHeight() * FFactor));
 }
 
 double C_TCoverFlowStrip::Step() const
@@ -122,17 +132,17 @@ double C_TCoverFlowStrip::Step() const
 
 int C_TCoverFlowStrip::CoverWidth() const
 {
-    return int(std::lround(height() * FFactorCoverWidth));
+    return int(std::lround(StripHeight() * FFactorCoverWidth));
 }
 
 int C_TCoverFlowStrip::CoverHeight() const
 {
-    return std::min(int(std::lround(height() * FFactorCoverHeight)), kMaxCoverHeight);
+    return std::min(int(std::lround(StripHeight() * FFactorCoverHeight)), kMaxCoverHeight);
 }
 
 double C_TCoverFlowStrip::CoverY() const
 {
-    return std::trunc((Unit() + height()) / 2.5);
+    return StripTop() + std::trunc((Unit() + StripHeight()) / 2.5);
 }
 
 double C_TCoverFlowStrip::RestX(int iOffset) const
@@ -255,7 +265,7 @@ QPointF C_TCoverFlowStrip::fl_Project(const TCover& cover, double lx, double ly,
     const double x = cover.X.Value(iNow) + lx * std::cos(angle);
     const double y = CoverY() + ly;
     const double z = cover.Z.Value(iNow) - lx * std::sin(angle);
-    const double focal = kFocalPerHeight * std::max(1, height());
+    const double focal = kFocalPerHeight * std::max(1, StripHeight());
     const double k = focal / std::max(focal + z, 1.0);
     const QPointF centre(width() / 2.0, height() / 2.0);
     return QPointF(centre.x() + (x - centre.x()) * k, centre.y() + (y - centre.y()) * k);

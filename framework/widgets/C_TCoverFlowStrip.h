@@ -51,6 +51,7 @@ public:
     static constexpr int kFadeInMs = 500;
     static constexpr double kSideAngle = 50.0;
     static constexpr int kMaxCoverHeight = 500;
+    static constexpr int kStripHeight = 560;
     // The mirror picture: its share of the picture's height and its opacity where it starts.
     static constexpr double kReflectionLength = 0.5;
     static constexpr double kReflectionOpacity = 0.6;
@@ -92,6 +93,10 @@ public:
     void SetPicture(const QString& sID, const QImage& oPicture);
 
     // ---- geometry, in the strip's pixels
+    // The covers stand in a band of this height across the middle of the strip (the whole strip
+    // when it is lower), so they keep their size and spacing in a large window.
+    int StripHeight() const;
+    double StripTop() const;
     int Unit() const;
     double Step() const;
     int CoverWidth() const;
