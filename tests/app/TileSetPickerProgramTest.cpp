@@ -43,18 +43,7 @@ QStringList settingsWithoutPickerKeys(const QString& sFile)
 
 } // namespace
 
-class TileSetPickerInProgram : public ProgramFixture {
-protected:
-    // A running game on a program that does not open the pickers by itself.
-    void startPlaying()
-    {
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-        ModalDriver driver;
-        driver.then(closeWindow); // the game picker of the first start
-        startWithWindows(true);
-        playFirstGame();
-    }
-};
+using TileSetPickerInProgram = ProgramFixture;
 
 TEST_F(TileSetPickerInProgram, StartUpOpensTheTilePickerAndThenTheGamePicker)
 {
