@@ -83,9 +83,16 @@ void TfrmJMain::fl_ConnectController()
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
     file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
-    file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
+    file.AutomaticTileSetSize = [this, &jong](bool bCenterLayout, bool bStartFromExtraLarge) {
+        // The window first grows as far as the new layout needs and the screen allows.
+        const QSize least = minimumSize();
+        fnFitWindowToLayout();
         bool bDecreased = false;
-        return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
+        const bool fits = jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
+        // A refused layout leaves the running one on the board.
+        if (!fits)
+            setMinimumSize(least);
+        return fits;
     };
 
     // The framework's windows: the game's state through the controller, the window's part here.
