@@ -560,16 +560,15 @@ def snow_flake():
     arms = []
     for sx in (-1, 1):
         # Level arms left and right, two rows thick.
-        arms += [tile(1, sx * (3 + k) - (1 if sx < 0 else 0), y) for k in range(6) for y in (-0.5 - 0.5, 0)]
+        arms += [tile(1, sx * (3 + k) - (1 if sx < 0 else 0), y) for k in range(7) for y in (-0.5 - 0.5, 0)]
         for sy in (-1, 1):
-            # Slanting arms: each row up or down moves three quarters of a tile out.
-            for k in range(1, 8):
-                x = sx * (1.5 + 0.75 * k)
+            # Slanting arms, three tiles thick: each row up or down moves a tile out.
+            for k in range(1, 5):
+                x = sx * (1.5 + k)
                 y = sy * (2 + k)
-                x = round(x * 2) / 2.0
-                arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in range(2)]
-                if k == 4:
-                    arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in (3, 4)]
+                arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in range(3)]
+                if k == 2:
+                    arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in (4, 5)]
         for k in (2, 4):
             arms += [tile(1, sx * (3.5 + k) - (1 if sx < 0 else 0), y) for y in (-2, 1)]
     t = cleaned(heart + arms)
@@ -1019,13 +1018,11 @@ def eagle():
 .#####################.
 ..######.#####.######..
 ...####..#####..####...
-....##....###....##....
 ..........###..........
 .........#####.........
 ........#######........
-........##.#.##........
 """)
-    body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 14), 2)
+    body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 12), 2)
     wings = roof(where(t, lambda x, y: (x < 8 or x >= 15) and 5 <= y < 7), 2)
     return trim(t + body + wings, 192)
 
@@ -1035,48 +1032,42 @@ def festoons():
     # Garlands swinging between five posts, the garlands rolled thick along their length.
     import math
     t = []
-    posts = [0, 10, 20, 30, 40]
+    posts = [0, 9, 18, 27, 36]
     for px in posts:
         t += half_pyramid(rect(1, px, 0, 4, 4), 4)
     for a, b in zip(posts, posts[1:]):
         swag = []
         n = b - a - 4
         for i in range(n):
-            top = 1 + round(math.sin(math.pi * (i + 0.5) / n) * 4)
-            swag += [tile(1, a + 4 + i, top + k) for k in range(3)]
+            top = 1 + round(math.sin(math.pi * (i + 0.5) / n) * 5)
+            swag += [tile(1, a + 4 + i, top + k) for k in range(4)]
         t += swag + roof(swag, 2, 0, 0.5)
-    return trim(t, 268)
+    return trim(t, 268, levels=(2,))
 
 
 @game(68)
 def cat():
     # A cat sitting up: pointed ears, round head with eyes, a broad chest and its tail curled round.
     t = art(1, """
-.##......##.....
-.###....###.....
-.##########.....
-############....
-##..####..##....
-############....
-.####..####.....
-..########......
-...######.......
-..########......
-.##########.....
-############.##.
-############.##.
-############.##.
-############.##.
-.##########.##..
-..###..###.##...
+.###........###......
+.####......####......
+.##############......
+################.....
+####..#####..###.....
+################.....
+.######..######......
+..############.......
+.##############......
+################.###.
+################.###.
+################.##..
+.##############.##...
 """)
     head = roof(where(t, lambda x, y: y < 8), 2)
-    body = roof(where(t, lambda x, y: 9 <= y < 16 and x < 12), 2)
-    paws = [tile(2, 3, 15.5), tile(2, 8, 15.5)]
-    chin = [tile(2, 5.5, 7.5)]
-    chest = [u for u in roof(body, 3) if 12 <= centre_of(u)[1] < 14]
-    brow = [u for u in roof(head, 3) if 5 <= centre_of(u)[0] < 7]
-    return t + head + body + paws + chin + chest + brow
+    body = roof(where(t, lambda x, y: 8 <= y < 12 and x < 16), 2)
+    chest = [u for u in roof(body, 3) if 9.5 <= centre_of(u)[1] < 10.5 and 2 <= centre_of(u)[0] < 14]
+    brow = [u for u in roof(head, 3) if 6 <= centre_of(u)[0] < 9]
+    return trim(t + head + body + chest + brow, 288, levels=(2,))
 
 
 @game(69)
@@ -1200,17 +1191,17 @@ def bow_and_arrow():
     # across with head and feathers; the limbs and the head are raised.
     import math
     bow = []
-    for j in range(-8, 9):
-        x = 8 + 5 * math.cos(math.pi * j / 16.0)
-        bow += [tile(1, round(x * 2) / 2.0 + i, j) for i in range(3)]
-    string = [tile(1, round((3 + 5 * abs(j) / 8.0) * 2) / 2.0, j) for j in range(-8, 9) if j]
-    shaft = rect(1, 0, 0, 18, 1)
-    head = [tile(1, 18, 0), tile(1, 17, -1), tile(1, 17, 1), tile(1, 16, -2), tile(1, 16, 2)]
+    for j in range(-6, 7):
+        x = 8 + 6 * math.cos(math.pi * j / 12.0)
+        bow += [tile(1, round(x * 2) / 2.0 + i, j) for i in range(4)]
+    string = [tile(1, round((3 + abs(j)) * 2) / 2.0, j) for j in range(-6, 7) if j]
+    shaft = rect(1, 0, 0, 22, 1)
+    head = [tile(1, 22, 0), tile(1, 21, -1), tile(1, 21, 1), tile(1, 20, -2), tile(1, 20, 2)]
     fletch = [tile(1, x, y) for x in (0, 1, 2) for y in (-1, 1)]
     t = cleaned(shaft + head + fletch + bow + string)
     limbs = [u for u in roof(bow, 2, 0.5, 0.5, also=((0, 0.5), (1, 0.5))) if abs(centre_of(u)[1]) > 0.5]
-    tip = roof(where(t, lambda x, y: x > 16), 2, 0, 0.5, also=((0.5, 0.5),))
-    return trim(t + limbs + tip, 116, mirror=False)
+    tip = roof(where(t, lambda x, y: x > 20), 2, 0, 0.5, also=((0.5, 0.5),))
+    return trim(cleaned(t + limbs + tip), 116, mirror=False)
 
 
 @game(77)
@@ -1230,18 +1221,18 @@ def medallion():
 def rose_window():
     # A rose window: a round frame, twelve spokes, a ring of tracery and a rosette at the heart.
     import math
-    r = radius(10, 9, 0.85)
-    frame = band(1, 10, 9, 7.5, 9.5, 0.85)
-    heart = band(1, 10, 9, 0, 2.6, 0.85)
+    r = radius(10, 9, 0.62)
+    frame = band(1, 10, 9, 7.5, 10, 0.62)
+    heart = band(1, 10, 9, 0, 3, 0.62)
     spokes = []
     for k in range(12):
         a = 2 * math.pi * k / 12
         for d in [x * 0.5 for x in range(6, 16)]:
-            spokes.append(tile(1, round((10 + d * math.cos(a) - 0.5) * 2) / 2.0, round(9 + d * math.sin(a) * 0.85 - 0.5)))
+            spokes.append(tile(1, round((10 + d * math.cos(a) - 0.5) * 2) / 2.0, round(9 + d * math.sin(a) * 0.62 - 0.5)))
     t = cleaned(frame + heart + spokes)
     tracery = [u for u in roof(frame, 2, also=ROOF_ANY)]
     rosette = dome(heart, 3)[len(heart):]
-    return trim(t + tracery + rosette, 208)
+    return trim(t + tracery + rosette, 208, levels=(2,))
 
 
 @game(79)
@@ -1249,26 +1240,23 @@ def antique_vase():
     # An amphora: a lipped neck, two looping handles, a swelling belly on a small foot; the belly
     # raised with a painted band round its widest part.
     t = art(1, """
-....######....
-.....####.....
-.##..####..##.
-.#.#.####.#.#.
-.#..######..#.
-.##.######.##.
-..##########..
-.############.
-##############
-##############
-##############
-.############.
-..##########..
-....######....
-.....####.....
-....######....
+.....######.....
+.##...####...##.
+.#.#..####..#.#.
+.##..######..##.
+..############..
+.##############.
+################
+################
+################
+.##############.
+..############..
+.....######.....
+....########....
 """)
-    belly = roof(where(t, lambda x, y: 6 <= y < 13), 2)
-    band3 = [u for u in roof(belly, 3) if 9 <= centre_of(u)[1] < 10]
-    neck = roof(where(t, lambda x, y: y < 5 and 4 <= x < 10), 2)
+    belly = roof(where(t, lambda x, y: 4 <= y < 11), 2)
+    band3 = [u for u in roof(belly, 3) if 7 <= centre_of(u)[1] < 8]
+    neck = roof(where(t, lambda x, y: y < 3 and 6 <= x < 10), 2)
     return trim(t + belly + band3 + neck, 224, levels=(2,))
 
 
