@@ -65,10 +65,11 @@ public:
     std::function<void(const QString& sText)> m_oShowTileValue; // "Tile Value: n"
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
+    std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
-    // Sounds by resource name ("sound_new", "sound_pairing", ...); the switches are checked here.
+    // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
     // animation the paused board shows the bare background.
@@ -77,6 +78,8 @@ public:
     std::function<void(bool bAnimated)> m_oStartDealAnimation;
     std::function<bool()> m_oIsDealAnimationRunning;
     std::function<void()> m_oStartWinningAnimation;
+    // The options dialog's preview of a pattern for some seconds; false when it could not start.
+    std::function<bool(const QString& sWhichAnimation, int iSeconds)> m_oStartWinningAnimationPreview;
     // Called after the winning-animation flag was cleared: lets events run until the worker ended.
     std::function<void()> m_oWinningAnimationStopped;
     std::function<void(bool bShow)> m_oPauseAnimation;
@@ -112,6 +115,9 @@ public:
     QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
+    // The one gate of every sound: plays sName when its own switch bSound and the master switch
+    // m_bSounds_Enabled are both on.
+    void fnPlaySound(const QString& sName, bool bSound);
 
     // ======== recent and random games (Jong_InterfaceChoice.cpp)
     static constexpr int kLastPlayedGamesMax = 20;
@@ -196,7 +202,6 @@ private:
     };
     // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
     bool fl_TileAt(int iX, int iY, THit& hit) const;
-    void fl_PlaySound(bool bSwitch, const QString& sSound);
     void fl_Wait(int iMilliseconds, bool bProcessMessages);
     // The whole board painted again with the selected tiles marked.
     void fl_RepaintBoard();

@@ -5,6 +5,7 @@
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
+#include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
         fl_SaveGrid(sSnapshot);
         sRecord = kHeadReshuffle + QStringLiteral("00000000") + sSnapshot;
     }
-    sRecord += fnIntToStrZero(iScoreBeforeMove, 12) + fnIntToStrZero(iScoreAfterMove, 12);
+    sRecord += fnLayoutScoreText(iScoreBeforeMove) + fnLayoutScoreText(iScoreAfterMove);
     m_slUndo.append(sRecord);
     m_sTileSelected01.clear();
     m_sTileSelected02.clear();
@@ -110,7 +111,7 @@ bool TMahJong_interface::fnRestUndo()
     m_slRedo.append(sRecord);
     const TUndoRecord r = splitRecord(sRecord);
     fl_ClearSelection();
-    fl_PlaySound(m_bSounds_Undo, QStringLiteral("sound_undo"));
+    fnPlaySound(QStringLiteral("sound_undo"), m_bSounds_Undo);
 
     if (r.sHead.startsWith(kHeadMove)) {
         forEachPiece(r.sBody, [this](const QString& sPiece) {
@@ -163,7 +164,7 @@ bool TMahJong_interface::fnRedo()
         m_slUndo.append(sRecord);
         const TUndoRecord r = splitRecord(sRecord);
         fl_ClearSelection();
-        fl_PlaySound(m_bSounds_Redo, QStringLiteral("sound_redo"));
+        fnPlaySound(QStringLiteral("sound_redo"), m_bSounds_Redo);
 
         bool bScoreRead = false;
         int iScore = 0;

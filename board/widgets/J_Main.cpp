@@ -250,9 +250,12 @@ void TfrmJMain::fnFitWindowToLayout()
         screenRoom = shown->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     }
     QSize least = QSize(kMinimumWidth, kMinimumHeight).boundedTo(screenRoom);
-    // A layout the screen cannot hold is left to the fit, which refuses it.
     const QSize board = m_oJong.fnLayoutMinimumBoardSize();
-    if (!board.isEmpty() && (board + chrome).boundedTo(screenRoom) == board + chrome)
+    // A layout the screen cannot hold is left to the fit, which refuses it; the running one keeps
+    // its minimum.
+    if (!board.isEmpty() && (board + chrome).boundedTo(screenRoom) != board + chrome)
+        return;
+    if (!board.isEmpty())
         least = least.expandedTo(board + chrome);
     setMinimumSize(least);
     if (isVisible()) {
@@ -316,12 +319,11 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
     aniMainDealOpacity->stop();
     imgMainDeal->setGeometry(imgMain->rect());
     if (bShow) {
-        // The bare background, in grey, with the pause picture in the middle.
+        // The bare background with the pause picture in the middle, all of it turned grey.
         const int width = imgMain->width();
         const int height = imgMain->height();
         const qreal ratio = imgMain->devicePixelRatioF();
         QImage picture = fnBoardPictureArea(m_oJong.m_bmpSaveBackground, QRect(0, 0, width, height))
-                             .convertToFormat(QImage::Format_Grayscale8)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         QImage pause;
@@ -329,6 +331,8 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
             QPainter painter(&picture);
             painter.drawImage(QPoint((width - pause.width()) / 2, (height - pause.height()) / 2), pause);
         }
+        picture = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
         imgMainDeal->setPixmap(QPixmap::fromImage(picture));
         imgMainDeal->show();
         imgMainDeal->raise();

@@ -9,7 +9,6 @@
 #include "C_WinningAnimation.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
-#include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
@@ -65,11 +64,6 @@ void TfrmJMain::fl_ConnectController()
     };
     jong.m_oSetPauseChecked = [this](bool bChecked) { mnuPause->setChecked(bChecked); };
     jong.m_oPauseAnimation = [this](bool bShow) { fnPauseAnimation(bShow); };
-    jong.m_oPlaySound = [](const QString& sSound) {
-        const TApplication_Config* config = fnAppConfig();
-        if (config && config->Sounds)
-            config->Sounds->PlaySound(sSound);
-    };
 
     // The layout file reader. A change of player reaches the players object too, which the
     // statistics read.
@@ -83,17 +77,8 @@ void TfrmJMain::fl_ConnectController()
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
     file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
-    file.AutomaticTileSetSize = [this, &jong](bool bCenterLayout, bool bStartFromExtraLarge) {
-        // The window first grows as far as the new layout needs and the screen allows.
-        const QSize least = minimumSize();
-        fnFitWindowToLayout();
-        bool bDecreased = false;
-        const bool fits = jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
-        // A refused layout leaves the running one on the board.
-        if (!fits)
-            setMinimumSize(least);
-        return fits;
-    };
+    // The window grows as far as a new layout needs and the screen allows before the layout is fitted.
+    jong.m_oFitWindowToLayout = [this] { fnFitWindowToLayout(); };
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
@@ -127,6 +112,9 @@ void TfrmJMain::fl_ConnectAnimations()
     jong.m_oIsDealAnimationRunning = [this] { return DealAnimation->fnFalling(); };
     DealAnimation->m_fnFinished = [this] { fnSyncCommandStates(); };
     jong.m_oStartWinningAnimation = [this] { WinningAnimation->fnStart(); };
+    jong.m_oStartWinningAnimationPreview = [this](const QString& sWhichAnimation, int iSeconds) {
+        return WinningAnimation->fnStart(sWhichAnimation, iSeconds);
+    };
     jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
     // An animation over (by itself or stopped): the board as it is, cleared.
     WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
@@ -137,7 +125,7 @@ void TfrmJMain::fl_DisconnectController()
     TMahJong_interface& jong = m_oJong;
     for (std::function<void()>* hook : {&jong.m_oShowNoMoreMoves, &jong.m_oShowMemoryTotals, &jong.m_oShowGameWon, &jong.m_oSelectGame,
                                         &jong.m_oNewGameCommand, &jong.m_oOrganizeFavorites, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
-                                        &jong.m_oUpdateAllForms, &jong.m_oUpdateGameMenus})
+                                        &jong.m_oUpdateAllForms, &jong.m_oUpdateGameMenus, &jong.m_oFitWindowToLayout})
         *hook = nullptr;
     jong.m_oShowGameWonDialogPref = nullptr;
     jong.m_oAddRecentGame = nullptr;
@@ -147,19 +135,18 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oEnableGameMenuItems = nullptr;
     jong.m_oSetPauseChecked = nullptr;
     jong.m_oPauseAnimation = nullptr;
-    jong.m_oPlaySound = nullptr;
     jong.m_oStartRemoveAnimation = nullptr;
     jong.m_oIsRemoveAnimationRunning = nullptr;
     jong.m_oStartDealAnimation = nullptr;
     jong.m_oIsDealAnimationRunning = nullptr;
     jong.m_oStartWinningAnimation = nullptr;
+    jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
     file.GameSeconds = nullptr;
     file.SetGameSeconds = nullptr;
     file.LoadTileSetOfScoreType = nullptr;
-    file.AutomaticTileSetSize = nullptr;
     fnAppHooks() = TAppHooks();
     fnStatHooks().HiScores_ShowForm = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include "C_AppHooks.h"
 #include "C_TIniFile.h"
+#include "C_TScreen.h"
 #include "MediaTestSupport.h"
 #include "TApplicationPlayers.h"
 #include "TGraphicsPack.h"
@@ -348,4 +349,55 @@ TEST_F(PlayersTest, DeletingAnImportedPictureTouchesOnlyItsFile)
     EXPECT_TRUE(fnFileExists(imagesFolder() + "01001.png"));
     TApplicationPlayers::DeleteCustomImage("01001");
     EXPECT_FALSE(fnFileExists(imagesFolder() + "01001.png"));
+}
+
+// A run-length BMP whose stream stops early, with an index past its one-colour table. Qt's decoder leaves the
+// pixels it never reaches as whatever the memory held; imported many times in one process, that memory is
+// reused and the picture changes from import to import (or the drawing reads past the colour table).
+TEST_F(PlayersTest, DamagedRunLengthPictureImportsTheSameSafePictureEveryTime)
+{
+    const QString file = m_pictures.path() + "/short.bmp";
+    ASSERT_TRUE(writeFile(file, testpictures::shortRle8Bmp(400, 300, 1, 200)));
+    QImage first;
+    for (int i = 0; i < 200; ++i) {
+        const QString code = m_players.fnAddCustomPlayerImage(file);
+        ASSERT_FALSE(code.isEmpty());
+        QImage stored;
+        ASSERT_TRUE(stored.load(imagesFolder() + code + ".png", "PNG"));
+        m_players.DeleteCustomImage(code);
+        stored = stored.convertToFormat(QImage::Format_ARGB32);
+        if (i == 0) {
+            first = stored;
+            ASSERT_EQ(first.size(), QSize(240, 180));
+            // The bottom row starts with the run (an index past the table: black, smoothed into the row
+            // above); the rest is colour 0.
+            EXPECT_LT(first.pixelColor(10, 179).green(), 128);
+            EXPECT_EQ(first.pixelColor(120, 90), QColor(0, 255, 0));
+        }
+        ASSERT_TRUE(stored == first) << "import " << i;
+    }
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+// Numbers in the settings that no window or picture number can be: the place reads as automatic, and the
+// picture numbering is compared before anything is added to it.
+TEST_F(PlayersTest, SettingsAtTheIntLimitsNeitherOverflowNorMisplace)
+{
+    fnAppHooks().GetStatusBarTop = [] { return 500; };
+    fnAppHooks().GetStatusBarHeight = [] { return 20; };
+    writeSetting("Preference", "PlayerImageVersion", "1");
+    const QPoint automatic = TApplicationPlayers::fnPlayerImagePlace(-1000, -1000, 1200, 500, 20, fnGetScreenWidth(), fnGetScreenHeight());
+    writeSetting("Preference", "PlayerImageForm_Left", "2147483647");
+    writeSetting("Preference", "PlayerImageForm_Top", "2147483647");
+    EXPECT_EQ(m_players.ReadCfg(1200), automatic);
+    writeSetting("Preference", "PlayerImageForm_Left", "-2147483648");
+    writeSetting("Preference", "PlayerImageForm_Top", "-2147483648");
+    EXPECT_EQ(m_players.ReadCfg(1200), automatic);
+    fnAppHooks() = TAppHooks();
+
+    const QString file = writePicture("face.png", solidPicture(30, 30, Qt::red));
+    writeSetting("Parameters", "Player_Image_Last_Num", "2147483647");
+    EXPECT_EQ(m_players.fnAddCustomPlayerImage(file), "00001");
+    writeSetting("Parameters", "Player_Image_Last_Num", "-2147483648");
+    EXPECT_EQ(m_players.fnAddCustomPlayerImage(file), "00002");
 }
