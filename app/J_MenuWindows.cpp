@@ -20,11 +20,14 @@
 #include "Jong_Interface.h"
 #include "Players.h"
 #include "StatWin_Hooks.h"
-#include "TSelectGameFlow.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
 #include "TfrmJOptions.h"
 #include "TfrmJSelectTiles.h"
+#include "TSelectGameFlow.h"
+#include "TSelectPlayerFlow.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -115,8 +118,12 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player)
-            fnPlayers_ShowForm(*config->Player, TPlayersDialogActions(), owner);
+        if (config && config->Player) {
+            TPlayersDialogActions actions;
+            // Over the players dialog, which is the modal window then.
+            actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+            fnPlayers_ShowForm(*config->Player, actions, owner);
+        }
     };
     oMenu.SetWindows(std::move(w));
 
