@@ -28,6 +28,10 @@ enum class TDlgIcon {
     Twitter,
     Information,
     Question,
+    EditLayout,
+    Duplicate,
+    Export,
+    Import,
 };
 
 // A picture of size x size logical pixels at the given device pixel ratio.

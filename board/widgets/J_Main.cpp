@@ -327,8 +327,12 @@ bool TfrmJMain::fnCommandsAllowed() const
 void TfrmJMain::fnSyncCommandStates()
 {
     const bool allowed = fnCommandsAllowed();
-    if (m_oCommands->isEnabled() != allowed)
-        m_oCommands->setEnabled(allowed);
+    // The layout editor has its own commands; the game's wait until it ends.
+    const bool editor = m_oJong.m_bStartLayoutEditor;
+    if (m_oCommands->isEnabled() != (allowed && !editor))
+        m_oCommands->setEnabled(allowed && !editor);
+    if (m_oLayoutCommands->isEnabled() != (allowed && editor))
+        m_oLayoutCommands->setEnabled(allowed && editor);
     if (allowed && m_bCloseWaiting) {
         m_bCloseWaiting = false;
         QTimer::singleShot(0, this, &QWidget::close);

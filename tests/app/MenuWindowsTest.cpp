@@ -21,15 +21,14 @@ TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
     using E = C_TMenu::EWindow;
     for (E e : {E::SelectSolitaire, E::Statistics, E::HiScores, E::LogStatistics, E::ClearStatistics, E::StatisticsDelete,
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
-                E::Players, E::HoldAndExit})
+                E::Players, E::HoldAndExit, E::LayoutManager, E::LayoutOptions, E::LayoutSave})
         EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
-    for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor, E::AddFavorites, E::OrganizeFavorites,
-                E::Options, E::TileSetPicker, E::NewsStartUp})
+    for (E e : {E::SelectBackground, E::AddFavorites, E::OrganizeFavorites, E::Options, E::TileSetPicker, E::NewsStartUp})
         EXPECT_FALSE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
-                             "mnuComments", "mnuSelectGameNumber"})
+                             "mnuComments", "mnuSelectGameNumber", "mnuLayoutManager", "mnuEditCurrentLayout"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
-    for (const char* name : {"mnuLayoutManager", "mnuOptions", "mnuSelectTiles", "mnuSelectBackground"})
+    for (const char* name : {"mnuOptions", "mnuSelectTiles", "mnuSelectBackground"})
         EXPECT_FALSE(window().fnCommand(name)->isEnabled()) << name;
 }
 
