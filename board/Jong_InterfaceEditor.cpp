@@ -26,9 +26,9 @@ bool TMahJong_interface::fnStartLayoutEditor(int iStartType, int iGameNum, const
     // Callers end the game first; a game still running here ends without a question.
     if (m_bStartGame)
         fnEndGame();
+    m_bStartLayoutEditor = true;
     if (m_oLayoutEditorMode)
         m_oLayoutEditorMode(true);
-    m_bStartLayoutEditor = true;
     m_bLayoutSaved = true;
     m_sLayoutFileName.clear();
     m_iEditorTileNum = 0;

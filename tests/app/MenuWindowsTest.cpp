@@ -1,19 +1,7 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
-#include "J_MenuWindows.h"
-#include "MainWindowFixture.h"
+#include "ProgramFixture.h"
 
-class MenuWindows : public MainWindowFixture {
-protected:
-    void startWithWindows()
-    {
-        start();
-        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        fnCreateClasses();
-        fnInstallMenuWindows(*fnMenu(), jong());
-        jong().m_fnWait = [](int, bool) {};
-        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-    }
-};
+using MenuWindows = ProgramFixture;
 
 TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
 {
