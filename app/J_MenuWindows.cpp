@@ -5,12 +5,15 @@
 #include "C_SelectGameShowModal.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
-#include "C_TSounds.h"
+#include "C_WebAddresses.h"
 #include "J_About.h"
 #include "J_Comments.h"
+#include "J_Favorite.h"
+#include "J_FavoriteAdd.h"
 #include "J_GameWon.h"
 #include "J_HoldAndExit.h"
 #include "J_MemoryShowTotals.h"
+#include "J_News.h"
 #include "J_NoMoreMoves.h"
 #include "J_SelectGameNumber.h"
 #include "Jong_HeldGame.h"
@@ -22,18 +25,12 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJSelectTiles.h"
 
 namespace {
 
 using EWindow = C_TMenu::EWindow;
 constexpr int kStartNewGame = 1;
-
-void playSound(const QString& sSound)
-{
-    const TApplication_Config* config = fnAppConfig();
-    if (config && config->Sounds)
-        config->Sounds->PlaySound(sSound);
-}
 
 QString settingsFile()
 {
@@ -67,13 +64,19 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         return bPlayGame;
     };
     w.StatisticsDelete = [&oJong](int iWhich, QWidget* owner) { StatisticsDelete_ShowForm(oJong, iWhich, owner); };
+    w.SelectTiles = [&oJong](bool& bStartNewGame, QWidget* owner) { return fnSelectTiles_ShowModal(oJong, bStartNewGame, owner); };
 
+    w.Plain[EWindow::NewsStartUp] = [](QWidget*) {
+        fnShowFormNewsStartUp(settingsFile(), fnWebNewsletter(), fnWebFacebook(), fnWebTwitter());
+    };
     w.Plain[EWindow::Statistics] = [&oJong](QWidget* owner) { Statistics_ShowForm(oJong, owner); };
     w.Plain[EWindow::ClearStatistics] = [&oJong](QWidget* owner) { ClearStatistics_ShowForm(oJong, owner); };
     w.Plain[EWindow::LogStatisticsDelete] = [&oJong](QWidget* owner) { LogStatisticsDelete_ShowForm(oJong, owner); };
     w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
-        fnAbout_ShowForm(oJong, [](const QString& sSound, bool bOn) { if (bOn) playSound(sSound); }, owner);
+        fnAbout_ShowForm(oJong, [&oJong](const QString& sSound, bool bOn) { oJong.fnPlaySound(sSound, bOn); }, owner);
     };
+    w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
+    w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
@@ -115,5 +118,5 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     TStatWindowHooks& stat = fnStatWindowHooks();
     stat.EndGame = [&oJong] { return oJong.fnEndGame(); };
     stat.StartGame = startGame;
-    stat.PlaySound = playSound;
+    stat.PlaySound = [&oJong](const QString& sSound, bool bSound) { oJong.fnPlaySound(sSound, bSound); };
 }

@@ -160,7 +160,7 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
         QImage picture;
         if (!fnGraphicsPackLoadImage(kGraphicsPackBackgrounds, key, picture)) {
             if (!bEsempio) {
-                Util1::fnMsg(QStringLiteral("Error loading the Background: ") + key + QStringLiteral("\r")
+                Util1::fnMsg(QStringLiteral("Error loading the Background: ") + key + QStringLiteral("\n")
                              + QStringLiteral("Please install again Tessaline Graphics Pack"));
                 fnDeleteFile(dataFolder() + QStringLiteral("rnd_read.dat"));
                 useDefaultInstead();

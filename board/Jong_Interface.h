@@ -81,7 +81,7 @@ public:
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     std::function<void()> m_oShowInfoPanels; // game information and tile legend, as preferred
-    // Sounds by resource name ("sound_new", "sound_pairing", ...); the switches are checked here.
+    // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
     // animation the paused board shows the bare background.
@@ -128,6 +128,9 @@ public:
     QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
+    // The one gate of every sound: plays sName when its own switch bSound and the master switch
+    // m_bSounds_Enabled are both on.
+    void fnPlaySound(const QString& sName, bool bSound);
 
     // ======== recent and random games (Jong_InterfaceChoice.cpp)
     static constexpr int kLastPlayedGamesMax = 20;
@@ -147,8 +150,6 @@ public:
     // Clears every trace a deleted custom layout leaves: its favourites entries, statistics, hi-scores,
     // the session counters and its place among the recently played games.
     bool fnDeleteCustomLayout(int iGame, const QString& sGameName);
-    // [Favorite Games] without the entries of one game, the keys renumbered without gaps.
-    static void fnDeleteFavoriteGame(int iGame);
 
     // ======== layout editor on the board (Jong_InterfaceEditor.cpp)
     // Enters editor mode, on the layout of iGameNum (0 or more) or of sLayoutFileName when given.
@@ -243,7 +244,6 @@ private:
     };
     // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
     bool fl_TileAt(int iX, int iY, THit& hit) const;
-    void fl_PlaySound(bool bSwitch, const QString& sSound);
     void fl_Wait(int iMilliseconds, bool bProcessMessages);
     // The whole board painted again with the selected tiles marked.
     void fl_RepaintBoard();

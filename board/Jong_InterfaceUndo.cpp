@@ -110,7 +110,7 @@ bool TMahJong_interface::fnRestUndo()
     m_slRedo.append(sRecord);
     const TUndoRecord r = splitRecord(sRecord);
     fl_ClearSelection();
-    fl_PlaySound(m_bSounds_Undo, QStringLiteral("sound_undo"));
+    fnPlaySound(QStringLiteral("sound_undo"), m_bSounds_Undo);
 
     if (r.sHead.startsWith(kHeadMove)) {
         forEachPiece(r.sBody, [this](const QString& sPiece) {
@@ -163,7 +163,7 @@ bool TMahJong_interface::fnRedo()
         m_slUndo.append(sRecord);
         const TUndoRecord r = splitRecord(sRecord);
         fl_ClearSelection();
-        fl_PlaySound(m_bSounds_Redo, QStringLiteral("sound_redo"));
+        fnPlaySound(QStringLiteral("sound_redo"), m_bSounds_Redo);
 
         bool bScoreRead = false;
         int iScore = 0;

@@ -32,6 +32,7 @@ enum class TDlgIcon {
     Duplicate,
     Export,
     Import,
+    Favorite,
 };
 
 // A picture of size x size logical pixels at the given device pixel ratio.

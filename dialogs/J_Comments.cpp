@@ -138,7 +138,7 @@ void TfrmJComments::fnAppendLine(const QString& line)
 
 void TfrmJComments::tbClearClick()
 {
-    if (fnMessageService().Confirm(QStringLiteral("Delete all comments for the game:") + QLatin1Char('\r') + cboGames->currentText() +
+    if (fnMessageService().Confirm(QStringLiteral("Delete all comments for the game:") + QLatin1Char('\n') + cboGames->currentText() +
                                    QStringLiteral("?")))
         memComments->clear();
 }

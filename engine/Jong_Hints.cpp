@@ -43,6 +43,9 @@ bool TMahJong_Base::fl2_SuggestAMove(int iNumTile, int& iTile1, int& iTile2, int
     Q_UNUSED(iTile4);
     iTile2 = -1;
     const int key = fnTile2Rank(iTile1);
+    // A tile without a key matches nothing, not even another tile without one.
+    if (key < 0)
+        return false;
     const QString t1 = tileText(iTile1);
     for (const TJongAnchor& partner : freeTiles) {
         if (partner.value == iTile1 || fnTile2Rank(partner.value) != key)

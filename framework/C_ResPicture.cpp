@@ -1,9 +1,8 @@
 #include "C_ResPicture.h"
 
 #include "C_App_Config.h"
+#include "C_PictureLoader.h"
 #include "C_TBitmap.h"
-
-#include <QImageReader>
 
 namespace {
 
@@ -11,12 +10,16 @@ namespace {
 constexpr int kStretchMinWidth = 512;
 constexpr int kStretchMinHeight = 384;
 
-std::optional<C_TBitmap> decodePicture(const QByteArray& bytes)
+std::optional<C_TBitmap> safeBitmap(const QImage& picture)
 {
-    QImage picture;
-    if (!picture.loadFromData(bytes))
+    if (picture.isNull())
         return std::nullopt;
     return C_TBitmap(picture);
+}
+
+std::optional<C_TBitmap> decodePicture(const QByteArray& bytes)
+{
+    return safeBitmap(fnLoadPictureData(bytes));
 }
 
 std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& name)
@@ -27,10 +30,7 @@ std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& n
 
 std::optional<C_TBitmap> readPictureFile(const QString& path)
 {
-    QImage picture;
-    if (!picture.load(path))
-        return std::nullopt;
-    return C_TBitmap(picture);
+    return safeBitmap(fnLoadPictureFile(path));
 }
 
 void tileInto(QImage& destination, int width, int height, const QImage& picture)
@@ -109,8 +109,7 @@ void fnAppRiempiImage(QImage& destination, int width, int height, const QString&
 
 bool fnAppIsAValidImage(const QString& path)
 {
-    QImageReader reader(path);
-    return reader.canRead() && !reader.read().isNull();
+    return !fnLoadPictureFile(path).isNull();
 }
 
 void fnImageConvertWideAspectRatio(QImage&) {}

@@ -3,6 +3,7 @@
 #include "C_AppHooks.h"
 #include "C_App_Config.h"
 #include "C_Files.h"
+#include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 #include "C_TBitmap.h"
 #include "C_TIni.h"
@@ -15,7 +16,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -170,8 +170,8 @@ void TApplicationPlayers::ImageLoad(QImage& bitmap, const QString& sImage) const
             config->GraphicsPack->LoadImage(work, QStringLiteral("player") + rest, TGraphicsPack::kPlayers);
     } else if (prefix == QStringLiteral("cust_")) {
         // The id comes from the settings file: only an imported picture's 5 digits name a file.
-        QImage picture;
-        if (isFiveDigits(rest) && picture.load(fnPlayerImageFile(rest))) {
+        const QImage picture = isFiveDigits(rest) ? fnLoadPictureFile(fnPlayerImageFile(rest)) : QImage();
+        if (!picture.isNull()) {
             work = picture;
             PlayerImageResizeCustomized(work, entrySize.width(), entrySize.height());
         }
@@ -281,8 +281,8 @@ void TApplicationPlayers::ConvertBmpImages()
     for (const QString& name : files) {
         if (!name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
             continue;
-        QImage picture;
-        if (!picture.load(folder + name)) {
+        const QImage picture = fnLoadPictureFile(folder + name);
+        if (picture.isNull()) {
             qWarning("Player picture %s cannot be read; left as it is", qPrintable(folder + name));
             continue;
         }
@@ -315,9 +315,7 @@ QString TApplicationPlayers::fnAddCustomPlayerImage(const QString& fileName)
     C_TIni ini;
     ini.WriteString(kPreference, QStringLiteral("Dir_Player_Image"), info.absolutePath());
 
-    QImageReader reader(fileName);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
+    QImage picture = fnLoadPictureFile(fileName);
     if (picture.isNull()) {
         Util1::fnMsg(QStringLiteral("Error loading the file: ") + fileName);
         return QString();

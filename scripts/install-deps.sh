@@ -10,6 +10,11 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-wqy-zenhei fonts-arphic-ukai
 )
 
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$@"
+"$root/scripts/check-deps.sh" "${TESSALINE_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 cd "${TESSALINE_BUILD_DIR:-$root/build}"
 ctest --output-on-failure --parallel "${TESSALINE_JOBS:-$(nproc)}" --timeout 180

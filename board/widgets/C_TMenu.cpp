@@ -74,6 +74,8 @@ bool C_TMenu::fnWindowAvailable(EWindow eWindow) const
         return bool(m_oWindows.StatisticsDelete);
     case EWindow::LayoutSave:
         return bool(m_oWindows.LayoutSave);
+    case EWindow::TileSetPicker:
+        return bool(m_oWindows.SelectTiles);
     default: {
         const auto it = m_oWindows.Plain.find(eWindow);
         return it != m_oWindows.Plain.end() && it->second;
@@ -335,8 +337,11 @@ void C_TMenu::LogStatisticsDelete_ShowForm()
 bool C_TMenu::SelectTiles_ShowForm(bool& bStartNewGame)
 {
     bStartNewGame = false;
-    fl_NotAvailable(EWindow::TileSetPicker);
-    return false;
+    if (!m_oWindows.SelectTiles) {
+        fl_NotAvailable(EWindow::TileSetPicker);
+        return false;
+    }
+    return m_oWindows.SelectTiles(bStartNewGame, m_oMainForm);
 }
 
 void C_TMenu::Comments_ShowForm()

@@ -60,6 +60,8 @@ public:
         // The layout name dialog of the editor's Save and Save As: proposes sLayoutName and, when the
         // player accepts, leaves the chosen name there.
         std::function<bool(QString& sLayoutName, QWidget* AOwner)> LayoutSave;
+        // Whether a tile set was accepted; bStartNewGame when a new game goes with it.
+        std::function<bool(bool& bStartNewGame, QWidget* AOwner)> SelectTiles;
     };
 
     explicit C_TMenu(TMahJong_interface& oJong);

@@ -275,12 +275,11 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
     aniMainDealOpacity->stop();
     imgMainDeal->setGeometry(imgMain->rect());
     if (bShow) {
-        // The bare background, in grey, with the pause picture in the middle.
+        // The bare background with the pause picture in the middle, all of it turned grey.
         const int width = imgMain->width();
         const int height = imgMain->height();
         const qreal ratio = imgMain->devicePixelRatioF();
         QImage picture = fnBoardPictureArea(m_oJong.m_bmpSaveBackground, QRect(0, 0, width, height))
-                             .convertToFormat(QImage::Format_Grayscale8)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         QImage pause;
@@ -288,6 +287,8 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
             QPainter painter(&picture);
             painter.drawImage(QPoint((width - pause.width()) / 2, (height - pause.height()) / 2), pause);
         }
+        picture = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
         imgMainDeal->setPixmap(QPixmap::fromImage(picture));
         imgMainDeal->show();
         imgMainDeal->raise();

@@ -3,6 +3,7 @@
 // with the game clock, and the pause picture over the board. It hands the player's pointer and keys
 // to the game controller and opens dialogs through the menu-command object.
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -75,6 +76,10 @@ public:
     TAnimatedRemoveTiles* RemoveTilesAnimation = nullptr;
     C_TDealAnimation* DealAnimation = nullptr;
     C_TWinningAnimation* WinningAnimation = nullptr;
+    // The player's picture window: where it stands and whether it shows, read at start-up and saved
+    // at shut-down.
+    QPoint m_ptPlayerImage;
+    bool m_bPlayerImageVisible = false;
     // Called once the first activation no longer needs the splash window.
     std::function<void()> m_fnFreeSplash;
 

@@ -9,7 +9,6 @@
 #include "C_WinningAnimation.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
-#include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
@@ -65,11 +64,6 @@ void TfrmJMain::fl_ConnectController()
     };
     jong.m_oSetPauseChecked = [this](bool bChecked) { mnuPause->setChecked(bChecked); };
     jong.m_oPauseAnimation = [this](bool bShow) { fnPauseAnimation(bShow); };
-    jong.m_oPlaySound = [](const QString& sSound) {
-        const TApplication_Config* config = fnAppConfig();
-        if (config && config->Sounds)
-            config->Sounds->PlaySound(sSound);
-    };
 
     // The layout file reader. A change of player reaches the players object too, which the
     // statistics read.
@@ -83,10 +77,6 @@ void TfrmJMain::fl_ConnectController()
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
     file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
-    file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
-        bool bDecreased = false;
-        return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
-    };
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
@@ -141,7 +131,6 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oEnableGameMenuItems = nullptr;
     jong.m_oSetPauseChecked = nullptr;
     jong.m_oPauseAnimation = nullptr;
-    jong.m_oPlaySound = nullptr;
     jong.m_oStartRemoveAnimation = nullptr;
     jong.m_oIsRemoveAnimationRunning = nullptr;
     jong.m_oStartDealAnimation = nullptr;
@@ -156,7 +145,6 @@ void TfrmJMain::fl_DisconnectController()
     file.GameSeconds = nullptr;
     file.SetGameSeconds = nullptr;
     file.LoadTileSetOfScoreType = nullptr;
-    file.AutomaticTileSetSize = nullptr;
     fnAppHooks() = TAppHooks();
     fnStatHooks().HiScores_ShowForm = nullptr;
 }

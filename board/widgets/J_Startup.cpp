@@ -8,6 +8,7 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TMessages.h"
+#include "C_TScreen.h"
 #include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_HeldGame.h"
@@ -72,6 +73,12 @@ void fnCreateClasses()
 {
     TJongObjects& o = objects();
     o.MahJong = std::make_unique<TMahJong_interface>();
+    // The sounds play through the configuration object's player, from the splash sound on.
+    o.MahJong->m_oPlaySound = [](const QString& sSound) {
+        const TApplication_Config* config = fnAppConfig();
+        if (config && config->Sounds)
+            config->Sounds->PlaySound(sSound);
+    };
     o.TilesList = std::make_unique<TTilesList>();
     o.Menu = std::make_unique<C_TMenu>(*o.MahJong);
 }
@@ -92,9 +99,7 @@ void fnPlaySoundSplash()
         return;
     jong->m_bSounds_Enabled = ini->ReadBool(kPreference, QStringLiteral("Sounds_Enabled"), true);
     jong->m_bSounds_About = ini->ReadBool(kPreference, QStringLiteral("Sounds_About"), true);
-    const TApplication_Config* config = fnAppConfig();
-    if (jong->m_bSounds_Enabled && jong->m_bSounds_About && config && config->Sounds)
-        config->Sounds->PlaySound(QStringLiteral("sound_about"));
+    jong->fnPlaySound(QStringLiteral("sound_about"), jong->m_bSounds_About);
 }
 
 TMahJong_interface* fnMahJong()
@@ -174,6 +179,11 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     C_TMenu* menu = fnMenu();
     if (ini && menu && ini->ReadNumRunExe() >= kRunsBeforeNews)
         menu->NewsStartUp_ShowForm();
+    if (config->Player) {
+        frmMain.m_ptPlayerImage = config->Player->ReadCfg(frmMain.width());
+        frmMain.m_bPlayerImageVisible = config->Player->fnShowPlayerImage(fnGetScreenWidth());
+    }
+    frmMain.fnUpdateAllForms();
     frmMain.fnUpdateStatusBar();
 
     const bool selectTiles = !ini || ini->ReadBool(kPreference, QStringLiteral("Select_Tile_Set_Startup"), true);
@@ -191,10 +201,13 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     frmMain.setFocus();
 }
 
-void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
+void fnMainFormClose(TfrmJMain& frmMain, TMahJong_interface& oJong)
 {
+    TApplication_Config* config = fnAppConfig();
+    if (config && config->Player)
+        config->Player->SaveCfg(frmMain.m_ptPlayerImage, frmMain.m_bPlayerImageVisible);
     fnSavePreferencesAtClose(oJong);
-    if (TApplication_Config* config = fnAppConfig()) {
+    if (config) {
         fnFreeLibrary(config->m_hDllHandle);
         config->m_hDllHandle = 0;
     }

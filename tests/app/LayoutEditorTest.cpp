@@ -1,6 +1,5 @@
 // The layout editor driven as a player does: through the main window's menus and tool bars, the
 // board image, the layout manager and the name dialog, with the files on disk checked after each step.
-#include "ModalDriver.h"
 #include "ProgramFixture.h"
 
 #include "C_Files.h"
@@ -39,15 +38,6 @@ protected:
         m_driver.then([](QWidget* w) { w->close(); });
         window().show();
         window().FormActivate();
-        QApplication::processEvents();
-    }
-
-    void run(const char* sCommand)
-    {
-        QAction* action = window().fnCommand(QLatin1String(sCommand));
-        ASSERT_NE(action, nullptr) << sCommand;
-        ASSERT_TRUE(action->isEnabled()) << sCommand;
-        action->trigger();
         QApplication::processEvents();
     }
 
@@ -133,7 +123,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         EXPECT_EQ(m->lbLayouts->count(), 0);
         m->tbNew->click();
     });
-    run("mnuLayoutManager");
+    runCommand("mnuLayoutManager");
     ASSERT_TRUE(jong().m_bStartLayoutEditor);
     EXPECT_TRUE(window().toolBarLayout->isVisible());
     EXPECT_FALSE(window().toolBarMain->isVisible());
@@ -157,7 +147,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     EXPECT_EQ(jong().m_iTilesTotal, 4);
     click(Qt::LeftButton, 1, 2, 5);
     EXPECT_EQ(jong().m_iTilesTotal, 5);
-    run("tbLayoutSave");
+    runCommand("tbLayoutSave");
     EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tiles.");
     EXPECT_FALSE(QFile::exists(folder() + "cl.dat"));
     moveTo(9, 5);
@@ -179,7 +169,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         dialog->edtName->setText("Castle");
         dialog->btnOK->click();
     });
-    run("tbLayoutSave");
+    runCommand("tbLayoutSave");
     EXPECT_TRUE(m_messages->messages.contains(
         "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\nPlease rename the Layout name:  Castle: East"));
     EXPECT_EQ(index(), QStringList{E::indexLine("Castle", 10000)});
@@ -198,7 +188,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         picture(m, "layout-manager");
         m->btnClose->click();
     });
-    run("tbLayoutExit");
+    runCommand("tbLayoutExit");
     EXPECT_FALSE(jong().m_bStartLayoutEditor);
     EXPECT_TRUE(menusShown());
     EXPECT_TRUE(window().toolBarMain->isVisible());
@@ -214,7 +204,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         EXPECT_TRUE(C_JCreateGamesPreview::fnLoadGamePreview(fnImagesPreview_GetPath() + "G0110000.jpg", preview));
         picker->close();
     });
-    run("mnuSelectGame");
+    runCommand("mnuSelectGame");
 
     // ---- Play it from the manager.
     m_driver.then([](QWidget* w) {
@@ -222,7 +212,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         m->fnSelectName("Castle");
         m->btnPlay->click();
     });
-    run("mnuLayoutManager");
+    runCommand("mnuLayoutManager");
     landDeal();
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_iGameNum, 10000);
@@ -235,7 +225,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         m->fnSelectName("Castle");
         m->tbEdit->click();
     });
-    run("mnuLayoutManager");
+    runCommand("mnuLayoutManager");
     ASSERT_TRUE(jong().m_bStartLayoutEditor);
     EXPECT_FALSE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_sLayoutFileName, "Castle");
@@ -248,14 +238,14 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     for (int i = 0; i < 4; ++i)
         click(Qt::LeftButton, 1, iLeft + 2 * i, iTop + 5);
     ASSERT_EQ(jong().m_iTilesTotal, 12);
-    run("tbLayoutSave");
+    runCommand("tbLayoutSave");
     EXPECT_EQ(storedTiles(layoutFile(10000)), 12);
     EXPECT_EQ(index(), QStringList{E::indexLine("Castle", 10000)});
 
     // ---- Leaving with an unsaved change asks; Cancel stays, No leaves and the file keeps its tiles.
     click(Qt::LeftButton, 1, iLeft + 8, iTop + 5);
     m_messages->answers = {A::Cancel};
-    run("tbLayoutExit");
+    runCommand("tbLayoutExit");
     EXPECT_TRUE(jong().m_bStartLayoutEditor);
     EXPECT_EQ(m_messages->messages.last(), "Do you want to save the changes you made to the Layout?");
     m_messages->answers = {A::No};
@@ -302,7 +292,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     });
     m_driver.then(name("Tower"));
     m_driver.then(name("Tower 2"));
-    run("tbLayoutExit");
+    runCommand("tbLayoutExit");
     EXPECT_FALSE(jong().m_bStartLayoutEditor);
     EXPECT_EQ(storedTiles(layoutFile(10002)), 12);
 }
@@ -313,7 +303,7 @@ TEST_F(LayoutEditorProgram, EditCurrentLayoutMakesANewLayoutOfTheGameInProgress)
     landDeal();
     ASSERT_TRUE(jong().m_bStartGame);
     const int iTiles = jong().m_iTilesTotal;
-    run("mnuEditCurrentLayout");
+    runCommand("mnuEditCurrentLayout");
     ASSERT_TRUE(jong().m_bStartLayoutEditor);
     EXPECT_FALSE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_iTilesTotal, iTiles);

@@ -19,7 +19,7 @@ class BackgroundTest : public BoardLibraryTest {
 protected:
     void SetUp() override
     {
-        BoardLibraryTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BoardLibraryTest::SetUp());
         engine.m_iScreenWidth = 1200;
         engine.m_iScreenHeight = 800;
         engine.m_iWindowClientWidth = 1000;
@@ -140,7 +140,7 @@ TEST_F(BackgroundTest, MissingPackPictureResetsTheDefault)
     fnAppConfig()->Ini->WriteString("Preference", "Additional_Background", "bg_key");
     engine.fnCreateBackground(true);
     EXPECT_EQ(messages->messages,
-              QStringList{QStringLiteral("Error loading the Background: bg_key\rPlease install again Tessaline Graphics Pack")});
+              QStringList{QStringLiteral("Error loading the Background: bg_key\nPlease install again Tessaline Graphics Pack")});
     EXPECT_FALSE(QFile::exists(dataFile("rnd_read.dat")));
     expectDefaultBackground();
     EXPECT_EQ(at(500, 300), kBackgroundColour);
@@ -185,7 +185,7 @@ TEST_F(BackgroundTest, RandomFavourites)
         favourites({{"Tao Symbol", "y -103"}});
         engine.fnRandomBackGround();
         EXPECT_EQ(messages->messages,
-                  QStringList{QStringLiteral("Error loading the Background: tao_key\rPlease install again Tessaline Graphics Pack")});
+                  QStringList{QStringLiteral("Error loading the Background: tao_key\nPlease install again Tessaline Graphics Pack")});
         expectDefaultBackground();
         EXPECT_EQ(ini.ReadString("Preference", "Additional_Background", "x"), QString());
     }

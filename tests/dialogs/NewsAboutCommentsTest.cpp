@@ -125,7 +125,7 @@ class CommentsTest : public DialogFixture {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DialogFixture::SetUp());
         m_current = m_engine->fnGameNumToName(0);
         m_other = m_engine->fnGameNumToName(1);
         m_engine->m_sLayoutFileName = m_current;
@@ -201,7 +201,7 @@ TEST_F(CommentsTest, ClearAsksThenTheEmptyTextDeletesTheFile)
     e->show();
     m_messages->answers = {C_TMessageService::Answer::Cancel};
     e->tbClear->click();
-    EXPECT_EQ(m_messages->messages, QStringList{"Delete all comments for the game:\r" + m_current + "?"});
+    EXPECT_EQ(m_messages->messages, QStringList{"Delete all comments for the game:\n" + m_current + "?"});
     EXPECT_EQ(e->memComments->toPlainText(), "Old notes");
     m_messages->answers = {C_TMessageService::Answer::Ok};
     e->tbClear->click();

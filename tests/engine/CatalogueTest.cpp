@@ -15,7 +15,7 @@ class CatalogueFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
         m_engine = std::make_unique<TMahJong_Base>();
     }

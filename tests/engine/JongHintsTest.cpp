@@ -42,6 +42,20 @@ TEST(JongHints, ThreeFreeTilesOfOneKeyGiveOneMatchAndThreePairs)
     EXPECT_EQ(hint.tiles[3], -1);
 }
 
+TEST(JongHints, TilesWithoutAKeyMatchNothing)
+{
+    // Another matching type leaves every tile without a key (-1); two such keys are no match.
+    for (const int iMatchNum : {2, 3, 4}) {
+        TMahJong_Base engine;
+        fnBuildBoard(engine, everyOther(4), {1, 2, 3, 4});
+        engine.m_iRule_MahJong_Matching_Type = 1;
+        engine.m_iRule_Match_Num = iMatchNum;
+        EXPECT_FALSE(suggest(engine).found) << iMatchNum;
+        EXPECT_EQ(engine.m_iMatchesNum, 0) << iMatchNum;
+        EXPECT_EQ(engine.m_iSuggestTotal, 0) << iMatchNum;
+    }
+}
+
 TEST(JongHints, FourFreeTilesOfOneKeyGiveTwoMatches)
 {
     TMahJong_Base engine;

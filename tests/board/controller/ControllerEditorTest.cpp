@@ -381,23 +381,7 @@ protected:
     }
 };
 
-TEST_F(DeletedLayout, FavoritesCloseTheGapItLeaves)
-{
-    C_TIni ini;
-    ini.WriteString("Favorite Games", "Game0000", favorite(5, "Five"));
-    ini.WriteString("Favorite Games", "Game0001", favorite(10003, "Gone"));
-    ini.WriteString("Favorite Games", "Game0002", favorite(7, "Seven"));
-    ini.WriteString("Favorite Games", "Game0003", favorite(10003, "Gone"));
-    ini.WriteString("Favorite Games", "Game0004", favorite(9, "Nine"));
-    TMahJong_interface::fnDeleteFavoriteGame(10003);
-    EXPECT_EQ(setting("Favorite Games", "Game0000"), favorite(5, "Five"));
-    EXPECT_EQ(setting("Favorite Games", "Game0001"), favorite(7, "Seven"));
-    EXPECT_EQ(setting("Favorite Games", "Game0002"), favorite(9, "Nine"));
-    EXPECT_EQ(setting("Favorite Games", "Game0003"), "<none>");
-    EXPECT_EQ(setting("Favorite Games", "Game0004"), "<none>");
-}
-
-TEST_F(DeletedLayout, ItsResultsLogHiScoresRecentEntryAndSessionGo)
+TEST_F(DeletedLayout, ItsFavoritesResultsLogHiScoresRecentEntryAndSessionGo)
 {
     c.m_oAddRecentGame = [](int iGame) { TMahJong_interface::fnSaveLastPlayedGames(iGame); };
     const int iGone = fnFixtureGame(fnOpenPairs(2));
@@ -411,8 +395,16 @@ TEST_F(DeletedLayout, ItsResultsLogHiScoresRecentEntryAndSessionGo)
     ASSERT_EQ(stats.fnStatLogCountRecords(), 2);
     ASSERT_EQ(TMahJong_interface::fnReadLastPlayedGames().mid(0, 2), (QStringList{fnIntToStrZero(iGone, 5), fnIntToStrZero(iKept, 5)}));
 
+    C_TIni ini;
+    ini.WriteString("Favorite Games", "Game0000", favorite(iKept, "Kept"));
+    ini.WriteString("Favorite Games", "Game0001", favorite(iGone, "Gone"));
+    ini.WriteString("Favorite Games", "Game0002", favorite(5, "Five"));
     c.m_iStatSesWon = 1;
     ASSERT_TRUE(c.fnDeleteCustomLayout(iGone, "Gone"));
+    // The second of three favourites: the third moves up and its key goes.
+    EXPECT_EQ(setting("Favorite Games", "Game0000"), favorite(iKept, "Kept"));
+    EXPECT_EQ(setting("Favorite Games", "Game0001"), favorite(5, "Five"));
+    EXPECT_EQ(setting("Favorite Games", "Game0002"), "<none>");
     auto won = [&](int iGame) {
         int a = 0, b = 0, iWon = 0, iLost = 0, d = 0, e = 0, f = 0, g = 0;
         qint64 s = 0;

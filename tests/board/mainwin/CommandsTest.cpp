@@ -153,6 +153,15 @@ TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
     EXPECT_TRUE(window().mnuPause->isChecked());
     EXPECT_TRUE(window().imgMainDeal->isVisible());
     EXPECT_EQ(window().imgMainDeal->geometry(), window().imgMain->rect());
+    // The cover is grey all over, the pause picture in its middle too.
+    const QImage cover = window().imgMainDeal->pixmap().toImage();
+    int coloured = 0;
+    for (int y = 0; y < cover.height(); y += 3)
+        for (int x = 0; x < cover.width(); x += 3) {
+            const QColor c = cover.pixelColor(x, y);
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    EXPECT_EQ(coloured, 0);
     // While paused every key, a shortcut too, only ends the pause.
     const QString shuffle = jong().m_sShuffleNumber;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);

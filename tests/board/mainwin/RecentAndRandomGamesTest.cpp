@@ -114,12 +114,10 @@ TEST_F(RecentAndRandomGames, NoFavoritesAsksAndStartsNothing)
     startProgram();
     const QString shuffle = jong().m_sShuffleNumber;
     const int iType = jong().m_iRandomGameType;
-    const QString question = "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
-    // No: nothing more. Yes: the organiser (not built yet, so it says so).
+    const QString question = "You haven't selected any favorite game.\nDo you want to select now your favorite games?";
+    // No: nothing more (Yes opens the organiser, which the program's windows provide).
     window().fnCommand("mnuRandomFavorites")->trigger();
-    m_messages->answers.push_back(C_TMessageService::Answer::Yes);
-    window().fnCommand("mnuRandomFavorites")->trigger();
-    EXPECT_EQ(m_messages->messages, QStringList({question, question, "Organizing favorite games is not available yet."}));
+    EXPECT_EQ(m_messages->messages, QStringList({question}));
     EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_iRandomGameType, iType);

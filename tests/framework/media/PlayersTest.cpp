@@ -349,3 +349,31 @@ TEST_F(PlayersTest, DeletingAnImportedPictureTouchesOnlyItsFile)
     TApplicationPlayers::DeleteCustomImage("01001");
     EXPECT_FALSE(fnFileExists(imagesFolder() + "01001.png"));
 }
+
+// A run-length BMP whose stream stops early, with an index past its one-colour table. Qt's decoder leaves the
+// pixels it never reaches as whatever the memory held; imported many times in one process, that memory is
+// reused and the picture changes from import to import (or the drawing reads past the colour table).
+TEST_F(PlayersTest, DamagedRunLengthPictureImportsTheSameSafePictureEveryTime)
+{
+    const QString file = m_pictures.path() + "/short.bmp";
+    ASSERT_TRUE(writeFile(file, testpictures::shortRle8Bmp(400, 300, 1, 200)));
+    QImage first;
+    for (int i = 0; i < 200; ++i) {
+        const QString code = m_players.fnAddCustomPlayerImage(file);
+        ASSERT_FALSE(code.isEmpty());
+        QImage stored;
+        ASSERT_TRUE(stored.load(imagesFolder() + code + ".png", "PNG"));
+        m_players.DeleteCustomImage(code);
+        stored = stored.convertToFormat(QImage::Format_ARGB32);
+        if (i == 0) {
+            first = stored;
+            ASSERT_EQ(first.size(), QSize(240, 180));
+            // The bottom row starts with the run (an index past the table: black, smoothed into the row
+            // above); the rest is colour 0.
+            EXPECT_LT(first.pixelColor(10, 179).green(), 128);
+            EXPECT_EQ(first.pixelColor(120, 90), QColor(0, 255, 0));
+        }
+        ASSERT_TRUE(stored == first) << "import " << i;
+    }
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+}

@@ -1,0 +1,130 @@
+// The loader of pictures from outside: whatever the bytes, a 32-bit picture with every pixel defined, or none.
+#include "C_PictureLoader.h"
+#include "PictureBytes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using testpictures::pictureBytes;
+using testpictures::shortRle8Bmp;
+using testpictures::solidPicture;
+
+namespace {
+
+// Leaves freed heap blocks full of 0xFF, so a decoder that does not write every pixel shows it.
+void dirtyTheHeap(size_t bytes)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 16; ++i) {
+        void* block = std::malloc(bytes);
+        std::memset(block, 0xff, bytes);
+        blocks.push_back(block);
+    }
+    for (void* block : blocks)
+        std::free(block);
+}
+
+QImage indexedPicture()
+{
+    QImage picture(8, 4, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.setPixel(x, y, (x + y) % 2);
+    return picture;
+}
+
+// A BMP header that claims a picture far larger than anything drawn.
+QByteArray hugeBmpHeader()
+{
+    QByteArray bytes = pictureBytes(solidPicture(2, 2, Qt::red), "BMP");
+    qToLittleEndian<qint32>(200000, bytes.data() + 18);
+    qToLittleEndian<qint32>(200000, bytes.data() + 22);
+    return bytes;
+}
+
+} // namespace
+
+TEST(PictureLoader, RefusesWhatIsNotAPicture)
+{
+    const QByteArray png = pictureBytes(solidPicture(64, 64, Qt::blue));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"text", "not a picture at all"},
+        {"cut PNG", png.left(png.size() / 2)},
+        {"BMP header only", pictureBytes(solidPicture(8, 8, Qt::red), "BMP").left(54)},
+        {"huge size", hugeBmpHeader()},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(fnLoadPictureData(c.bytes).isNull()) << c.what;
+}
+
+TEST(PictureLoader, GivesPremultipliedThirtyTwoBitPictures)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QColor topLeft;
+    } cases[] = {
+        {"PNG", pictureBytes(solidPicture(5, 3, Qt::green, QImage::Format_ARGB32)), QColor(Qt::green)},
+        {"indexed PNG", pictureBytes(indexedPicture()), QColor(Qt::red)},
+        {"indexed BMP", pictureBytes(indexedPicture(), "BMP"), QColor(Qt::red)},
+        {"JPEG", pictureBytes(solidPicture(16, 16, Qt::white, QImage::Format_RGB32), "JPG"), QColor(Qt::white)},
+    };
+    for (const auto& c : cases) {
+        const QImage picture = fnLoadPictureData(c.bytes);
+        ASSERT_FALSE(picture.isNull()) << c.what;
+        EXPECT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied) << c.what;
+        EXPECT_EQ(picture.pixelColor(0, 0), c.topLeft) << c.what;
+    }
+}
+
+// The run-length stream stops after one run of an index past the one-entry colour table: the run is black,
+// every pixel the stream never reached is colour 0, and that holds however the memory was used before.
+TEST(PictureLoader, ShortRunLengthPictureIsCompleteAndInsideItsColours)
+{
+    const QByteArray bytes = shortRle8Bmp(100, 80, 1, 10, 7);
+    QImage first;
+    for (int i = 0; i < 50; ++i) {
+        dirtyTheHeap(100 * 80 + size_t(i) * 64);
+        const QImage picture = fnLoadPictureData(bytes);
+        ASSERT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied);
+        if (i == 0) {
+            first = picture;
+            EXPECT_EQ(picture.pixelColor(0, 79), QColor(Qt::black));
+            EXPECT_EQ(picture.pixelColor(9, 79), QColor(Qt::black));
+            EXPECT_EQ(picture.pixelColor(10, 79), QColor(0, 255, 0));
+            EXPECT_EQ(picture.pixelColor(50, 0), QColor(0, 255, 0));
+        }
+        ASSERT_TRUE(picture == first) << "load " << i;
+    }
+}
+
+TEST(PictureLoader, ReadsRegularFilesByTheirContent)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    // A PNG named as a JPEG still loads; folders, missing files and pipes do not.
+    const QImage picture = fnLoadPictureFile(write("photo.jpg", pictureBytes(solidPicture(3, 2, Qt::red))));
+    ASSERT_EQ(picture.size(), QSize(3, 2));
+    EXPECT_EQ(picture.pixelColor(2, 1), QColor(Qt::red));
+    EXPECT_TRUE(fnLoadPictureFile(folder.path()).isNull());
+    EXPECT_TRUE(fnLoadPictureFile(folder.filePath("missing.png")).isNull());
+    EXPECT_TRUE(fnLoadPictureFile(QString()).isNull());
+    EXPECT_TRUE(fnLoadPictureFile("/dev/zero").isNull());
+    EXPECT_EQ(fnLoadPictureFile(write("short.bmp", shortRle8Bmp(20, 10, 1))).pixelColor(5, 0), QColor(0, 255, 0));
+}
