@@ -41,17 +41,11 @@ QString fnFavoriteKey(int iIndex)
 
 QStringList fnReadFavoriteValues()
 {
-    QStringList values;
     const TApplication_Config* config = fnAppConfig();
     if (!config || !config->Ini)
-        return values;
-    for (int i = 0; i < kFavoriteGamesMax; ++i) {
-        const QString sValue = config->Ini->ReadString(kFavorites, fnFavoriteKey(i), QString());
-        if (sValue.isEmpty())
-            break;
-        values << sValue;
-    }
-    return values;
+        return QStringList();
+    // One pass over the section: a full list is 10,000 keys.
+    return config->Ini->ReadNumberedValues(kFavorites, QStringLiteral("Game"), 4);
 }
 
 bool fnFavoriteValueGame(const QString& sValue, int& iGame)

@@ -5,6 +5,7 @@
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
+#include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
         fl_SaveGrid(sSnapshot);
         sRecord = kHeadReshuffle + QStringLiteral("00000000") + sSnapshot;
     }
-    sRecord += fnIntToStrZero(iScoreBeforeMove, 12) + fnIntToStrZero(iScoreAfterMove, 12);
+    sRecord += fnLayoutScoreText(iScoreBeforeMove) + fnLayoutScoreText(iScoreAfterMove);
     m_slUndo.append(sRecord);
     m_sTileSelected01.clear();
     m_sTileSelected02.clear();

@@ -38,8 +38,8 @@ void fnFormRestorePosition(const QString& iniPath, const QString& windowName, in
 {
     const C_TIniFile ini(iniPath);
     visible = ini.ReadString(QStringLiteral("Forms"), windowName + QStringLiteral("_Visible"), QStringLiteral("N")) == QStringLiteral("Y");
-    left = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Left"), -1);
-    top = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Top"), -1);
+    left = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Left"), -1, -kScreenPlaceLimit, kScreenPlaceLimit);
+    top = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Top"), -1, -kScreenPlaceLimit, kScreenPlaceLimit);
     const int screenWidth = C_TScreen::GetWidth();
     const int screenHeight = C_TScreen::GetHeight();
     if (left + windowWidth / 3 > screenWidth)

@@ -220,6 +220,26 @@ TEST_F(BackgroundTest, BeforeTheWindowShowsTheSavedSizeOfThisScreenCounts)
     EXPECT_EQ(at(501, 301).alpha(), 0);
 }
 
+// A saved client size larger than the screen (a damaged setting) would build a picture of any size: it
+// reads as unsaved, and the background stays the size of the screen.
+TEST_F(BackgroundTest, SavedSizeLargerThanTheScreenIsNotBuilt)
+{
+    C_TIni& ini = *fnAppConfig()->Ini;
+    engine.m_iBackgroundBmp = 413;
+    engine.m_dDevicePixelRatio = 2.0;
+    fnAppConfig()->m_bFirstActivate = true;
+    ini.WriteInteger("Preference", "ScreenWidth", 1200);
+    ini.WriteInteger("Preference", "ScreenHeight", 800);
+    engine.m_iWindowFrameHeight = 30;
+    for (const int saved : {20000, 1201, 2147483647}) {
+        SCOPED_TRACE(saved);
+        ini.WriteInteger("Preference", "MainClientWidth", saved);
+        ini.WriteInteger("Preference", "MainClientHeight", saved);
+        engine.fnCreateBackground(true);
+        EXPECT_EQ(engine.m_bmpSaveBackground.size(), QSize(2 * 1200, 2 * 770));
+    }
+}
+
 TEST(BackgroundNames, PictureFileFromItsTreeText)
 {
     EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(QStringLiteral("photo.jpg (/Volumes/Data/Pictures/)")),

@@ -1,4 +1,5 @@
 // The recently played games in the settings file, and the two random-game commands of the menu.
+#include "C_Files.h"
 #include "C_Random.h"
 #include "MainWindowFixture.h"
 
@@ -107,6 +108,24 @@ TEST_F(RecentAndRandomGames, RandomFavoriteStartsOneOfTheFavorites)
     EXPECT_EQ(games, QSet<int>({7, 42}));
     EXPECT_EQ(jong().m_iRandomGameType, TMahJong_interface::kRandomFromFavorites);
     EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+// All 10,000 four-digit favourite keys and the "Game****" that zero-padding gives after them: the draw
+// stops at Game9999 and takes one of them.
+TEST_F(RecentAndRandomGames, RandomFavoriteFromAFullListEnds)
+{
+    QByteArray text = "[Favorite Games]\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "Game" + QByteArray::number(i).rightJustified(4, '0') + "=01" + QByteArray::number(i % 5 + 3).rightJustified(5, '0') + "\n";
+    text += "Game****=0100000\n";
+    QDir().mkpath(defaultFolder());
+    ASSERT_TRUE(fnWriteFileAtomic(defaultFolder() + "cnfg.dat", text));
+    startProgram();
+    window().fnCommand("mnuRandomFavorites")->trigger();
+    landDeal();
+    EXPECT_GE(jong().m_iGameNum, 3);
+    EXPECT_LE(jong().m_iGameNum, 7);
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('\n').toStdString();
 }
 
 TEST_F(RecentAndRandomGames, NoFavoritesAsksAndStartsNothing)
