@@ -25,6 +25,7 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJOptions.h"
 #include "TfrmJSelectTiles.h"
 
 namespace {
@@ -74,6 +75,13 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.Plain[EWindow::LogStatisticsDelete] = [&oJong](QWidget* owner) { LogStatisticsDelete_ShowForm(oJong, owner); };
     w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
         fnAbout_ShowForm(oJong, [&oJong](const QString& sSound, bool bOn) { oJong.fnPlaySound(sSound, bOn); }, owner);
+    };
+    w.Plain[EWindow::Options] = [&oJong, &oMenu](QWidget* owner) {
+        TOptionsActions actions;
+        actions.ClearStatistics = [&oMenu](QWidget* AOwner) { oMenu.ClearStatistics_ShowForm(AOwner); };
+        // "Test Sound" plays whatever the sound's own switch; the game's master switch still holds.
+        actions.PlaySound = [&oJong](const QString& sSound) { oJong.fnPlaySound(sSound, true); };
+        fnOptions_ShowForm(oJong, actions, owner);
     };
     w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
     w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };

@@ -90,6 +90,8 @@ public:
     std::function<void(bool bAnimated)> m_oStartDealAnimation;
     std::function<bool()> m_oIsDealAnimationRunning;
     std::function<void()> m_oStartWinningAnimation;
+    // The options dialog's preview of a pattern for some seconds; false when it could not start.
+    std::function<bool(const QString& sWhichAnimation, int iSeconds)> m_oStartWinningAnimationPreview;
     // Called after the winning-animation flag was cleared: lets events run until the worker ended.
     std::function<void()> m_oWinningAnimationStopped;
     std::function<void(bool bShow)> m_oPauseAnimation;

@@ -111,6 +111,9 @@ void TfrmJMain::fl_ConnectAnimations()
     jong.m_oIsDealAnimationRunning = [this] { return DealAnimation->fnFalling(); };
     DealAnimation->m_fnFinished = [this] { fnSyncCommandStates(); };
     jong.m_oStartWinningAnimation = [this] { WinningAnimation->fnStart(); };
+    jong.m_oStartWinningAnimationPreview = [this](const QString& sWhichAnimation, int iSeconds) {
+        return WinningAnimation->fnStart(sWhichAnimation, iSeconds);
+    };
     jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
     // An animation over (by itself or stopped): the board as it is, cleared.
     WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
@@ -136,6 +139,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oStartDealAnimation = nullptr;
     jong.m_oIsDealAnimationRunning = nullptr;
     jong.m_oStartWinningAnimation = nullptr;
+    jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
     jong.m_oLayoutEditorMode = nullptr;
     jong.m_oShowLayoutEditorPanel = nullptr;
