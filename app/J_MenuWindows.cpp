@@ -27,6 +27,10 @@
 #include "TApplicationPlayers.h"
 #include "TfrmJOptions.h"
 #include "TfrmJSelectTiles.h"
+#include "TSelectGameFlow.h"
+#include "TSelectPlayerFlow.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -53,6 +57,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         const TSelectGameChoice choice = fnSelectGame_ShowModal(oJong, owner);
         bFlowView = choice.bFlowView;
         return choice.iGame;
+    };
+    w.SelectGameFlow = [](const QString& sData, const QString& sPreviews, const QString& sPlayer, const QString& sGame, QWidget* owner) {
+        return SelectGameFlow_ShowModal(sData, sPreviews, sPlayer, sGame, owner);
     };
     w.PreviewFolder = [] { return fnImagesPreview_GetPath(); };
     w.HoldAndExit = [&oJong](QWidget* owner) { return fnHoldAndExitShowForm(owner, [&oJong] { return fnHoldAndExitSave(oJong); }); };
@@ -117,8 +124,12 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.LayoutSave = [&oJong](QString& sLayoutName, QWidget* owner) { return fnLayoutSave_ShowForm(oJong, sLayoutName, false, owner); };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player)
-            fnPlayers_ShowForm(*config->Player, TPlayersDialogActions(), owner);
+        if (config && config->Player) {
+            TPlayersDialogActions actions;
+            // Over the players dialog, which is the modal window then.
+            actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+            fnPlayers_ShowForm(*config->Player, actions, owner);
+        }
     };
     oMenu.SetWindows(std::move(w));
 

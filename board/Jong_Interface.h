@@ -208,6 +208,9 @@ public:
     bool fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int iScoreAfterMove);
     bool fnRestUndo();
     bool fnRedo();
+    // Whether an undo (a redo) would act now; otherwise it is refused with a beep.
+    bool fnCanUndo() const;
+    bool fnCanRedo() const;
 
     // ======== the bookmark of the running game (Jong_InterfaceBookmark.cpp)
     // Data folder + "stat_b01.dat".
@@ -219,6 +222,9 @@ public:
 
     // ======== hints, pause and reshuffle (Jong_InterfaceHelps.cpp)
     bool fnSuggestAMove(int iType, bool bRecountTilesLeft);
+    // Whether the Hint command would show anything: a running game with faces shown, outside the
+    // layout editor.
+    bool fnCanShowHint() const;
     void fnPauseGame(bool bStartPause);
     void PauseGame_Animation(bool bStartPause);
     bool fnReshuffle();

@@ -96,9 +96,19 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
     return true;
 }
 
+bool TMahJong_interface::fnCanUndo() const
+{
+    return m_bStartGame && !m_slUndo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iUndoOneLevel == 1);
+}
+
+bool TMahJong_interface::fnCanRedo() const
+{
+    return m_bStartGame && !m_slRedo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iRedoOneLevel == 1);
+}
+
 bool TMahJong_interface::fnRestUndo()
 {
-    if (!m_bStartGame || m_slUndo.isEmpty() || m_iUndoEnabled == 2 || (m_iUndoEnabled == 1 && m_iUndoOneLevel == 1)) {
+    if (!fnCanUndo()) {
         fnBeep();
         return false;
     }
@@ -150,7 +160,7 @@ bool TMahJong_interface::fnRestUndo()
 
 bool TMahJong_interface::fnRedo()
 {
-    if (!m_bStartGame || m_slRedo.isEmpty() || m_iUndoEnabled == 2 || (m_iUndoEnabled == 1 && m_iRedoOneLevel == 1)) {
+    if (!fnCanRedo()) {
         fnBeep();
         return false;
     }

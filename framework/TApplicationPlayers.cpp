@@ -308,18 +308,14 @@ QString TApplicationPlayers::fnAddCustomPlayerImage(const QString& fileName)
 {
     const QFileInfo info(fileName);
     const QString extension = QLatin1Char('.') + info.suffix();
-    if (!kImportFilter.toLower().contains(extension.toLower())) {
+    // A file that is not a picture is refused like a wrong extension, before anything is stored.
+    QImage picture = kImportFilter.toLower().contains(extension.toLower()) ? fnLoadPictureFile(fileName) : QImage();
+    if (picture.isNull()) {
         Util1::fnMsg(QStringLiteral("File is not valid."));
         return QString();
     }
     C_TIni ini;
     ini.WriteString(kPreference, QStringLiteral("Dir_Player_Image"), info.absolutePath());
-
-    QImage picture = fnLoadPictureFile(fileName);
-    if (picture.isNull()) {
-        Util1::fnMsg(QStringLiteral("Error loading the file: ") + fileName);
-        return QString();
-    }
     PlayerImageResizeCustomized(picture, FPlayerImageWidthCustomized, FPlayerImageHeightCustomized);
 
     const QString folder = fnPlayerImagesFolder();

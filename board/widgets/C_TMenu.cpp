@@ -191,7 +191,7 @@ void C_TMenu::SelectSolitaire_ShowForm()
     }
     const QString previews = m_oWindows.PreviewFolder ? m_oWindows.PreviewFolder() : QString();
     const QString result = fnRTrim(m_oWindows.SelectGameFlow(dataFolder(), previews, m_oJong.fnCurrentPlayer(),
-                                                             fnIntToStrZero(m_oJong.m_iGameNum, 5)));
+                                                             fnIntToStrZero(m_oJong.m_iGameNum, 5), m_oMainForm));
     if (result.isEmpty())
         return;
     bool ok = false;

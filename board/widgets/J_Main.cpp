@@ -3,6 +3,7 @@
 #include "J_Main.h"
 
 #include "C_App_Config.h"
+#include "C_ProgramInfo.h"
 #include "C_BoardPicture.h"
 #include "C_BoardWidget.h"
 #include "C_DealAnimation.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Tessaline");
-const QString kProgramVersion = QStringLiteral("1.2");
 const QString kPreference = QStringLiteral("Preference");
 
 TLibHandle resourceLibrary()
@@ -48,7 +47,7 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     FCanClose = false;
     FFormShowFirstTime = true;
     setObjectName(QStringLiteral("frmJMain"));
-    setWindowTitle(kProgramTitle);
+    setWindowTitle(fnProgramTitle());
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(640, 480);
     m_oMenu.SetMainForm(this);
@@ -108,14 +107,14 @@ QString TfrmJMain::fnTransProgram(const QString& s)
     for (const QString& placeholder : {QStringLiteral("[Program]"), QStringLiteral("[Program_sw]")}) {
         const qsizetype at = result.indexOf(placeholder);
         if (at >= 0)
-            result.replace(at, placeholder.size(), kProgramTitle);
+            result.replace(at, placeholder.size(), fnProgramTitle());
     }
     return result;
 }
 
 void TfrmJMain::fnShowCaptionMainForm()
 {
-    QString caption = kProgramTitle + QStringLiteral(" v") + kProgramVersion;
+    QString caption = fnProgramTitle() + QStringLiteral(" v") + fnProgramVersion();
     if (m_oJong.m_bStartLayoutEditor) {
         caption += QStringLiteral("  [Layout Editor");
         const QString name = fnRTrim(m_oJong.m_sLayoutFileName);
@@ -151,32 +150,6 @@ void TfrmJMain::fnMenuEnableToolBars()
     const bool editor = m_oJong.m_bStartLayoutEditor;
     toolBarMain->setVisible(!editor);
     toolBarLayout->setVisible(editor);
-}
-
-void TfrmJMain::fnEnableMenuForGame(bool bEnable)
-{
-    // Commands whose windows or files are not there yet stay disabled.
-    auto enable = [](QAction* action, bool bOn) {
-        if (!action->property("placeholder").toBool())
-            action->setEnabled(bOn);
-    };
-    enable(mnuInsertBookmark, bEnable);
-    enable(mnuGotoBookmark, !m_oJong.m_sBookMark_FileName.isEmpty());
-    const bool moves = !m_oJong.fnIsMemoryTypeGame();
-    enable(mnuUndo, moves);
-    enable(mnuRedo, moves);
-    enable(mnuSuggestMove, moves);
-}
-
-void TfrmJMain::fnEnableGameMenuItems(bool bRunning)
-{
-    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark})
-        if (!action->property("placeholder").toBool())
-            action->setEnabled(bRunning);
-    // Only a bookmark of this game can be gone to.
-    mnuGotoBookmark->setEnabled(bRunning && !m_oJong.m_sBookMark_FileName.isEmpty());
-    if (!bRunning)
-        mnuPause->setChecked(false);
 }
 
 void TfrmJMain::fnShowMainMenu(bool bShow)
@@ -334,6 +307,24 @@ void TfrmJMain::fnSyncCommandStates()
         m_oCommands->setEnabled(allowed && !editor);
     if (m_oLayoutCommands->isEnabled() != (allowed && editor))
         m_oLayoutCommands->setEnabled(allowed && editor);
+
+    // Commands whose windows or files are not there yet stay disabled.
+    auto enable = [](QAction* action, bool bOn) {
+        if (!action->property("placeholder").toBool())
+            action->setEnabled(bOn);
+    };
+    const TMahJong_interface& jong = m_oJong;
+    const bool running = jong.m_bStartGame;
+    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame"))})
+        enable(action, running);
+    // Only a bookmark of this game can be gone to.
+    enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
+    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
+    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
+    enable(mnuSuggestMove, jong.fnCanShowHint());
+    if (!running && !jong.m_bStartPause)
+        mnuPause->setChecked(false);
+
     if (allowed && m_bCloseWaiting) {
         m_bCloseWaiting = false;
         QTimer::singleShot(0, this, &QWidget::close);

@@ -57,10 +57,10 @@ void TfrmJMain::fl_ConnectController()
     jong.m_oUpdateAllForms = [this] { fnUpdateAllForms(); };
     jong.m_oShowTime = [this](const QString& sText) { lblSBTime->setText(sText); };
     jong.m_oShowTileValue = [this](const QString& sText) { lblSBTileValue->setText(sText); };
-    jong.m_oEnableGameMenuItems = [this](bool bRunning) { fnEnableGameMenuItems(bRunning); };
+    jong.m_oEnableGameMenuItems = [this](bool) { fnSyncCommandStates(); };
     jong.m_oUpdateGameMenus = [this] {
         fnMenuEnableToolBars();
-        fnEnableMenuForGame(m_oJong.m_bStartGame);
+        fnSyncCommandStates();
     };
     jong.m_oSetPauseChecked = [this](bool bChecked) { mnuPause->setChecked(bChecked); };
     jong.m_oPauseAnimation = [this](bool bShow) { fnPauseAnimation(bShow); };

@@ -128,7 +128,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
 
     fnReadPreferences(oJong);
     frmMain.fnMenuEnableToolBars();
-    frmMain.fnEnableGameMenuItems(false);
+    frmMain.fnSyncCommandStates();
     frmMain.fnShowCaptionMainForm();
     frmMain.fnUpdateStatusBar();
     oJong.m_dDevicePixelRatio = frmMain.imgMain->devicePixelRatioF();

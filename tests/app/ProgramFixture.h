@@ -26,6 +26,20 @@ protected:
             landDeal();
         }
     }
+    // The program as the player meets it: activated (the game picker that opens at the first start
+    // is closed; no tile-set picker before it) and playing game iGame.
+    void startPlaying(int iGame = 0)
+    {
+        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        startWithWindows();
+        {
+            ModalDriver driver;
+            driver.then([](QWidget* picker) { picker->close(); });
+            m_window->FormActivate();
+        }
+        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        landDeal();
+    }
     // The next run of the program on the same data folder.
     void restartWithWindows()
     {

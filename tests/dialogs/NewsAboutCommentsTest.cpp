@@ -2,7 +2,7 @@
 #include "C_WebAddresses.h"
 #include "DialogFixture.h"
 #include "Dlg_LinkLabel.h"
-#include "Dlg_ProgramInfo.h"
+#include "C_ProgramInfo.h"
 #include "J_About.h"
 #include "J_Comments.h"
 #include "J_News.h"
@@ -145,7 +145,7 @@ TEST_F(CommentsTest, OpensOnTheCurrentGameAndSavesOnClose)
 {
     write(m_current, "First line\nSecond \u00e9t\u00e9 \u2603\n");
     auto e = editor();
-    EXPECT_EQ(e->windowTitle(), " Comments");
+    EXPECT_EQ(e->windowTitle(), "Comments");
     EXPECT_EQ(e->cboGames->currentText(), m_current);
     EXPECT_EQ(e->memComments->toPlainText(), QString::fromUtf8("First line\nSecond \u00e9t\u00e9 \u2603"));
     EXPECT_TRUE(e->tbGameNumber->isEnabled());

@@ -80,7 +80,7 @@ TEST_F(Commands, WindowsNotBuiltYetAreDisabledAndSaySo)
         EXPECT_FALSE(action->isEnabled()) << name;
         EXPECT_FALSE(action->statusTip().isEmpty()) << name;
     }
-    for (const char* name : {"mnuNewGame", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS",
+    for (const char* name : {"mnuNewGame", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS",
                              "mnuSaveGame", "mnuInsertBookmark", "mnuOpenSavedGame", "mnuRandomAll", "mnuRandomFavorites"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
     // Reached another way, the menu object says the window is not there yet instead of failing.
@@ -207,5 +207,5 @@ TEST_F(Commands, FallingDealHoldsTheCommandsUntilItLands)
     EXPECT_FALSE(window().mnuNewGame->isEnabled());
     landDeal();
     EXPECT_TRUE(window().mnuNewGame->isEnabled());
-    EXPECT_TRUE(window().mnuUndo->isEnabled());
+    EXPECT_TRUE(window().mnuSuggestMove->isEnabled());
 }

@@ -326,9 +326,9 @@ TEST_F(PlayersTest, ImportRefusesWhatCannotBeRead)
     ASSERT_TRUE(writeFile(file, "not a picture"));
     EXPECT_EQ(m_players.fnAddCustomPlayerImage(file), "");
     EXPECT_EQ(m_players.fnAddCustomPlayerImage(m_pictures.path() + "/missing.jpg"), "");
-    ASSERT_EQ(m_messages->messages.size(), 2);
-    EXPECT_TRUE(m_messages->messages[0].startsWith("Error loading the file: "));
+    EXPECT_EQ(m_messages->messages, QStringList({"File is not valid.", "File is not valid."}));
     EXPECT_FALSE(fnDirExists(imagesFolder()));
+    EXPECT_EQ(readSetting("Preference", "Dir_Player_Image"), "<none>") << "nothing is stored for a refused file";
 }
 
 TEST_F(PlayersTest, ImportThroughTheFileDialog)
