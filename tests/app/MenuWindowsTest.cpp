@@ -1,10 +1,8 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
-#include "C_JSelectImages.h"
 #include "C_TSortedListBox.h"
 #include "J_Favorite.h"
 #include "J_FavoriteAdd.h"
 #include "ProgramFixture.h"
-#include "TfrmJSelectGame.h"
 #include "Util1.h"
 
 #include <QPushButton>
@@ -42,22 +40,10 @@ TEST_F(MenuWindows, StatisticsDisabledStillRefusesBeforeAnyWindow)
 
 TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
 {
-    writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-    startWithWindows();
-    ModalDriver driver;
-    // The game picker opens at start-up; game 5 is chosen there.
-    driver.then([](QWidget* w) {
-        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
-        ASSERT_NE(picker, nullptr);
-        picker->PreviewImages()->FMouseOverName = "00005";
-        picker->btnOKClick();
-    });
-    window().FormActivate();
-    QApplication::processEvents();
-    m_window->DealAnimation->fnFinishNow();
+    startPlaying(5);
     const int iGame = jong().m_iGameNum;
     ASSERT_EQ(iGame, 5);
-
+    ModalDriver driver;
     // "Add to Favorites" stores the game being played; its window only confirms.
     driver.then([](QWidget* w) {
         auto* form = qobject_cast<TfrmJFavoriteAdd*>(w);
