@@ -48,12 +48,8 @@ TfrmJLayoutOptions::TfrmJLayoutOptions(TMahJong_interface& oJong, QWidget* paren
     rbNoTilesTouching->setObjectName(QStringLiteral("rbNoTilesTouching"));
     rbAlways = new QRadioButton(QStringLiteral("Always (Rudedo-Vo games)"), this);
     rbAlways->setObjectName(QStringLiteral("rbAlways"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    btnOK = fnDialogButton(QStringLiteral("OK"), "btnOK", true, this);
+    btnCancel = fnDialogButton(QStringLiteral("Cancel"), "btnCancel", false, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
