@@ -2,10 +2,12 @@
 // reload, bookmark. After every step the board, the score and its penalties must be what the steps imply;
 // undo then redo returns the same board; after every game the statistics count it once with its score.
 // CI plays a few dozen games; scripts/soak.sh plays TESSALINE_SOAK_GAMES (1,000) under the sanitizers.
+// Every start must go through (the board shows every built-in layout), and the script must really play:
+// a soak that skips its games fails.
 #include "ControllerFixture.h"
+#include "Jong_GameCatalogueLines.h"
 
-#include "Jong_Statistics.h"
-
+#include <iostream>
 #include <random>
 
 namespace {
@@ -21,22 +23,15 @@ protected:
         int iHintPenalty = 0;
         int iReshufflePenalty = 0;
     };
-    struct TRecord {
+    // What the games played so far amount to.
+    struct TFigures {
+        int iGames = 0;
+        int iBuiltIn = 0;
         int iWon = 0;
-        int iLost = 0;
-        qint64 iTotal = 0;
-        int iLog = 0;
+        int iSteps = 0;
+        int iMoves = 0;
     };
-
-    TRecord fnRecord(int iGame)
-    {
-        TMahJong_Statistics stats(c);
-        TRecord r;
-        int iSesWon = 0, iSesLost = 0, a = 0, b = 0, d = 0, e = 0;
-        stats.fnReadStatisSingle(nullptr, iGame, stats.fnCurrentPlayer(), iSesWon, iSesLost, r.iWon, r.iLost, a, b, d, e, r.iTotal);
-        r.iLog = stats.fnStatLogCountRecords();
-        return r;
-    }
+    TFigures m_figures;
 
     int fnTilesOnBoard() const { return int(fnTiles().size()); }
 
@@ -75,20 +70,18 @@ protected:
         ASSERT_FALSE(c.m_bBlockedMouseKeyboard);
     }
 
-    // One game of the script; false when it stopped on a failed check.
+    // One game of the script.
     void fnPlayGame(int iGameIndex)
     {
         std::mt19937 random(20261217u + unsigned(iGameIndex));
-        // Small fixture layouts most of the time, a built-in layout now and then.
-        const int iGame = iGameIndex % 5 == 4 ? int(random() % 163) : fnFixtureGame(fnOpenPairs(2 + int(random() % 7)));
-        if (c.fnGameNumToName(iGame).isEmpty())
-            return;
-        const TRecord before = fnRecord(iGame);
-        // A built-in layout the test's screen cannot show is refused: another game then.
-        if (!fnStart(iGame) || !c.m_bStartGame) {
-            messages->messages.clear();
-            return;
-        }
+        // Small fixture layouts most of the time, a built-in layout every third game.
+        const bool bBuiltIn = iGameIndex % 3 == 2;
+        const int iGame = bBuiltIn ? int(random() % unsigned(fnGameCatalogueLines().size())) : fnFixtureGame(fnOpenPairs(2 + int(random() % 7)));
+        const TGameResults before = fnGameResults(iGame);
+        ASSERT_TRUE(fnStart(iGame)) << "game " << iGame;
+        ASSERT_TRUE(c.m_bStartGame) << "game " << iGame << ": " << messages->messages.join('|').toStdString();
+        ++m_figures.iGames;
+        m_figures.iBuiltIn += bBuiltIn ? 1 : 0;
         TModel m;
         m.iTilesLeft = c.m_iTilesLeft;
         // The score before each move still on the undo list, and of each undone move on the redo list.
@@ -100,6 +93,7 @@ protected:
         int previous = -1;
         for (int step = 0; step < 400 && c.m_bStartGame; ++step) {
             const int action = int(random() % 100);
+            ++m_figures.iSteps;
             SCOPED_TRACE(previous); // the step before
             previous = action;
             TTileOnBoard a, b;
@@ -114,6 +108,7 @@ protected:
                 m.iScore += iGain;
                 m.iTilesLeft -= 2;
                 bMoved = true;
+                ++m_figures.iMoves;
                 if (!c.m_bStartGame)
                     break;
                 ASSERT_NO_FATAL_FAILURE(fnCheck(m, "move"));
@@ -213,21 +208,26 @@ protected:
         // stays below its target).
         const bool bWon = !c.m_bStartGame && c.m_iTilesLeft == 0 && c.m_iReshuffleNum == 0
                           && (!c.fnIsMemoryTypeGame() || c.fnGetTotalScore() >= c.fnScoreMemoryToWin());
-        int iScore = c.fnGetTotalScore();
+        const int iScore = c.fnGetTotalScore();
+        // Given up: the next start posts the loss, when a move was made.
         if (c.m_bStartGame) {
-            // Given up: the next start posts the loss, when a move was made.
-            iScore = c.fnGetTotalScore();
             ASSERT_TRUE(fnStart(iGame));
         }
-        const TRecord after = fnRecord(iGame);
+        // A cleared board runs the winning animation until a key stops it; no game starts before.
+        if (c.m_bWinningAnimations) {
+            ASSERT_TRUE(c.m_HandleKeyOnMessages());
+        }
+        ASSERT_FALSE(c.m_bWinningAnimations);
+        m_figures.iWon += bWon ? 1 : 0;
+        const TGameResults after = fnGameResults(iGame);
         const bool bPosted = bWon || bMoved;
         ASSERT_EQ(after.iWon, before.iWon + (bWon ? 1 : 0)) << "game " << iGame;
         ASSERT_EQ(after.iLost, before.iLost + (!bWon && bPosted ? 1 : 0));
-        ASSERT_EQ(after.iLog, before.iLog + (bPosted ? 1 : 0));
+        ASSERT_EQ(after.iLogRecords, before.iLogRecords + (bPosted ? 1 : 0));
         if (!bWon)
-            ASSERT_EQ(after.iTotal, before.iTotal + (bPosted ? iScore : 0));
+            ASSERT_EQ(after.iTotalScore, before.iTotalScore + (bPosted ? iScore : 0));
         else
-            ASSERT_GE(after.iTotal, before.iTotal + iScore - 1) << "a won game adds its score with its bonuses";
+            ASSERT_GE(after.iTotalScore, before.iTotalScore + iScore - 1) << "a won game adds its score with its bonuses";
     }
 };
 
@@ -241,6 +241,12 @@ TEST_F(Soak, ScriptedGamesKeepTheirInvariants)
         ASSERT_TRUE(messages->messages.filter("rror").isEmpty()) << messages->messages.join('\n').toStdString();
         messages->messages.clear();
     }
+    std::cout << "Soak: " << m_figures.iGames << " games (" << m_figures.iBuiltIn << " built-in layouts, " << m_figures.iWon << " won), "
+              << m_figures.iSteps << " steps, " << m_figures.iMoves << " pairs taken\n";
+    // Every game started and was played: a pair taken in each on average, a game won in every ten.
+    EXPECT_EQ(m_figures.iGames, iGames);
+    EXPECT_GE(m_figures.iMoves, iGames);
+    EXPECT_GE(m_figures.iWon, iGames / 10);
 }
 
 } // namespace
