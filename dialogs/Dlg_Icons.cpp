@@ -35,6 +35,13 @@ TIconColours colours(TDlgIcon icon)
     case TDlgIcon::HomePage:
     case TDlgIcon::Information:
         return blue;
+    case TDlgIcon::EditLayout:
+    case TDlgIcon::Import:
+        return blue;
+    case TDlgIcon::Duplicate:
+        return purple;
+    case TDlgIcon::Export:
+        return teal;
     case TDlgIcon::Restart:
     case TDlgIcon::Rename:
     case TDlgIcon::Newsletter:
@@ -106,6 +113,25 @@ void drawPerson(QPainter& p, QPointF centre, qreal scale)
     body.cubicTo(base + QPointF(-16 * scale, -16 * scale), base + QPointF(16 * scale, -16 * scale), base + QPointF(16 * scale, 0));
     body.closeSubpath();
     p.drawPath(body);
+}
+
+// A pencil standing on its tip, turned by angleDegrees about centre.
+void drawPencil(QPainter& p, QPointF centre, qreal angleDegrees, qreal scale)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angleDegrees);
+    p.scale(scale, scale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(-5.5, -22, 11, 30), 2, 2);
+    QPainterPath tip;
+    tip.moveTo(-5.5, 10);
+    tip.lineTo(5.5, 10);
+    tip.lineTo(0, 21);
+    tip.closeSubpath();
+    p.drawPath(tip);
+    p.restore();
 }
 
 void drawSign(QPainter& p, TDlgIcon icon)
@@ -217,22 +243,9 @@ void drawSign(QPainter& p, TDlgIcon icon)
         p.drawLine(QPointF(47, 14), QPointF(47, 30));
         p.drawLine(QPointF(39, 22), QPointF(55, 22));
         break;
-    case TDlgIcon::Rename: {
-        p.save();
-        p.translate(32, 32);
-        p.rotate(45);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(-5.5, -22, 11, 30), 2, 2);
-        QPainterPath tip;
-        tip.moveTo(-5.5, 10);
-        tip.lineTo(5.5, 10);
-        tip.lineTo(0, 21);
-        tip.closeSubpath();
-        p.drawPath(tip);
-        p.restore();
+    case TDlgIcon::Rename:
+        drawPencil(p, QPointF(32, 32), 45, 1.0);
         break;
-    }
     case TDlgIcon::Delete:
         p.setPen(signPen(6));
         p.drawLine(QPointF(21, 21), QPointF(43, 43));
@@ -326,6 +339,46 @@ void drawSign(QPainter& p, TDlgIcon icon)
     case TDlgIcon::Question:
         drawLetter(p, QStringLiteral("?"), 40, QPointF(0, 1));
         break;
+    case TDlgIcon::EditLayout: {
+        // Two stacked tiles and a pencil.
+        p.setPen(signPen(3.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(13, 20, 18, 26), 3, 3);
+        p.drawRoundedRect(QRectF(20, 14, 18, 26), 3, 3);
+        drawPencil(p, QPointF(43, 36), 40, 0.73);
+        break;
+    }
+    case TDlgIcon::Duplicate:
+        p.setPen(signPen(4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(14, 14, 24, 28), 4, 4);
+        p.setBrush(colours(TDlgIcon::Duplicate).bottom);
+        p.drawRoundedRect(QRectF(26, 23, 24, 28), 4, 4);
+        p.setPen(signPen(4));
+        p.drawLine(QPointF(38, 31), QPointF(38, 43));
+        p.drawLine(QPointF(32, 37), QPointF(44, 37));
+        break;
+    case TDlgIcon::Export:
+    case TDlgIcon::Import: {
+        // A tray with an arrow leaving it (export) or coming into it (import).
+        p.setPen(signPen(4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tray;
+        tray.moveTo(14, 36);
+        tray.lineTo(14, 49);
+        tray.lineTo(50, 49);
+        tray.lineTo(50, 36);
+        p.drawPath(tray);
+        p.setPen(signPen(4.5));
+        if (icon == TDlgIcon::Export) {
+            p.drawLine(QPointF(32, 40), QPointF(32, 20));
+            arrowHead(p, QPointF(32, 11), 90, 10);
+        } else {
+            p.drawLine(QPointF(32, 12), QPointF(32, 32));
+            arrowHead(p, QPointF(32, 42), -90, 10);
+        }
+        break;
+    }
     case TDlgIcon::Favorite: {
         // A five-pointed star.
         QPainterPath star;

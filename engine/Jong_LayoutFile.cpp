@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kFirstCustomGame = 10000;
 constexpr int kFirstBuiltInGame = 0;
-// Far above any file the program writes (a few hundred reshuffle records); a larger file is not ours.
-constexpr qint64 kMaxLayoutFileSize = 16 * 1024 * 1024;
 
 bool fl_IsValidScoreType(const QString& s)
 {
@@ -167,15 +165,9 @@ std::optional<QByteArray> fl_ReadLayoutSource(int iLoadType, const QString& sFil
         Util1::fnMsg(QStringLiteral("File not found: ") + sSource);
         return std::nullopt;
     }
-    bool bRead = false;
-    const qint64 iSize = fnFileSize(sSource);
-    QByteArray file;
-    if (iSize >= 0 && iSize <= kMaxLayoutFileSize)
-        file = fnReadWholeFile(sSource, &bRead);
-    if (!bRead) {
+    std::optional<QByteArray> file = fnReadLayoutFileBytes(sSource);
+    if (!file)
         Util1::fnMsg(fl_LoadErrorText(sSource));
-        return std::nullopt;
-    }
     return file;
 }
 
@@ -207,9 +199,7 @@ void fl_ShowLoadError(ELayoutFileError error, const QString& sSource)
 bool TMahJong_Base::fnSaveLayout(int iSaveType, const QString& sFile)
 {
     if (sFile.isEmpty() && !fnIsValidFileName(m_sLayoutFileName)) {
-        Util1::fnMsg(QStringLiteral("A Layout name cannot contain any of the following characters: \\ / : * ? ") + QLatin1Char('"')
-                     + QStringLiteral(" < > |") + QLatin1Char('\n') + QStringLiteral("Please rename the Layout name:  ")
-                     + m_sLayoutFileName);
+        Util1::fnMsg(fnCustomGame_InvalidCharsText(m_sLayoutFileName));
         return false;
     }
     if (iSaveType != 1 && iSaveType != 2 && iSaveType != 3 && iSaveType != 5)
