@@ -100,8 +100,14 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player)
-            fnPlayers_ShowForm(*config->Player, TPlayersDialogActions(), owner);
+        if (!config || !config->Player)
+            return;
+        TPlayersDialogActions actions;
+        actions.UpdatePlayerImage = [] {
+            if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
+                current->Player->UpdatePlayerImage();
+        };
+        fnPlayers_ShowForm(*config->Player, actions, owner);
     };
     oMenu.SetWindows(std::move(w));
 

@@ -5,6 +5,7 @@
 // and animations goes through the hooks below, which the main window fills in. A hook left empty
 // does nothing (or answers false), so the controller plays whole games headless.
 #include "Jong_Graphic.h"
+#include "Jong_InfoPanels.h"
 
 #include <QDate>
 #include <QRect>
@@ -66,7 +67,6 @@ public:
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void(bool bChecked)> m_oSetPauseChecked;
-    std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
     // Sounds by resource name ("sound_new", "sound_pairing", ...); the switches are checked here.
     std::function<void(const QString& sSound)> m_oPlaySound;
@@ -112,6 +112,28 @@ public:
     QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
+
+    // ======== the information panels and tile legends (Jong_InterfacePanels.cpp)
+    // The main window's panels; nullptr without them.
+    TJongInfoPanels* m_oInfoPanels = nullptr;
+    void fnShowFormInfoGame(bool bShow);
+    // Shows the legend of the running game's tile kind (and hides the other), or hides both.
+    void fnShowFormInfoLegend(bool bShow);
+    void fnShowFormInfoLayoutEditor(bool bShow);
+    // A legend on the board that does not suit the game any more gives way to the one that does.
+    void fnCheckInfoLegendTileType();
+    // The legends on the board draw the faces of the tile set again.
+    void fnInfoLegendRefresh();
+    // After a game's layout was loaded: the game information and the legend as the player wants them.
+    void fnShowInfoPanelsAsPreferred();
+    // The menu items "Game Information" and "Tile Legend": close the panel on the board, or show it.
+    void fnToggleInfoGame();
+    void fnToggleInfoLegend();
+    // The legend that suits the game: the matching legend for score type "02" and memory games, the
+    // mahjong legend for "01"; false for any other score type.
+    bool fnInfoLegendFor(EJongInfoPanel& ePanel) const;
+    // The game-information panel's numbers now.
+    TJongGameInfo fnGameInfo() const;
 
     // ======== recent and random games (Jong_InterfaceChoice.cpp)
     static constexpr int kLastPlayedGamesMax = 20;

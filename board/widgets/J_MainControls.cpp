@@ -190,9 +190,15 @@ void TfrmJMain::fl_CreateMenus()
     window(mnuTools, QStringLiteral("mnuOptions"), QStringLiteral("Options"), EWindow::Options, [&menu] { menu.Options_ShowForm(); });
     window(mnuTools, QStringLiteral("mnuPlayers"), QStringLiteral("Players"), EWindow::Players, [&menu] { menu.Players_ShowForm(); });
     mnuTools->addSeparator();
-    mnuShowTileLegend = later(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"));
+    mnuShowTileLegend = fl_AddCommand(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"), [this] {
+        m_oJong.fnToggleInfoLegend();
+        fnSyncPanelChecks();
+    });
     mnuShowTileLegend->setCheckable(true);
-    mnuShowGameInfo = later(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"));
+    mnuShowGameInfo = fl_AddCommand(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"), [this] {
+        m_oJong.fnToggleInfoGame();
+        fnSyncPanelChecks();
+    });
     mnuShowGameInfo->setCheckable(true);
     window(mnuTools, QStringLiteral("mnuComments"), QStringLiteral("Comments"), EWindow::Comments, [&menu] { menu.Comments_ShowForm(); });
     mnuTools->addSeparator();
@@ -259,6 +265,11 @@ void TfrmJMain::fl_CreateToolBars()
                               "Options", "Info", "Exit Layout"}) {
         QAction* action = toolBarLayout->addAction(QLatin1String(sText));
         action->setEnabled(false);
+        if (QLatin1String(sText) == QLatin1String("Info")) {
+            tbLayoutShowInfo = action;
+            tbLayoutShowInfo->setObjectName(QStringLiteral("tbLayoutShowInfo"));
+            tbLayoutShowInfo->setCheckable(true);
+        }
     }
     toolBarLayout->hide();
 }

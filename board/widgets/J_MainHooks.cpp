@@ -82,7 +82,11 @@ void TfrmJMain::fl_ConnectController()
     };
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
-    file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
+    file.LoadTileSetOfScoreType = [&jong] {
+        fnLoadTileSetOfScoreType(jong);
+        jong.fnInfoLegendRefresh();
+    };
+    file.RefreshTileLegend = [&jong] { jong.fnInfoLegendRefresh(); };
     file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
         bool bDecreased = false;
         return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
@@ -100,8 +104,8 @@ void TfrmJMain::fl_ConnectController()
     app.Players_ShowForm = [&menu] { menu.Players_ShowForm(); };
     app.UpdateStatusBar = [this] { fnUpdateStatusBar(); };
     app.UpdateAllForms = [this] { fnUpdateAllForms(); };
-    app.GetStatusBarTop = [this] { return statusBar()->geometry().top(); };
-    app.GetStatusBarHeight = [this] { return statusBar()->height(); };
+    app.GetStatusBarTop = [this] { return fnGetStatusBarTop(); };
+    app.GetStatusBarHeight = [this] { return fnGetStatusBarHeight(); };
     app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
 }
 
@@ -147,11 +151,15 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oIsDealAnimationRunning = nullptr;
     jong.m_oStartWinningAnimation = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
+    jong.m_oPanelsMouseDown = nullptr;
+    jong.m_oPanelsMouseMove = nullptr;
+    jong.m_oPanelsMouseUp = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
     file.GameSeconds = nullptr;
     file.SetGameSeconds = nullptr;
     file.LoadTileSetOfScoreType = nullptr;
+    file.RefreshTileLegend = nullptr;
     file.AutomaticTileSetSize = nullptr;
     fnAppHooks() = TAppHooks();
     fnStatHooks().HiScores_ShowForm = nullptr;

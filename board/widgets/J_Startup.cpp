@@ -8,6 +8,7 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TMessages.h"
+#include "C_TMovableImage.h"
 #include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_HeldGame.h"
@@ -118,6 +119,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     if (config) {
         config->Player = std::make_shared<TApplicationPlayers>();
         config->Player->ReadUsername();
+        config->Player->CreateShowImage(frmMain.imgMain);
         oJong.m_sCurrentPlayer = config->Player->fUsername;
     }
 
@@ -174,6 +176,11 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     C_TMenu* menu = fnMenu();
     if (ini && menu && ini->ReadNumRunExe() >= kRunsBeforeNews)
         menu->NewsStartUp_ShowForm();
+    if (config->Player) {
+        config->Player->ReadCfgShowImage();
+        config->Player->UpdatePlayerImage();
+    }
+    frmMain.fnUpdateAllForms();
     frmMain.fnUpdateStatusBar();
 
     const bool selectTiles = !ini || ini->ReadBool(kPreference, QStringLiteral("Select_Tile_Set_Startup"), true);
@@ -193,6 +200,13 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
 
 void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
 {
+    if (oJong.m_oInfoPanels)
+        oJong.m_oInfoPanels->fnSaveCfg();
+    if (TApplication_Config* config = fnAppConfig(); config && config->Player) {
+        config->Player->SaveCfgShowImage();
+        if (config->Player->ShowImage)
+            config->Player->ShowImage->hide();
+    }
     fnSavePreferencesAtClose(oJong);
     if (TApplication_Config* config = fnAppConfig()) {
         fnFreeLibrary(config->m_hDllHandle);

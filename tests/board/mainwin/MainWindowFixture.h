@@ -48,7 +48,7 @@ protected:
     }
 
     // The program's entry up to the first activation; the window is shown when bActivate.
-    void startProgram(bool bActivate = true)
+    virtual void startProgram(bool bActivate = true)
     {
         start();
         ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
@@ -70,7 +70,7 @@ protected:
     }
 
     // Closing and freeing, in the program's order.
-    void closeProgram()
+    virtual void closeProgram()
     {
         if (m_window) {
             m_window->close();
