@@ -5,12 +5,15 @@
 #include "C_SelectGameShowModal.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
-#include "C_TSounds.h"
+#include "C_WebAddresses.h"
 #include "J_About.h"
 #include "J_Comments.h"
+#include "J_Favorite.h"
+#include "J_FavoriteAdd.h"
 #include "J_GameWon.h"
 #include "J_HoldAndExit.h"
 #include "J_MemoryShowTotals.h"
+#include "J_News.h"
 #include "J_NoMoreMoves.h"
 #include "J_SelectGameNumber.h"
 #include "Jong_HeldGame.h"
@@ -19,18 +22,17 @@
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
+#include "TfrmJOptions.h"
+#include "TfrmJSelectTiles.h"
+#include "TSelectGameFlow.h"
+#include "TSelectPlayerFlow.h"
+
+#include <QApplication>
 
 namespace {
 
 using EWindow = C_TMenu::EWindow;
 constexpr int kStartNewGame = 1;
-
-void playSound(const QString& sSound)
-{
-    const TApplication_Config* config = fnAppConfig();
-    if (config && config->Sounds)
-        config->Sounds->PlaySound(sSound);
-}
 
 QString settingsFile()
 {
@@ -53,6 +55,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         bFlowView = choice.bFlowView;
         return choice.iGame;
     };
+    w.SelectGameFlow = [](const QString& sData, const QString& sPreviews, const QString& sPlayer, const QString& sGame, QWidget* owner) {
+        return SelectGameFlow_ShowModal(sData, sPreviews, sPlayer, sGame, owner);
+    };
     w.PreviewFolder = [] { return fnImagesPreview_GetPath(); };
     w.HoldAndExit = [&oJong](QWidget* owner) { return fnHoldAndExitShowForm(owner, [&oJong] { return fnHoldAndExitSave(oJong); }); };
     w.HiScores = [&oJong](int iType, int iSelect, const QString& sCaption, int iStartGame, QWidget* owner) {
@@ -64,13 +69,26 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         return bPlayGame;
     };
     w.StatisticsDelete = [&oJong](int iWhich, QWidget* owner) { StatisticsDelete_ShowForm(oJong, iWhich, owner); };
+    w.SelectTiles = [&oJong](bool& bStartNewGame, QWidget* owner) { return fnSelectTiles_ShowModal(oJong, bStartNewGame, owner); };
 
+    w.Plain[EWindow::NewsStartUp] = [](QWidget*) {
+        fnShowFormNewsStartUp(settingsFile(), fnWebNewsletter(), fnWebFacebook(), fnWebTwitter());
+    };
     w.Plain[EWindow::Statistics] = [&oJong](QWidget* owner) { Statistics_ShowForm(oJong, owner); };
     w.Plain[EWindow::ClearStatistics] = [&oJong](QWidget* owner) { ClearStatistics_ShowForm(oJong, owner); };
     w.Plain[EWindow::LogStatisticsDelete] = [&oJong](QWidget* owner) { LogStatisticsDelete_ShowForm(oJong, owner); };
     w.Plain[EWindow::About] = [&oJong](QWidget* owner) {
-        fnAbout_ShowForm(oJong, [](const QString& sSound, bool bOn) { if (bOn) playSound(sSound); }, owner);
+        fnAbout_ShowForm(oJong, [&oJong](const QString& sSound, bool bOn) { oJong.fnPlaySound(sSound, bOn); }, owner);
     };
+    w.Plain[EWindow::Options] = [&oJong, &oMenu](QWidget* owner) {
+        TOptionsActions actions;
+        actions.ClearStatistics = [&oMenu](QWidget* AOwner) { oMenu.ClearStatistics_ShowForm(AOwner); };
+        // "Test Sound" plays whatever the sound's own switch; the game's master switch still holds.
+        actions.PlaySound = [&oJong](const QString& sSound) { oJong.fnPlaySound(sSound, true); };
+        fnOptions_ShowForm(oJong, actions, owner);
+    };
+    w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
+    w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
@@ -103,6 +121,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         if (!config || !config->Player)
             return;
         TPlayersDialogActions actions;
+        // Over the players dialog, which is the modal window then.
+        actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
         actions.UpdatePlayerImage = [] {
             if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
                 current->Player->UpdatePlayerImage();
@@ -115,5 +135,5 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     TStatWindowHooks& stat = fnStatWindowHooks();
     stat.EndGame = [&oJong] { return oJong.fnEndGame(); };
     stat.StartGame = startGame;
-    stat.PlaySound = playSound;
+    stat.PlaySound = [&oJong](const QString& sSound, bool bSound) { oJong.fnPlaySound(sSound, bSound); };
 }

@@ -3,6 +3,7 @@
 #include "J_InfoPanels.h"
 #include "J_Main.h"
 #include "J_MenuWindows.h"
+#include "J_ProgramSetup.h"
 #include "J_SplashForm.h"
 #include "J_Startup.h"
 
@@ -12,9 +13,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessaline"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessaline"));
-    fnInstallFontSubstitutions();
+    fnSetUpApplication(app);
     fnSetMessageService(std::make_shared<C_TWidgetMessageService>());
 
     fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);

@@ -29,6 +29,12 @@ void BM_WinnableDeal_Board432(benchmark::State& state)
 }
 BENCHMARK(BM_WinnableDeal_Board432)->Unit(benchmark::kMicrosecond);
 
+void BM_WinnableDeal_AllFree432(benchmark::State& state)
+{
+    dealBoard(state, fnAllFreeLayout(432));
+}
+BENCHMARK(BM_WinnableDeal_AllFree432)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainDeal_Turtle144(benchmark::State& state)
 {
     TMahJong_Base engine;

@@ -64,12 +64,13 @@ void fl_RememberFolder(const QString& sKey, const QString& sFile)
     C_TIni().WriteString(kParameters, sKey, QFileInfo(sFile).absolutePath() + QLatin1Char('/'));
 }
 
-// A file of a kind is one whose extension is one of the kind's own; a name without one fits none.
+// A file of a kind is one whose extension is one of the kind's own. A name without an extension is
+// let through: what it holds is checked when it is read.
 bool fl_HasKindExtension(const TDialogKind& kind, const QString& sFile)
 {
     const QString sSuffix = QFileInfo(sFile).suffix();
     if (sSuffix.isEmpty())
-        return false;
+        return true;
     const QString sExt = QLatin1Char('.') + sSuffix;
     for (const QString& ext : kind.slExtensions)
         if (ext.compare(sExt, Qt::CaseInsensitive) == 0)

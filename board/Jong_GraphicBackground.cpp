@@ -14,6 +14,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDefaultBackground = 413;
@@ -96,9 +98,10 @@ void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
         const C_TIni* ini = settings();
         if (config && config->m_bFirstActivate && ini) {
             // Before the main window shows, its saved client size stands in for it, unless it was
-            // saved on a screen of another size.
-            width = ini->ReadInteger(kPreference, QStringLiteral("MainClientWidth"), -1);
-            height = ini->ReadInteger(kPreference, QStringLiteral("MainClientHeight"), -1);
+            // saved on a screen of another size. A saved size larger than the screen is damaged: the
+            // background is never larger than the screen.
+            width = ini->ReadInteger(kPreference, QStringLiteral("MainClientWidth"), -1, 1, std::max(m_iScreenWidth, 1));
+            height = ini->ReadInteger(kPreference, QStringLiteral("MainClientHeight"), -1, 1, std::max(m_iScreenHeight, 1));
             const int screenWidth = ini->ReadInteger(kPreference, QStringLiteral("ScreenWidth"), m_iScreenWidth);
             const int screenHeight = ini->ReadInteger(kPreference, QStringLiteral("ScreenHeight"), m_iScreenHeight);
             if (screenWidth != m_iScreenWidth || screenHeight != m_iScreenHeight)
@@ -160,7 +163,7 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
         QImage picture;
         if (!fnGraphicsPackLoadImage(kGraphicsPackBackgrounds, key, picture)) {
             if (!bEsempio) {
-                Util1::fnMsg(QStringLiteral("Error loading the Background: ") + key + QStringLiteral("\r")
+                Util1::fnMsg(QStringLiteral("Error loading the Background: ") + key + QStringLiteral("\n")
                              + QStringLiteral("Please install again Tessaline Graphics Pack"));
                 fnDeleteFile(dataFolder() + QStringLiteral("rnd_read.dat"));
                 useDefaultInstead();

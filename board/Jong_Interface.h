@@ -68,7 +68,7 @@ public:
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
-    // Sounds by resource name ("sound_new", "sound_pairing", ...); the switches are checked here.
+    // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
     // animation the paused board shows the bare background.
@@ -77,6 +77,8 @@ public:
     std::function<void(bool bAnimated)> m_oStartDealAnimation;
     std::function<bool()> m_oIsDealAnimationRunning;
     std::function<void()> m_oStartWinningAnimation;
+    // The options dialog's preview of a pattern for some seconds; false when it could not start.
+    std::function<bool(const QString& sWhichAnimation, int iSeconds)> m_oStartWinningAnimationPreview;
     // Called after the winning-animation flag was cleared: lets events run until the worker ended.
     std::function<void()> m_oWinningAnimationStopped;
     std::function<void(bool bShow)> m_oPauseAnimation;
@@ -112,6 +114,9 @@ public:
     QString fnCurrentPlayer() const { return m_sCurrentPlayer; }
     void fnUpdateStatusBar();
     void fnUpdateAllForms();
+    // The one gate of every sound: plays sName when its own switch bSound and the master switch
+    // m_bSounds_Enabled are both on.
+    void fnPlaySound(const QString& sName, bool bSound);
 
     // ======== the information panels and tile legends (Jong_InterfacePanels.cpp)
     // The main window's panels; nullptr without them.
@@ -180,6 +185,9 @@ public:
     bool fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int iScoreAfterMove);
     bool fnRestUndo();
     bool fnRedo();
+    // Whether an undo (a redo) would act now; otherwise it is refused with a beep.
+    bool fnCanUndo() const;
+    bool fnCanRedo() const;
 
     // ======== the bookmark of the running game (Jong_InterfaceBookmark.cpp)
     // Data folder + "stat_b01.dat".
@@ -191,6 +199,9 @@ public:
 
     // ======== hints, pause and reshuffle (Jong_InterfaceHelps.cpp)
     bool fnSuggestAMove(int iType, bool bRecountTilesLeft);
+    // Whether the Hint command would show anything: a running game with faces shown, outside the
+    // layout editor.
+    bool fnCanShowHint() const;
     void fnPauseGame(bool bStartPause);
     void PauseGame_Animation(bool bStartPause);
     bool fnReshuffle();
@@ -218,7 +229,6 @@ private:
     };
     // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
     bool fl_TileAt(int iX, int iY, THit& hit) const;
-    void fl_PlaySound(bool bSwitch, const QString& sSound);
     void fl_Wait(int iMilliseconds, bool bProcessMessages);
     // The whole board painted again with the selected tiles marked.
     void fl_RepaintBoard();

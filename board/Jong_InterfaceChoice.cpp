@@ -1,5 +1,6 @@
 // The choice of games: the recently played list and the two random-game commands.
 #include "C_App_Config.h"
+#include "C_FavoriteGames.h"
 #include "C_Random.h"
 #include "C_AppHooks.h"
 #include "C_TIni.h"
@@ -11,7 +12,6 @@
 namespace {
 
 const QString kLastPlayed = QStringLiteral("Last Played Games");
-const QString kFavorites = QStringLiteral("Favorite Games");
 
 C_TIni* settings()
 {
@@ -53,15 +53,9 @@ void TMahJong_interface::fnSaveLastPlayedGames(int iGame)
 int TMahJong_interface::fnRandomFavoriteGame()
 {
     QList<int> games;
-    if (const C_TIni* ini = settings()) {
-        for (int i = 0;; ++i) {
-            const QString sValue = ini->ReadString(kFavorites, QStringLiteral("Game") + fnIntToStrZero(i, 4), QString());
-            if (sValue.isEmpty())
-                break;
-            bool ok = false;
-            const int iGame = sValue.mid(2, 5).trimmed().toInt(&ok);
-            games << (ok ? iGame : 0);
-        }
+    for (const QString& sValue : fnReadFavoriteValues()) {
+        int iGame = 0;
+        games << (fnFavoriteValueGame(sValue, iGame) ? iGame : 0);
     }
     if (games.isEmpty())
         return -1;
@@ -76,7 +70,7 @@ bool TMahJong_interface::fnPlayRandomGame(int iWhichGames)
     if (iWhichGames == kRandomFromFavorites) {
         iGame = fnRandomFavoriteGame();
         if (iGame < 0) {
-            const auto answer = fnMessageService().Question(QStringLiteral("You haven't selected any favorite game.\r"
+            const auto answer = fnMessageService().Question(QStringLiteral("You haven't selected any favorite game.\n"
                                                                            "Do you want to select now your favorite games?"),
                                                             false);
             if (answer == C_TMessageService::Answer::Yes && m_oOrganizeFavorites)

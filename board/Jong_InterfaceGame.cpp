@@ -83,10 +83,10 @@ void TMahJong_interface::fnUpdateAllForms()
         fnAppUpdateAllForms();
 }
 
-void TMahJong_interface::fl_PlaySound(bool bSwitch, const QString& sSound)
+void TMahJong_interface::fnPlaySound(const QString& sName, bool bSound)
 {
-    if (bSwitch && m_oPlaySound)
-        m_oPlaySound(sSound);
+    if (bSound && m_bSounds_Enabled && m_oPlaySound)
+        m_oPlaySound(sName);
 }
 
 void TMahJong_interface::fl_Wait(int iMilliseconds, bool bProcessMessages)
@@ -215,9 +215,9 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
         }
 
         if (iStartType == kStartNew)
-            fl_PlaySound(m_bSound_New_Game, QStringLiteral("sound_new"));
+            fnPlaySound(QStringLiteral("sound_new"), m_bSound_New_Game);
         if (iStartType == kStartRestart)
-            fl_PlaySound(m_bSounds_Restart, QStringLiteral("sound_restart"));
+            fnPlaySound(QStringLiteral("sound_restart"), m_bSounds_Restart);
 
         if (m_bRandomBackground && !m_bFirstRandomBackground)
             fnRandomBackGround();
@@ -356,7 +356,7 @@ bool TMahJong_interface::fnEndGame()
 
     if (bWon) {
         fl_Wait(200, false);
-        fl_PlaySound(m_bSounds_Game_Won, QStringLiteral("sound_won"));
+        fnPlaySound(QStringLiteral("sound_won"), m_bSounds_Game_Won);
         if (m_oStartWinningAnimation)
             m_oStartWinningAnimation();
     }

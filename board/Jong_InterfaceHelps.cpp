@@ -13,6 +13,11 @@ namespace {
 constexpr int kHintShowMs = 800;
 } // namespace
 
+bool TMahJong_interface::fnCanShowHint() const
+{
+    return m_bStartGame && !m_bStartLayoutEditor && !fnIsMemoryTypeGame();
+}
+
 bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
 {
     if (!m_bStartGame || m_bStartLayoutEditor)

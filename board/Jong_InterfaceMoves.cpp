@@ -176,8 +176,9 @@ void TMahJong_interface::fl_HidePeek()
 bool TMahJong_interface::fl_MakeMoveOKRank(int iTile) const
 {
     const int iRank = fnTile2Rank(iTile);
+    // A tile without a key (below 0) matches nothing.
     for (int selected : {m_iTileSelected01, m_iTileSelected02, m_iTileSelected03, m_iTileSelected04})
-        if (selected > 0 && fnTile2Rank(selected) != iRank)
+        if (selected > 0 && (iRank < 0 || fnTile2Rank(selected) != iRank))
             return false;
     return true;
 }
@@ -261,11 +262,11 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             for (int i = 0; i < 2; ++i)
                 fnDrawTile(iTiles[i], kDrawRemoved, true, rects[i].left() - fnGetWidthShadowHighlight(),
                            rects[i].top() - fnGetHeightShadowHighlight(), -1, -1, -1, drawn);
-            fl_PlaySound(m_bSounds_Pairing, QStringLiteral("sound_pairing"));
+            fnPlaySound(QStringLiteral("sound_pairing"), m_bSounds_Pairing);
             if (m_oStartRemoveAnimation)
                 m_oStartRemoveAnimation(iTiles[0], rects[0], rects[1]);
         } else {
-            fl_PlaySound(m_bSounds_Pairing, QStringLiteral("sound_pairing"));
+            fnPlaySound(QStringLiteral("sound_pairing"), m_bSounds_Pairing);
             iMoveScore = 10;
             fl_Wait(100, false);
             for (int i = 0; i < iMatchNum; ++i) {

@@ -5,6 +5,7 @@
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
+#include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
         fl_SaveGrid(sSnapshot);
         sRecord = kHeadReshuffle + QStringLiteral("00000000") + sSnapshot;
     }
-    sRecord += fnIntToStrZero(iScoreBeforeMove, 12) + fnIntToStrZero(iScoreAfterMove, 12);
+    sRecord += fnLayoutScoreText(iScoreBeforeMove) + fnLayoutScoreText(iScoreAfterMove);
     m_slUndo.append(sRecord);
     m_sTileSelected01.clear();
     m_sTileSelected02.clear();
@@ -95,9 +96,19 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
     return true;
 }
 
+bool TMahJong_interface::fnCanUndo() const
+{
+    return m_bStartGame && !m_slUndo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iUndoOneLevel == 1);
+}
+
+bool TMahJong_interface::fnCanRedo() const
+{
+    return m_bStartGame && !m_slRedo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iRedoOneLevel == 1);
+}
+
 bool TMahJong_interface::fnRestUndo()
 {
-    if (!m_bStartGame || m_slUndo.isEmpty() || m_iUndoEnabled == 2 || (m_iUndoEnabled == 1 && m_iUndoOneLevel == 1)) {
+    if (!fnCanUndo()) {
         fnBeep();
         return false;
     }
@@ -110,7 +121,7 @@ bool TMahJong_interface::fnRestUndo()
     m_slRedo.append(sRecord);
     const TUndoRecord r = splitRecord(sRecord);
     fl_ClearSelection();
-    fl_PlaySound(m_bSounds_Undo, QStringLiteral("sound_undo"));
+    fnPlaySound(QStringLiteral("sound_undo"), m_bSounds_Undo);
 
     if (r.sHead.startsWith(kHeadMove)) {
         forEachPiece(r.sBody, [this](const QString& sPiece) {
@@ -149,7 +160,7 @@ bool TMahJong_interface::fnRestUndo()
 
 bool TMahJong_interface::fnRedo()
 {
-    if (!m_bStartGame || m_slRedo.isEmpty() || m_iUndoEnabled == 2 || (m_iUndoEnabled == 1 && m_iRedoOneLevel == 1)) {
+    if (!fnCanRedo()) {
         fnBeep();
         return false;
     }
@@ -163,7 +174,7 @@ bool TMahJong_interface::fnRedo()
         m_slUndo.append(sRecord);
         const TUndoRecord r = splitRecord(sRecord);
         fl_ClearSelection();
-        fl_PlaySound(m_bSounds_Redo, QStringLiteral("sound_redo"));
+        fnPlaySound(QStringLiteral("sound_redo"), m_bSounds_Redo);
 
         bool bScoreRead = false;
         int iScore = 0;

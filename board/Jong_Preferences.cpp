@@ -37,13 +37,6 @@ double readReal(const C_TIniFile& ini, const QString& section, const QString& ke
     return ok ? value : defaultValue;
 }
 
-// An integer inside [low, high], else the default.
-int readInRange(const C_TIniFile& ini, const QString& section, const QString& key, int defaultValue, int low, int high)
-{
-    const int value = ini.ReadInteger(section, key, defaultValue);
-    return value >= low && value <= high ? value : defaultValue;
-}
-
 bool isSizeLetter(const TMahJong_Base& oJong, const QString& sSize)
 {
     int width = 0, height = 0, border = 0;
@@ -92,7 +85,7 @@ void readBackground(C_TIniFile& ini, TMahJong_graphic& oJong)
         ini.UpdateFile();
         oJong.fnBackgroundResetToDefault();
     }
-    oJong.m_iBackgroundBmp = readInRange(ini, kPreference, QStringLiteral("Background_bmp"), kDefaultBackground, 0, 999);
+    oJong.m_iBackgroundBmp = ini.ReadInteger(kPreference, QStringLiteral("Background_bmp"), kDefaultBackground, 0, 999);
     oJong.m_iBackgroundFixed = readReal(ini, kPreference, QStringLiteral("Background_Fixed_Col2"), 0);
     oJong.m_iBackgroundCol = readReal(ini, kPreference, QStringLiteral("Background_Col2"), kDefaultBackgroundColour);
     if (oJong.m_iBackgroundCol == 0)
@@ -135,7 +128,7 @@ void fnReadPreferences(TMahJong_graphic& oJong)
     if (oJong.fnGameNumToName(oJong.m_iGameNum).isEmpty())
         oJong.m_iGameNum = 0;
     oJong.m_sLayoutFileName = ini.ReadString(kPreference, QStringLiteral("Game_name"), QString());
-    oJong.m_iUndoEnabled = readInRange(ini, kPreference, QStringLiteral("Undo_Enabled"), 0, 0, 2);
+    oJong.m_iUndoEnabled = ini.ReadInteger(kPreference, QStringLiteral("Undo_Enabled"), 0, 0, 2);
     oJong.m_bConfirmQuitGame = ini.ReadBool(kPreference, QStringLiteral("ConfirmQuitGame"), false);
     oJong.m_bConfirmEnterHiScores = ini.ReadBool(kPreference, QStringLiteral("ConfirmEnterHiScores"), true);
     oJong.m_iDealAnimationType = ini.ReadInteger(kPreference, QStringLiteral("Deal_Animation_Type"), 1);
@@ -148,7 +141,7 @@ void fnReadPreferences(TMahJong_graphic& oJong)
     oJong.m_iDisableStatistics = ini.ReadBool(kPreference, QStringLiteral("Disable_Statistics"), false) ? 1 : 0;
     if (TApplication_Config* config = fnAppConfig())
         config->CursorSet(ini.ReadInteger(kPreference, QStringLiteral("Cursor"), kDefaultCursor));
-    oJong.m_iRandomGameType = readInRange(ini, kSettings, QStringLiteral("Random_Game_Type"), 2, 1, 2);
+    oJong.m_iRandomGameType = ini.ReadInteger(kSettings, QStringLiteral("Random_Game_Type"), 2, 1, 2);
 }
 
 int fnAdvanceRunCounter()

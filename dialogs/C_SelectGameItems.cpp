@@ -50,10 +50,12 @@ QStringList fl_KeepFirstByKey(QStringList entries, int iKeep)
     return entries;
 }
 
-enum class EGroup { All, MahJong, Matching, MostPlayed, LessPlayed, Favorites, NotPlayed, Won, PlayedNotWon, Customized, New, None };
+enum class EGroup { All, MahJong, Matching, MostPlayed, LessPlayed, Favorites, NotPlayed, Won, PlayedNotWon, Customized, New, None, FirstLoad };
 
 EGroup fl_Group(const QString& sGroup)
 {
+    if (sGroup == kSelectGameFirstLoad)
+        return EGroup::FirstLoad;
     const int i = int(fnSelectGameGroups().indexOf(sGroup));
     return i < 0 ? EGroup::None : EGroup(i);
 }
@@ -83,11 +85,11 @@ QString FilterNum2Name(int iGroup)
     return iGroup >= 1 && iGroup <= groups.size() ? groups.at(iGroup - 1) : groups.first();
 }
 
-QStringList fnCreateSelectGameItems(const QString& sGroup, TMahJong_Base& engine)
+QStringList fnCreateSelectGameItems(const QString& sGroup, TMahJong_Base& engine, const QString& sPlayer)
 {
     const EGroup group = fl_Group(sGroup);
     const QStringList& slGames = engine.m_slGames;
-    C_SelectGameResults results(engine);
+    C_SelectGameResults results(engine, sPlayer);
     auto played = [&results](const QString& sLine, int& iWon, int& iLost) {
         iWon = iLost = 0;
         if (const int iGame = fl_LineNumber(sLine); iGame >= 0)
@@ -140,7 +142,10 @@ QStringList fnCreateSelectGameItems(const QString& sGroup, TMahJong_Base& engine
                 entries << sLine;
         }
         break;
-    case EGroup::Customized: {
+    case EGroup::Customized:
+    case EGroup::FirstLoad: {
+        if (group == EGroup::FirstLoad)
+            entries = slGames;
         QStringList slCustom;
         engine.fnCustomGame_List(slCustom);
         // A damaged index line names no layout file: it cannot be previewed or played.
@@ -158,7 +163,7 @@ QStringList fnCreateSelectGameItems(const QString& sGroup, TMahJong_Base& engine
     }
 
     if (group == EGroup::All || group == EGroup::MahJong || group == EGroup::Matching || group == EGroup::NotPlayed || group == EGroup::Won
-        || group == EGroup::PlayedNotWon)
+        || group == EGroup::PlayedNotWon || group == EGroup::FirstLoad)
         fl_SortCaseInsensitive(entries);
 
     QStringList items;

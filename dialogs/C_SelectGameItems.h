@@ -12,6 +12,11 @@ const QStringList& fnSelectGameGroups();
 int FilterName2Num(const QString& sGroup);
 QString FilterNum2Name(int iGroup);
 
-// The items of a group. The per-game statistics are opened once for the whole list; favourites and
-// custom layouts come from the settings and the custom-layout index.
-QStringList fnCreateSelectGameItems(const QString& sGroup, TMahJong_Base& engine);
+// Not a group of the combo: every built-in game and custom layout in name order, the flow view's
+// first display.
+inline const QString kSelectGameFirstLoad = QStringLiteral("First_Load");
+
+// The items of a group. The per-game statistics (of sPlayer, or of the current player when it is
+// empty) are opened once for the whole list; favourites and custom layouts come from the settings and
+// the custom-layout index.
+QStringList fnCreateSelectGameItems(const QString& sGroup, TMahJong_Base& engine, const QString& sPlayer = QString());

@@ -2,9 +2,9 @@
 
 #include "Stat_IniText.h"
 
-C_SelectGameResults::C_SelectGameResults(TMahJong_Base& engine)
+C_SelectGameResults::C_SelectGameResults(TMahJong_Base& engine, const QString& sPlayer)
     : m_oStatistics(engine)
-    , m_sPlayer(m_oStatistics.fnCurrentPlayer())
+    , m_sPlayer(sPlayer.isEmpty() ? m_oStatistics.fnCurrentPlayer() : sPlayer)
     , m_oFile(std::make_unique<TStatIniText>(m_oStatistics.fnStatPath(QStringLiteral("stat.dat"))))
 {
 }

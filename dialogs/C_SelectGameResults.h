@@ -10,7 +10,8 @@ class TStatIniText;
 
 class C_SelectGameResults {
 public:
-    explicit C_SelectGameResults(TMahJong_Base& engine);
+    // The results of sPlayer, or of the current player when it is empty.
+    explicit C_SelectGameResults(TMahJong_Base& engine, const QString& sPlayer = QString());
     ~C_SelectGameResults();
     C_SelectGameResults(const C_SelectGameResults&) = delete;
     C_SelectGameResults& operator=(const C_SelectGameResults&) = delete;

@@ -42,3 +42,12 @@ void TDlgForm::done(int result)
     fnAppUpdateAllForms();
     QDialog::done(result);
 }
+
+void fnDialogStepAside(QDialog& dialog, const std::function<void()>& fnWhileAway)
+{
+    dialog.QWidget::setVisible(false);
+    fnWhileAway();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}

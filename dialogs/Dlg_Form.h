@@ -2,6 +2,7 @@
 // Base of the small modal dialogs: a fixed client area, a title bar with only its close box, and
 // on closing the window hides itself and the game's windows repaint.
 #include <QDialog>
+#include <functional>
 
 class QToolButton;
 class QLabel;
@@ -19,3 +20,7 @@ public:
 public slots:
     void done(int result) override;
 };
+
+// Hides a dialog that runs modally while fnWhileAway runs, then shows it again. Its modal loop goes
+// on meanwhile (hiding it the usual way would end that loop).
+void fnDialogStepAside(QDialog& dialog, const std::function<void()>& fnWhileAway);

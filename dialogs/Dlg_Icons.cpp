@@ -51,6 +51,7 @@ TIconColours colours(TDlgIcon icon)
         return teal;
     case TDlgIcon::Trophy:
     case TDlgIcon::Question:
+    case TDlgIcon::Favorite:
         return gold;
     case TDlgIcon::GameLost:
     case TDlgIcon::Delete:
@@ -325,6 +326,24 @@ void drawSign(QPainter& p, TDlgIcon icon)
     case TDlgIcon::Question:
         drawLetter(p, QStringLiteral("?"), 40, QPointF(0, 1));
         break;
+    case TDlgIcon::Favorite: {
+        // A five-pointed star.
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? 22.0 : 9.5;
+            const qreal a = qDegreesToRadians(-90.0 + 36.0 * i);
+            const QPointF point(32 + radius * qCos(a), 33 + radius * qSin(a));
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
+        }
+        star.closeSubpath();
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPath(star);
+        break;
+    }
     }
 }
 

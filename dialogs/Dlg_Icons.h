@@ -28,6 +28,7 @@ enum class TDlgIcon {
     Twitter,
     Information,
     Question,
+    Favorite,
 };
 
 // A picture of size x size logical pixels at the given device pixel ratio.

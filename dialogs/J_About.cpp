@@ -6,7 +6,7 @@
 #include "C_WebAddresses.h"
 #include "Dlg_Icons.h"
 #include "Dlg_LinkLabel.h"
-#include "Dlg_ProgramInfo.h"
+#include "C_ProgramInfo.h"
 #include "Jong_Base.h"
 #include "TGraphicsPack.h"
 

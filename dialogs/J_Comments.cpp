@@ -24,7 +24,7 @@
 TfrmJComments::TfrmJComments(const TMahJong_Base& engine, const QString& sDataFolder, const QString& sPlayer, QWidget* parent)
     : TDlgForm(parent, 457, 421), m_oEngine(engine), m_sDataFolder(sDataFolder), m_sPlayer(sPlayer)
 {
-    setWindowTitle(QStringLiteral(" Comments"));
+    setWindowTitle(QStringLiteral("Comments"));
 
     auto* gameCaption = new QLabel(QStringLiteral("Comment for game:"), this);
     cboGames = new QComboBox(this);
@@ -138,7 +138,7 @@ void TfrmJComments::fnAppendLine(const QString& line)
 
 void TfrmJComments::tbClearClick()
 {
-    if (fnMessageService().Confirm(QStringLiteral("Delete all comments for the game:") + QLatin1Char('\r') + cboGames->currentText() +
+    if (fnMessageService().Confirm(QStringLiteral("Delete all comments for the game:") + QLatin1Char('\n') + cboGames->currentText() +
                                    QStringLiteral("?")))
         memComments->clear();
 }

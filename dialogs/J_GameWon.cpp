@@ -42,7 +42,7 @@ QString TGameWonRecord::fnGamesPlayed() const
 
 QString TGameWonRecord::fnWonLabel() const
 {
-    return QStringLiteral("Won: ") + QString::number(iWon) + QLatin1Char('\r') + QStringLiteral("Win Perc.: ") +
+    return QStringLiteral("Won: ") + QString::number(iWon) + QLatin1Char('\n') + QStringLiteral("Win Perc.: ") +
            percentText(fnStatPerc(iWon, iLost));
 }
 
@@ -138,8 +138,8 @@ void TfrmJGameWon::m_AggiornaGrafTot(int iGame, const QString& sPlayer)
     SeriesSingle->append(lost);
 
     auto* categories = new QBarCategoryAxis(chart);
-    // Axis labels are rich text: the carriage return becomes a line break.
-    const QString wonLabel = m_oRecord.fnWonLabel().replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    // Axis labels are rich text: the line break becomes a <br>.
+    const QString wonLabel = m_oRecord.fnWonLabel().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     categories->append({QStringLiteral("<center>") + wonLabel + QStringLiteral("</center>"), m_oRecord.fnLostLabel()});
     categories->setTruncateLabels(false);
     QFont labels = categories->labelsFont();

@@ -37,15 +37,6 @@ C_TIni* fl_Settings()
     return config ? config->Ini.get() : nullptr;
 }
 
-QImage fl_LibraryPicture(const QString& sName)
-{
-    QImage picture;
-    const TApplication_Config* config = fnAppConfig();
-    if (!fnAppResCaricaBmp(config ? config->m_hDllHandle : 0, picture, sName))
-        return QImage();
-    return picture;
-}
-
 // "#0.#": at most one decimal, none when it is 0.
 QString fl_Percent(double dValue)
 {
@@ -55,29 +46,10 @@ QString fl_Percent(double dValue)
     return QLocale().toString(dRounded, 'f', 1);
 }
 
-const char* const kBarStyle = R"(
-QLabel { color: #F6E7C8; }
-QLabel#lblPageNumber { font-weight: bold; min-width: 64px; }
-QPushButton {
-    color: #FBEFD6; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8A2C20, stop:1 #5E1610);
-    border: 1px solid #C9A24E; border-radius: 5px; padding: 4px 14px;
-}
-QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #A3392A, stop:1 #6E1C14); }
-QPushButton:pressed { background: #4A100B; }
-QPushButton:disabled { color: #A88778; border-color: #7D5A3A; background: #5A1E17; }
-QComboBox {
-    color: #3A0A06; background: #FBF3E2; border: 1px solid #C9A24E; border-radius: 5px; padding: 3px 10px;
-    min-width: 210px;
-}
-QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 22px; border: none;
-    border-left: 1px solid #D9C08C; }
-QComboBox QAbstractItemView { color: #3A0A06; background: #FFFAF0; selection-background-color: #8A2C20; selection-color: #FFF4DE; }
-QCheckBox { color: #F6E7C8; spacing: 6px; }
-)";
-
 } // namespace
 
-TfrmJSelectGame::TfrmJSelectGame(TMahJong_Base& engine, QWidget* parent) : QDialog(parent), m_oEngine(engine)
+TfrmJSelectGame::TfrmJSelectGame(TMahJong_Base& engine, QWidget* parent)
+    : TfrmJPagedPicker(QStringLiteral("Select a Game"), parent), m_oEngine(engine)
 {
     FormCreate();
 }
@@ -103,16 +75,6 @@ QSize TfrmJSelectGame::fnDefaultClientSize(int W, int H)
 
 void TfrmJSelectGame::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Select a Game"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setMinimumSize(kMinWidth, kMinHeight);
-    setStyleSheet(QString::fromLatin1(kBarStyle));
-
-    QFont barFont(fnGetHeaderFontName());
-    barFont.setPixelSize(13);
-
-    imgMain = new C_TPictureWidget(this);
     imgMain->OnMouseMove = [this](int x, int y) { imgMainMouseMove(x, y); };
     imgMain->OnMouseDown = [this](int x, int y) { imgMainMouseDown(x, y); };
     imgMain->OnDblClick = [this] { imgMainDblClick(); };
@@ -122,40 +84,11 @@ void TfrmJSelectGame::FormCreate()
             return;
         imgMainMouseMove(-1, -1);
     };
-    ImageAnimate = new C_TPictureWidget(imgMain);
-    ImageAnimate->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ImageAnimate->hide();
 
-    imgTop = new C_TStretchedBar(this);
-    imgTop->setFont(barFont);
-    lblSelect = new QLabel(QStringLiteral("Select:"), imgTop);
-    lblSelect->setFont(barFont);
-    cboFilter = new C_TArrowComboBox(imgTop);
-    cboFilter->setFont(barFont);
-    cboFilter->setMaxVisibleItems(15);
     cboFilter->addItems(fnSelectGameGroups());
     connect(cboFilter, &QComboBox::currentIndexChanged, this, [this] { cboFilterPropertiesChange(); });
-    btnFlowView = new QPushButton(QStringLiteral("Flow View"), imgTop);
-    btnFlowView->setFont(barFont);
+    btnFlowView = BarButton(QStringLiteral("Flow View"), imgTop);
     connect(btnFlowView, &QPushButton::clicked, this, [this] { btnFlowViewClick(); });
-
-    imgBottom = new C_TStretchedBar(this);
-    btnPageNumPrev = new QPushButton(QStringLiteral("Previous page"), imgBottom);
-    btnPageNumNext = new QPushButton(QStringLiteral("Next page"), imgBottom);
-    lblPageNumber = new QLabel(imgBottom);
-    lblPageNumber->setObjectName(QStringLiteral("lblPageNumber"));
-    lblPageNumber->setAlignment(Qt::AlignCenter);
-    chkAnimated = new QCheckBox(QStringLiteral("Animated"), imgBottom);
-    for (QWidget* w : {static_cast<QWidget*>(btnPageNumPrev), static_cast<QWidget*>(btnPageNumNext),
-                       static_cast<QWidget*>(lblPageNumber), static_cast<QWidget*>(chkAnimated)})
-        w->setFont(barFont);
-    connect(btnPageNumPrev, &QPushButton::clicked, this, [this] { btnPageNumPrevClick(); });
-    connect(btnPageNumNext, &QPushButton::clicked, this, [this] { btnPageNumNextClick(); });
-    // Enter never presses a bar button: the window reacts to no keys of its own.
-    for (QPushButton* button : {btnFlowView, btnPageNumPrev, btnPageNumNext}) {
-        button->setAutoDefault(false);
-        button->setCursor(Qt::PointingHandCursor);
-    }
 
     rectPanelInfo = new TSelectGameInfoPanel(this);
     rectPanelInfo->OnMouseDown = [this] { rectPanelInfoMouseDown(); };
@@ -164,22 +97,11 @@ void TfrmJSelectGame::FormCreate()
     TimerPanelInfo->setInterval(kPanelDelayMs);
     connect(TimerPanelInfo, &QTimer::timeout, this, [this] { TimerPanelInfoTimer(); });
 
-    FloatAnimationX = new QVariantAnimation(this);
-    FloatAnimationX->setDuration(kSlideMs);
-    FloatAnimationX->setEasingCurve(QEasingCurve::OutCubic);
-    connect(FloatAnimationX, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        ImageAnimate->move(int(std::lround(value.toDouble())), 0);
-    });
-    connect(FloatAnimationX, &QVariantAnimation::finished, this, [this] { FloatAnimationXFinish(); });
-
     ml_GameTime = {QStringLiteral("Long"), QStringLiteral("Medium"), QStringLiteral("Quick")};
     ml_Win = {QStringLiteral("Very high"), QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low"), QStringLiteral("Very low")};
     FPanelInfoLeft = FPanelInfoTop = FPanelInfoItemNumber = -1;
     m_bOKClick = false;
     m_iGameNum = -1;
-    FFirstDisplay = true;
-    imgTop->SetPicture(fl_LibraryPicture(QStringLiteral("sel_game_top")));
-    imgBottom->SetPicture(fl_LibraryPicture(QStringLiteral("sel_game_bottom")));
 }
 
 void TfrmJSelectGame::CreateVar()
@@ -203,27 +125,13 @@ void TfrmJSelectGame::CreateVar()
 void TfrmJSelectGame::ReadSettings()
 {
     const C_TIni* ini = fl_Settings();
-    const QSize defaultClient = fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight());
-    auto readInt = [ini](const char* key, int iDefault) {
-        return ini ? ini->ReadInteger(kPreference, QString::fromLatin1(key), iDefault) : iDefault;
-    };
-    auto readText = [ini](const char* key, const QString& sDefault) {
-        return ini ? ini->ReadString(kPreference, QString::fromLatin1(key), sDefault) : sDefault;
-    };
-    FItemWidth = readInt("Select_Game_ItemWidth", C_JCreateGamesPreview::kBmpWidth_SaveDisk);
-    FItemHeight = readInt("Select_Game_ItemHeight", C_JCreateGamesPreview::kBmpHeight_SaveDisk);
+    FItemWidth = ini ? ini->ReadInteger(kPreference, QStringLiteral("Select_Game_ItemWidth"), C_JCreateGamesPreview::kBmpWidth_SaveDisk)
+                     : C_JCreateGamesPreview::kBmpWidth_SaveDisk;
+    FItemHeight = ini ? ini->ReadInteger(kPreference, QStringLiteral("Select_Game_ItemHeight"), C_JCreateGamesPreview::kBmpHeight_SaveDisk)
+                      : C_JCreateGamesPreview::kBmpHeight_SaveDisk;
     m_oPreviewImages->FItemWidth = FItemWidth;
     m_oPreviewImages->FItemHeight = FItemHeight;
-    chkAnimated->setChecked(readText("Select_Game_Animated", QStringLiteral("Y")) == QLatin1String("Y"));
-
-    move(readInt("Select_Game_Left", 50), readInt("Select_Game_Top", 50));
-    const int iClientWidth = readInt("Select_Game_ClientWidth", defaultClient.width());
-    const int iClientHeight = readInt("Select_Game_ClientHeight", defaultClient.height());
-    resize(std::max(kMinWidth, iClientWidth), std::max(kMinHeight, iClientHeight));
-    if (readText("Select_Game_Maximized", QStringLiteral("N")) == QLatin1String("Y"))
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+    ReadWindowPlace(QStringLiteral("Select_Game"), fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()), false);
 }
 
 void TfrmJSelectGame::CreateItemsList()
@@ -235,150 +143,38 @@ void TfrmJSelectGame::CreateItemsList()
 
 // ---------------------------------------------------------------- layout
 
-void TfrmJSelectGame::showEvent(QShowEvent* event)
+C_TSelectImages* TfrmJSelectGame::Grid() const
 {
-    QDialog::showEvent(event);
-    if (FFirstDisplay) {
-        FFirstDisplay = false;
-        m_FormResize(true);
-    }
+    return m_oPreviewImages.get();
 }
 
-void TfrmJSelectGame::resizeEvent(QResizeEvent* event)
+void TfrmJSelectGame::PlaceBarControls(int iWidth, int iTopMiddle, int /*iBottomMiddle*/)
 {
-    QDialog::resizeEvent(event);
-    PanelInfoSetVisibleFalse();
-    if (!FFirstDisplay)
-        m_FormResize(false);
-}
-
-void TfrmJSelectGame::ResizeControls()
-{
-    const int W = width();
-    const int iTopMiddle = kTopBarHeight / 2 - 1;
-    lblSelect->adjustSize();
-    lblSelect->move(10, iTopMiddle - lblSelect->height() / 2);
-    cboFilter->adjustSize();
-    cboFilter->move(lblSelect->geometry().right() + 8, iTopMiddle - cboFilter->height() / 2);
     btnFlowView->adjustSize();
-    btnFlowView->move(W - 10 - btnFlowView->width(), iTopMiddle - btnFlowView->height() / 2);
-
-    const int iBottomMiddle = kBottomBarHeight / 2 + 1;
-    lblPageNumber->adjustSize();
-    lblPageNumber->move((W - lblPageNumber->width()) / 2, iBottomMiddle - lblPageNumber->height() / 2);
-    btnPageNumPrev->adjustSize();
-    btnPageNumPrev->move(lblPageNumber->x() - 3 - btnPageNumPrev->width(), iBottomMiddle - btnPageNumPrev->height() / 2);
-    btnPageNumNext->adjustSize();
-    btnPageNumNext->move(lblPageNumber->geometry().right() + 1 + 3, iBottomMiddle - btnPageNumNext->height() / 2);
-    chkAnimated->adjustSize();
-    chkAnimated->move(W - 14 - chkAnimated->width(), iBottomMiddle - chkAnimated->height() / 2);
+    btnFlowView->move(iWidth - 10 - btnFlowView->width(), iTopMiddle - btnFlowView->height() / 2);
 }
 
-void TfrmJSelectGame::m_FormResize(bool bForce)
+void TfrmJSelectGame::HideTransient()
 {
-    if (!m_oPreviewImages || (!isVisible() && !bForce))
-        return;
-    C_JSelectImages& grid = *m_oPreviewImages;
-    const int W = width();
-    const int H = height();
-    imgTop->setGeometry(0, 0, W, kTopBarHeight);
-    imgBottom->setGeometry(0, H - kBottomBarHeight, W, kBottomBarHeight);
-    grid.FToolbarBottom = kTopBarHeight;
-    grid.FStatusBarTop = H - kBottomBarHeight;
-    ResizeControls();
+    PanelInfoSetVisibleFalse();
+}
 
-    int iWidth = W;
-    int iHeight = grid.FStatusBarTop - grid.FToolbarBottom;
-    imgMain->setGeometry(0, kTopBarHeight, W, iHeight);
-    grid.FormResizeEvent(iWidth, iHeight);
-    grid.WidthImage = iWidth;
-    grid.HeightImage = iHeight;
-
-    grid.PaintImage();
-    ShowBuffer();
-    imgTop->raise();
-    imgBottom->raise();
+void TfrmJSelectGame::AfterLayout()
+{
     rectPanelInfo->raise();
-    UpdatePageButtons();
-    FItemWidth = grid.FItemWidth;
-    FItemHeight = grid.FItemHeight;
-    ImageAnimate->setGeometry(0, 0, iWidth, iHeight);
+    FItemWidth = m_oPreviewImages->FItemWidth;
+    FItemHeight = m_oPreviewImages->FItemHeight;
 }
 
-void TfrmJSelectGame::ShowBuffer()
-{
-    imgMain->SetPicture(m_oPreviewImages->FimgBufferList);
-}
-
-void TfrmJSelectGame::UpdatePageButtons()
-{
-    if (!m_oPreviewImages)
-        return;
-    const C_JSelectImages& grid = *m_oPreviewImages;
-    btnPageNumPrev->setEnabled(grid.FPageNumber != 1);
-    btnPageNumNext->setEnabled(grid.FPageNumber < grid.FNumberOfPages);
-    lblPageNumber->setText(QString::number(grid.FPageNumber) + QLatin1Char('/')
-                           + QString::number(std::max(grid.FNumberOfPages, grid.FPageNumber)));
-    if (isVisible())
-        ResizeControls();
-}
-
-// ---------------------------------------------------------------- groups and pages
+// ---------------------------------------------------------------- groups
 
 void TfrmJSelectGame::cboFilterPropertiesChange()
 {
     if (!m_oPreviewImages)
         return;
-    PanelInfoSetVisibleFalse();
     m_oPreviewImages->FSortType = cboFilter->currentIndex();
     CreateItemsList();
-    m_oPreviewImages->FPageNumber = 1;
-    UpdatePageButtons();
-    m_FormResize(false);
-}
-
-void TfrmJSelectGame::btnPageNumPrevClick()
-{
-    ShowPage(-1);
-}
-
-void TfrmJSelectGame::btnPageNumNextClick()
-{
-    ShowPage(+1);
-}
-
-void TfrmJSelectGame::ShowPage(int iDirection)
-{
-    if (!m_oPreviewImages)
-        return;
-    C_JSelectImages& grid = *m_oPreviewImages;
-    if (rectPanelInfo->isVisible() || TimerPanelInfo->isActive())
-        PanelInfoSetVisibleFalse();
-    grid.FPageNumber = std::max(1, grid.FPageNumber + iDirection);
-    UpdatePageButtons();
-    grid.LoadVar();
-    grid.PaintImage();
-    if (!chkAnimated->isChecked() || !isVisible()) {
-        ShowBuffer();
-        return;
-    }
-    // The new page slides in over the old one: from the right for the next page, from the left for the previous.
-    FloatAnimationX->stop();
-    const int iStart = iDirection > 0 ? imgMain->width() : -imgMain->width();
-    ImageAnimate->setGeometry(iStart, 0, grid.FimgBufferList.width(), grid.FimgBufferList.height());
-    ImageAnimate->SetPicture(grid.FimgBufferList);
-    ImageAnimate->show();
-    ImageAnimate->raise();
-    FloatAnimationX->setStartValue(double(iStart));
-    FloatAnimationX->setEndValue(0.0);
-    FloatAnimationX->start();
-}
-
-void TfrmJSelectGame::FloatAnimationXFinish()
-{
-    if (m_oPreviewImages)
-        ShowBuffer();
-    ImageAnimate->hide();
+    FilterChanged();
 }
 
 // ---------------------------------------------------------------- hover and the information panel
@@ -548,20 +344,10 @@ void TfrmJSelectGame::WriteSettings()
     C_TIni* ini = fl_Settings();
     if (!ini)
         return;
-    const bool bMaximized = isMaximized();
-    if (!bMaximized) {
-        ini->WriteInteger(kPreference, QStringLiteral("Select_Game_Left"), x());
-        ini->WriteInteger(kPreference, QStringLiteral("Select_Game_Top"), y());
-        ini->WriteInteger(kPreference, QStringLiteral("Select_Game_Width"), frameGeometry().width());
-        ini->WriteInteger(kPreference, QStringLiteral("Select_Game_Height"), frameGeometry().height());
-    }
-    ini->WriteInteger(kPreference, QStringLiteral("Select_Game_ClientWidth"), width());
-    ini->WriteInteger(kPreference, QStringLiteral("Select_Game_ClientHeight"), height());
+    WriteWindowPlace(QStringLiteral("Select_Game"));
     ini->WriteInteger(kPreference, QStringLiteral("Select_Game_Filter"), FilterName2Num(cboFilter->currentText()));
     ini->WriteInteger(kPreference, QStringLiteral("Select_Game_ItemWidth"), FItemWidth);
     ini->WriteInteger(kPreference, QStringLiteral("Select_Game_ItemHeight"), FItemHeight);
-    ini->WriteString(kPreference, QStringLiteral("Select_Game_Animated"), chkAnimated->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-    ini->WriteString(kPreference, QStringLiteral("Select_Game_Maximized"), bMaximized ? QStringLiteral("Y") : QStringLiteral("N"));
     if (m_bOKClick) {
         ini->WriteInteger(kPreference, QStringLiteral("Game"), m_iGameNum);
         ini->WriteString(kPreference, QStringLiteral("Game_Name"), m_oEngine.fnGameNumToName(m_iGameNum));

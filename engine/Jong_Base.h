@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +31,8 @@ constexpr int kCellRemovedAnchor = -1;
 constexpr int kCellRemovedOther = -2;
 
 using TJongGridCells = int32_t[kJongGridAlloc][kJongGridAlloc];
+// Per level, the columns that may hold a non-zero cell.
+using TJongGridColumns = std::array<std::bitset<kJongGridAlloc>, kJongLevels + 1>;
 
 // A position taken by the winnable shuffle's group search: level, weight, column, row.
 // Ordered as its 12-character text form (level 2, weight 4, x 3, y 3) would sort.
@@ -51,6 +55,7 @@ struct TJongPaintEntry {
 };
 
 struct TJongSnapshotCell; // Jong_LayoutFileFormat.h
+class TJongMatchSearch;  // Jong_MatchSearch.h
 
 // An anchor met by a scan: its cell value and place.
 struct TJongAnchor {
@@ -100,7 +105,9 @@ public:
     int m_i3DTileHeight = 0;
     int m_iEditorTileNum = 0;
 
-    // ---- grid: m_iGridTile01[level][x][y], all 1-based; held on the heap (about 1 MB)
+    // ---- grid: m_iGridTile01[level][x][y], all 1-based; held on the heap (about 1 MB).
+    // Written through fnCreateTile, fnDeleteTile and the engine's other writers, which keep the
+    // column summary below; code that writes cells directly calls fnGridWritten() afterwards.
     int m_iGridMax = 0;
     int m_iGridX01[kJongGridSize + 1] = {};
     int m_iGridY01[kJongGridSize + 1] = {};
@@ -304,6 +311,11 @@ public:
     std::vector<TJongAnchor> fnListAnchors(int iLevelStart, int iLevelEnd, int iMaxX, int iMaxY) const;
     // Whether any of rows 1..iMaxY of a column holds a non-zero cell.
     bool fnColumnHoldsCells(int iLevel, int iX, int iMaxY) const;
+    // After cells were written directly: every column counts as possibly holding cells again.
+    void fnGridWritten();
+    // Which columns of each level may hold cells; set back only together with the cells it describes.
+    const TJongGridColumns& fnGridColumns() const { return m_bsGridColumns; }
+    void fnSetGridColumns(const TJongGridColumns& columns) { m_bsGridColumns = columns; }
 
     // ======== tile numbers and faces (Jong_Tiles.cpp)
     void fnCreateArrayTilesNumToBitmap();
@@ -338,9 +350,10 @@ public:
 
     // ======== match search and hints (Jong_Hints.cpp)
     bool fl_SuggestAMove(int iType, int& iTile1, int& iTile2, int& iTile3, int& iTile4, bool bRecountTilesLeft);
-    // Partner search for the free tile iTile1 among the free anchors of this search.
+    // Partner search for the tile iTile1 among the free anchors of this search, whose index of the
+    // two texts oSearch keeps.
     bool fl2_SuggestAMove(int iNumTile, int& iTile1, int& iTile2, int& iTile3, int& iTile4, QString& sPrevMatches,
-                          QString& sPrevSuggests, const std::vector<TJongAnchor>& freeTiles);
+                          QString& sPrevSuggests, TJongMatchSearch& oSearch);
     void fnAddPreviousSuggestMoves(int iTile1, int iTile2, int iTile3, int iTile4);
     bool fnIsOneTileSelected(int& iTileSelected) const;
 
@@ -446,14 +459,17 @@ public:
     void fnClearStatisSession();
 
 private:
+    // Columns of each level that may hold a non-zero cell (a superset of those that do), so that
+    // scans pass over the empty part of the grid without reading it.
+    TJongGridColumns m_bsGridColumns;
+    void fl_MarkColumns(int iLevel, int iX, int iWidth) { for (int x = iX; x < iX + iWidth; ++x) m_bsGridColumns[iLevel].set(x); }
+
     void fl_CreateArrayTilesNumToBitmap(int iFirst, int iLast, int iFirstFace, int iNumbersPerFace, int* table);
     int fl_GridLimit(int iLimit) const;
     void fl_SetBlock(int iLevel, int iX, int iY, int iAnchor, int iOther);
     bool fl_CanRemoveNow(const char* sErrorCode) const;
-    void fl_BuildGroups(int iMatchNum, const std::vector<TJongAnchor>& freeTiles);
+    void fl_BuildGroups(int iMatchNum, const std::vector<TJongAnchor>& freeTiles, const TJongMatchSearch& oSearch);
     bool fl_AnswerFromMatchList(int iRecordLength, int& iTile1, int& iTile2, int& iTile3, int& iTile4);
-    void fl_STW_FindAvailable(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd,
-                              std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const;
     std::vector<int> fl_STW_KeyNumbers(int iPositionsNeeded) const;
     bool fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge);
 };

@@ -110,10 +110,11 @@ bool TMahJong_Base::fnCustomGame_SaveName(const QString& sLayoutName, int& iGame
 
     // The counter only grows. A lost or damaged counter must not hand out a number that is
     // still in the index or still has a layout file.
+    // A counter that is not a number of at most 5 digits is damaged and counts as -1 like any unreadable one.
     const QStringList counter = readLines(folder + QStringLiteral("cl2.dat"));
     bool counterOk = false;
     int last = counter.isEmpty() ? 0 : counter.first().trimmed().toInt(&counterOk);
-    if (!counter.isEmpty() && !counterOk)
+    if (!counter.isEmpty() && (!counterOk || last < 0 || last > kLastCustomGame))
         last = -1;
     for (const QString& line : index)
         last = std::max(last, indexNumber(line));

@@ -102,22 +102,33 @@ std::vector<int> fnGameNumber2Deck(const QString& sShuffleNumber)
     return deck;
 }
 
-bool fnGameNumber2TilesArray(int iTilesNum, QStringList& sl, const QString& sShuffleNumber)
+bool fnGameNumber2Tiles(int iTilesNum, std::vector<int>& tiles, const QString& sShuffleNumber)
 {
-    sl.clear();
+    tiles.clear();
     if (iTilesNum < 0 || iTilesNum > kJongMaxTiles) {
         Util1::fnMsg(QStringLiteral("E:N2T01 - Error Tiles Number. 0 - %1").arg(iTilesNum));
         return false;
     }
-    const std::vector<int> deck = fnGameNumber2Deck(sShuffleNumber);
-    for (int n : deck)
+    tiles.reserve(iTilesNum);
+    for (int n : fnGameNumber2Deck(sShuffleNumber))
         if (n <= iTilesNum)
-            sl.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
-    if (sl.size() != iTilesNum) {
-        Util1::fnMsg(QStringLiteral("E:N2T01 - Error Tiles Number. %1 - %2").arg(sl.size()).arg(iTilesNum));
+            tiles.push_back(n);
+    if (static_cast<int>(tiles.size()) != iTilesNum) {
+        Util1::fnMsg(QStringLiteral("E:N2T01 - Error Tiles Number. %1 - %2").arg(tiles.size()).arg(iTilesNum));
+        tiles.clear();
         return false;
     }
     return true;
+}
+
+bool fnGameNumber2TilesArray(int iTilesNum, QStringList& sl, const QString& sShuffleNumber)
+{
+    sl.clear();
+    std::vector<int> tiles;
+    const bool ok = fnGameNumber2Tiles(iTilesNum, tiles, sShuffleNumber);
+    for (int n : tiles)
+        sl.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    return ok;
 }
 
 void TMahJong_Base::fnRandomGameNumber()
@@ -130,8 +141,8 @@ void TMahJong_Base::fnRandomGameNumber()
 
 bool TMahJong_Base::fnShuffleTiles()
 {
-    QStringList order;
-    if (!fnGameNumber2TilesArray(m_iTilesTotal, order, m_sShuffleNumber))
+    std::vector<int> numbers;
+    if (!fnGameNumber2Tiles(m_iTilesTotal, numbers, m_sShuffleNumber))
         return false;
 
     // A tile is known by its anchor value; number the tiles in the order their first cell is met.
@@ -155,7 +166,7 @@ bool TMahJong_Base::fnShuffleTiles()
                 if (id < 0)
                     continue;
                 if (tileIndex[id] < 0) {
-                    if (static_cast<int>(firstSeen.size()) >= order.size()) {
+                    if (firstSeen.size() >= numbers.size()) {
                         // Checked before anything is written, so the board stays as it was.
                         Util1::fnMsg(QStringLiteral("E:ST01 - Error Tiles Count"));
                         return false;
@@ -167,9 +178,6 @@ bool TMahJong_Base::fnShuffleTiles()
             }
         }
 
-    std::vector<int> numbers;
-    for (const QString& entry : order)
-        numbers.push_back(entry.toInt());
     for (int level = 1; level <= kJongTileLevels; ++level)
         for (int x = 1; x <= kJongGridSize; ++x) {
             if (!fnColumnHoldsCells(level, x, kJongGridSize))
@@ -185,7 +193,7 @@ bool TMahJong_Base::fnShuffleTiles()
         }
 
     bool clean = true;
-    if (static_cast<int>(firstSeen.size()) != order.size()) {
+    if (firstSeen.size() != numbers.size()) {
         Util1::fnMsg(QStringLiteral("E:ST02 - Error Tiles Count"));
         clean = false;
     }

@@ -23,6 +23,9 @@ QString fnNormalizeShuffleNumber(const QString& s);
 // The full deck for a shuffle number: every number 1..468 once, in deal order. Empty when the
 // number holds anything but digits.
 std::vector<int> fnGameNumber2Deck(const QString& sShuffleNumber);
+// The deal order for iTilesNum tiles: the tile numbers 1..iTilesNum in deal order. False (empty
+// list, a message shown) for a tile count outside 0..432 or a number that is not digits.
+bool fnGameNumber2Tiles(int iTilesNum, std::vector<int>& tiles, const QString& sShuffleNumber);
 // Clears the list and fills it with the deal order for iTilesNum tiles ("001", "002", ...).
 // False (empty list) for a tile count outside 0..432 or a number that is not digits.
 bool fnGameNumber2TilesArray(int iTilesNum, QStringList& sl, const QString& sShuffleNumber);

@@ -129,6 +129,8 @@ bool TMahJong_Base::fnFindFirstLastGrids(int& iFirstGridX, int& iLastGridX, int&
     bool found = false;
     for (int level = 1; level <= kJongTileLevels; ++level)
         for (int x = 1; x <= m_iGridMaxX; ++x) {
+            if (!fnColumnHoldsCells(level, x, m_iGridMaxY))
+                continue;
             const int32_t* column = m_iGridTile01[level][x];
             for (int y = 1; y <= m_iGridMaxY; ++y) {
                 if (!isAnchorOrRemovedAnchor(column[y]))
@@ -197,7 +199,9 @@ bool TMahJong_Base::fnLayoutGridCenter(bool bMessages, bool bCenterPixels, bool 
 bool TMahJong_Base::fl_LayoutMove(int iAddX, int iAddY, bool bMessages)
 {
     for (int level = 1; level <= kJongTileLevels; ++level)
-        for (int x = 1; x <= kJongGridSize; ++x)
+        for (int x = 1; x <= kJongGridSize; ++x) {
+            if (!fnColumnHoldsCells(level, x, kJongGridSize))
+                continue;
             for (int y = 1; y <= kJongGridSize; ++y) {
                 if (!holdsTileOrRemovedTile(m_iGridTile01[level][x][y]))
                     continue;
@@ -218,17 +222,31 @@ bool TMahJong_Base::fl_LayoutMove(int iAddX, int iAddY, bool bMessages)
                     return false;
                 }
             }
+        }
 
-    auto moved = std::make_unique<TJongGridCells[]>(kJongTileLevels + 1);
-    for (int level = 1; level <= kJongTileLevels; ++level)
+    // Only the columns that hold cells move; what is not a tile or a removed tile is dropped.
+    constexpr size_t kColumnBytes = sizeof(int32_t) * kJongGridAlloc;
+    std::vector<int32_t> saved;
+    for (int level = 1; level <= kJongTileLevels; ++level) {
+        std::vector<int> columns;
         for (int x = 1; x <= kJongGridSize; ++x)
-            for (int y = 1; y <= kJongGridSize; ++y) {
-                const int v = m_iGridTile01[level][x][y];
-                if (holdsTileOrRemovedTile(v))
-                    moved[level][x + iAddX][y + iAddY] = v;
-            }
-    for (int level = 1; level <= kJongTileLevels; ++level)
-        std::memcpy(m_iGridTile01[level], moved[level], sizeof(TJongGridCells));
+            if (fnColumnHoldsCells(level, x, kJongGridSize))
+                columns.push_back(x);
+        saved.resize(columns.size() * kJongGridAlloc);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            std::memcpy(&saved[i * kJongGridAlloc], m_iGridTile01[level][columns[i]], kColumnBytes);
+            std::memset(m_iGridTile01[level][columns[i]], 0, kColumnBytes);
+        }
+        m_bsGridColumns[level].reset();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int32_t* column = &saved[i * kJongGridAlloc];
+            for (int y = 1; y <= kJongGridSize; ++y)
+                if (holdsTileOrRemovedTile(column[y])) {
+                    m_iGridTile01[level][columns[i] + iAddX][y + iAddY] = column[y];
+                    fl_MarkColumns(level, columns[i] + iAddX, 1);
+                }
+        }
+    }
     m_bLayoutSaved = false;
     return true;
 }

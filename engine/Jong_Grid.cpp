@@ -23,6 +23,8 @@ int TMahJong_Base::fl_GridLimit(int iLimit) const
 void TMahJong_Base::fnClearGridTile()
 {
     std::memset(m_iGridTile01.get(), 0, sizeof(TJongGridCells) * (kJongLevels + 1));
+    for (auto& columns : m_bsGridColumns)
+        columns.reset();
     std::fill(std::begin(m_iLevelsNumTiles), std::end(m_iLevelsNumTiles), 0);
     m_iTilesTotal = 0;
     m_iTilesLeft = 0;
@@ -36,6 +38,14 @@ void TMahJong_Base::fl_SetBlock(int iLevel, int iX, int iY, int iAnchor, int iOt
     m_iGridTile01[iLevel][iX + 1][iY] = iOther;
     m_iGridTile01[iLevel][iX][iY + 1] = iOther;
     m_iGridTile01[iLevel][iX + 1][iY + 1] = iOther;
+    if (iAnchor != 0 || iOther != 0)
+        fl_MarkColumns(iLevel, iX, 2);
+}
+
+void TMahJong_Base::fnGridWritten()
+{
+    for (auto& columns : m_bsGridColumns)
+        columns.set();
 }
 
 bool TMahJong_Base::fnCreateTile(int iGridLevel, int iGridX1, int iGridY1, int iTileNum)
@@ -98,20 +108,21 @@ bool TMahJong_Base::fnDeleteTileNum(int iTileNum)
     const int maxY = fl_GridLimit(m_iGridMax - 2);
     for (int level = 1; level <= kJongTileLevels; ++level)
         for (int x = 1; x <= maxX; ++x)
-            for (int y = 1; y <= maxY; ++y) {
-                if (m_iGridTile01[level][x][y] != iTileNum)
-                    continue;
-                if (!fl_CanRemoveNow("Error DTNM01"))
-                    return false;
-                if (x >= kJongGridSize)
-                    return false;
-                --m_iTilesLeft;
-                if (m_bStartGame)
-                    fl_SetBlock(level, x, y, kCellRemovedAnchor, kCellRemovedOther);
-                else
-                    fl_SetBlock(level, x, y, kCellEmpty, kCellEmpty);
-                return true;
-            }
+            if (fnColumnHoldsCells(level, x, maxY))
+                for (int y = 1; y <= maxY; ++y) {
+                    if (m_iGridTile01[level][x][y] != iTileNum)
+                        continue;
+                    if (!fl_CanRemoveNow("Error DTNM01"))
+                        return false;
+                    if (x >= kJongGridSize)
+                        return false;
+                    --m_iTilesLeft;
+                    if (m_bStartGame)
+                        fl_SetBlock(level, x, y, kCellRemovedAnchor, kCellRemovedOther);
+                    else
+                        fl_SetBlock(level, x, y, kCellEmpty, kCellEmpty);
+                    return true;
+                }
     return false;
 }
 
@@ -120,7 +131,10 @@ bool TMahJong_Base::fnTileToXY(int iTileNum, int& iLeft, int& iTop, int& iGridLe
     const int maxX = fl_GridLimit(m_iGridMax);
     const int maxY = fl_GridLimit(m_iGridMax - 2);
     for (int level = 1; level <= kJongTileLevels; ++level)
-        for (int x = 1; x <= maxX; ++x)
+        for (int x = 1; x <= maxX; ++x) {
+            // A column without cells cannot hold the value, unless the value sought is 0.
+            if (iTileNum != 0 && !fnColumnHoldsCells(level, x, maxY))
+                continue;
             for (int y = 1; y <= maxY; ++y)
                 if (m_iGridTile01[level][x][y] == iTileNum) {
                     iGridLevel = level;
@@ -130,6 +144,7 @@ bool TMahJong_Base::fnTileToXY(int iTileNum, int& iLeft, int& iTop, int& iGridLe
                     iTop = m_iGridY01[y] - level * m_iTileSet_3D_Border_Width;
                     return true;
                 }
+        }
     return false;
 }
 
@@ -140,11 +155,12 @@ int TMahJong_Base::fnRecountTiles() const
     int count = 0;
     for (int level = 1; level <= kJongTileLevels; ++level)
         for (int x = 1; x <= maxX; ++x)
-            for (int y = 1; y <= maxY; ++y) {
-                const int v = m_iGridTile01[level][x][y];
-                if (v > 0 && v < kCellOtherBase)
-                    ++count;
-            }
+            if (fnColumnHoldsCells(level, x, maxY))
+                for (int y = 1; y <= maxY; ++y) {
+                    const int v = m_iGridTile01[level][x][y];
+                    if (v > 0 && v < kCellOtherBase)
+                        ++count;
+                }
     return count;
 }
 
@@ -154,9 +170,10 @@ void TMahJong_Base::fnRecalcTotTilesLevels()
     for (int level = 1; level <= kJongTileLevels; ++level) {
         int count = 0;
         for (int x = 1; x <= max; ++x)
-            for (int y = 1; y <= max; ++y)
-                if (fnIsAnchorValue(m_iGridTile01[level][x][y]))
-                    ++count;
+            if (fnColumnHoldsCells(level, x, max))
+                for (int y = 1; y <= max; ++y)
+                    if (fnIsAnchorValue(m_iGridTile01[level][x][y]))
+                        ++count;
         m_iLevelsNumTiles[level] = count;
     }
 }
@@ -180,21 +197,24 @@ bool TMahJong_Base::fl_SaveGrid(QString& s) const
     const int max = fl_GridLimit(m_iGridMax);
     for (int level = 1; level <= kJongTileLevels; ++level)
         for (int x = 1; x <= max; ++x)
-            for (int y = 1; y <= max; ++y) {
-                const int v = m_iGridTile01[level][x][y];
-                if (v == 0)
-                    continue;
-                s += fnIntToStrZero(level, 2);
-                s += fnIntToStrZero(x, 3);
-                s += fnIntToStrZero(y, 3);
-                s += fnIntToStrZero(v, 4);
-            }
+            if (fnColumnHoldsCells(level, x, max))
+                for (int y = 1; y <= max; ++y) {
+                    const int v = m_iGridTile01[level][x][y];
+                    if (v == 0)
+                        continue;
+                    s += fnIntToStrZero(level, 2);
+                    s += fnIntToStrZero(x, 3);
+                    s += fnIntToStrZero(y, 3);
+                    s += fnIntToStrZero(v, 4);
+                }
     return true;
 }
 
 // Most columns of a board are empty: a quick test lets scans skip them.
 bool TMahJong_Base::fnColumnHoldsCells(int iLevel, int iX, int iMaxY) const
 {
+    if (!m_bsGridColumns[iLevel].test(iX))
+        return false;
     const int32_t* column = m_iGridTile01[iLevel][iX];
     int32_t any = 0;
     for (int y = 1; y <= iMaxY; ++y)

@@ -1,5 +1,6 @@
 // The search for matches that can be taken now, the hint it offers, and the hint history.
 #include "Jong_Base.h"
+#include "Jong_MatchSearch.h"
 
 #include <algorithm>
 
@@ -35,27 +36,27 @@ void TMahJong_Base::fnAddPreviousSuggestMoves(int iTile1, int iTile2, int iTile3
 }
 
 bool TMahJong_Base::fl2_SuggestAMove(int iNumTile, int& iTile1, int& iTile2, int& iTile3, int& iTile4,
-                                     QString& sPrevMatches, QString& sPrevSuggests,
-                                     const std::vector<TJongAnchor>& freeTiles)
+                                     QString& sPrevMatches, QString& sPrevSuggests, TJongMatchSearch& oSearch)
 {
     Q_UNUSED(iNumTile);
     Q_UNUSED(iTile3);
     Q_UNUSED(iTile4);
     iTile2 = -1;
     const int key = fnTile2Rank(iTile1);
-    const QString t1 = tileText(iTile1);
-    for (const TJongAnchor& partner : freeTiles) {
-        if (partner.value == iTile1 || fnTile2Rank(partner.value) != key)
+    // A tile without a key matches nothing, not even another tile without one.
+    if (key < 0)
+        return false;
+    oSearch.fnSync(sPrevMatches, sPrevSuggests);
+    for (const int index : oSearch.fnTilesOfKey(key)) {
+        const int partner = oSearch.fnTile(index);
+        if (partner == iTile1)
             continue;
-        const QString t2 = tileText(partner.value);
-        if (!sPrevMatches.contains(t1) && !sPrevMatches.contains(t2)) {
+        if (!oSearch.fnMatchesHoldTile(sPrevMatches, iTile1) && !oSearch.fnMatchesHoldTile(sPrevMatches, partner)) {
             ++m_iMatchesNum;
-            sPrevMatches += QLatin1Char('a') + t1 + QLatin1Char('b') + t2;
+            oSearch.fnAppendMatch(sPrevMatches, iTile1, partner);
         }
-        const QString pair = QLatin1Char('a') + t1 + QLatin1Char('b') + t2;
-        const QString reversed = QLatin1Char('a') + t2 + QLatin1Char('b') + t1;
-        if (!sPrevSuggests.contains(pair) && !sPrevSuggests.contains(reversed)) {
-            sPrevSuggests += pair;
+        if (!oSearch.fnPairsHold(sPrevSuggests, iTile1, partner)) {
+            oSearch.fnAppendPair(sPrevSuggests, iTile1, partner);
             ++m_iSuggestTotal;
         }
     }
@@ -64,27 +65,29 @@ bool TMahJong_Base::fl2_SuggestAMove(int iNumTile, int& iTile1, int& iTile2, int
 
 // Three or four tiles to a match: disjoint groups of free tiles with one key, each group made of
 // the first free tiles of that key in scan order that are not yet in a group. A count of 0 thus
-// means that no key has enough free tiles for a match.
-void TMahJong_Base::fl_BuildGroups(int iMatchNum, const std::vector<TJongAnchor>& freeTiles)
+// means that no key has enough free tiles for a match. Within a key the groups are therefore its
+// free tiles taken M at a time; a group is listed when the scan meets its first tile.
+void TMahJong_Base::fl_BuildGroups(int iMatchNum, const std::vector<TJongAnchor>& freeTiles, const TJongMatchSearch& oSearch)
 {
-    std::vector<bool> used(freeTiles.size(), false);
+    std::vector<int> placeInKey(freeTiles.size(), -1);
     for (size_t i = 0; i < freeTiles.size(); ++i) {
-        if (used[i])
+        const int key = oSearch.fnKeyOf(static_cast<int>(i));
+        if (key < 0 || placeInKey[i] >= 0)
             continue;
-        const int key = fnTile2Rank(freeTiles[i].value);
-        if (key < 0)
+        const std::vector<int>& tiles = oSearch.fnTilesOfKey(key);
+        for (size_t p = 0; p < tiles.size(); ++p)
+            placeInKey[tiles[p]] = static_cast<int>(p);
+    }
+    for (size_t i = 0; i < freeTiles.size(); ++i) {
+        const int place = placeInKey[i];
+        if (place < 0 || place % iMatchNum != 0)
             continue;
-        std::vector<size_t> group{i};
-        for (size_t j = i + 1; j < freeTiles.size() && static_cast<int>(group.size()) < iMatchNum; ++j)
-            if (!used[j] && fnTile2Rank(freeTiles[j].value) == key)
-                group.push_back(j);
-        if (static_cast<int>(group.size()) < iMatchNum)
+        const std::vector<int>& tiles = oSearch.fnTilesOfKey(oSearch.fnKeyOf(static_cast<int>(i)));
+        if (place + iMatchNum > static_cast<int>(tiles.size()))
             continue;
         QString record;
-        for (size_t g = 0; g < group.size(); ++g) {
-            used[group[g]] = true;
-            record += kTileLetters[g] + tileText(freeTiles[group[g]].value);
-        }
+        for (int g = 0; g < iMatchNum; ++g)
+            record += kTileLetters[g] + tileText(freeTiles[tiles[place + g]].value);
         m_sMatchList += record;
         m_sPairList += record;
         ++m_iMatchesNum;
@@ -160,13 +163,14 @@ bool TMahJong_Base::fl_SuggestAMove(int iType, int& iTile1, int& iTile2, int& iT
         m_iTilesLeft = static_cast<int>(anchors.size());
 
     const int matchNum = fnMatchNumSafe();
+    TJongMatchSearch search(*this, freeTiles);
     if (matchNum == 2) {
         for (const TJongAnchor& t : freeTiles) {
             int t1 = t.value, t2 = -1, t3 = -1, t4 = -1;
-            fl2_SuggestAMove(2, t1, t2, t3, t4, m_sMatchList, m_sPairList, freeTiles);
+            fl2_SuggestAMove(2, t1, t2, t3, t4, m_sMatchList, m_sPairList, search);
         }
     } else {
-        fl_BuildGroups(matchNum, freeTiles);
+        fl_BuildGroups(matchNum, freeTiles, search);
     }
 
     const bool found = fl_AnswerFromMatchList(5 * matchNum, iTile1, iTile2, iTile3, iTile4);

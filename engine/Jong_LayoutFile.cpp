@@ -65,6 +65,7 @@ public:
         , m_iSelected{e.m_iTileSelected01, e.m_iTileSelected02, e.m_iTileSelected03, e.m_iTileSelected04}
     {
         std::memcpy(m_grid.get(), e.m_iGridTile01.get(), sizeof(TJongGridCells) * (kJongLevels + 1));
+        m_gridColumns = e.fnGridColumns();
         std::copy(std::begin(e.m_iLevelsNumTiles), std::end(e.m_iLevelsNumTiles), std::begin(m_iLevelsNumTiles));
         std::copy(std::begin(e.m_iGridX01), std::end(e.m_iGridX01), std::begin(m_iGridX01));
         std::copy(std::begin(e.m_iGridY01), std::end(e.m_iGridY01), std::begin(m_iGridY01));
@@ -73,6 +74,7 @@ public:
     void fnRestore(TMahJong_Base& e) const
     {
         std::memcpy(e.m_iGridTile01.get(), m_grid.get(), sizeof(TJongGridCells) * (kJongLevels + 1));
+        e.fnSetGridColumns(m_gridColumns);
         std::copy(std::begin(m_iLevelsNumTiles), std::end(m_iLevelsNumTiles), std::begin(e.m_iLevelsNumTiles));
         std::copy(std::begin(m_iGridX01), std::end(m_iGridX01), std::begin(e.m_iGridX01));
         std::copy(std::begin(m_iGridY01), std::end(m_iGridY01), std::begin(e.m_iGridY01));
@@ -116,6 +118,7 @@ public:
 
 private:
     std::unique_ptr<TJongGridCells[]> m_grid;
+    TJongGridColumns m_gridColumns;
     int m_iGameNum;
     int m_rules[6];
     bool m_bLayoutSaved;
@@ -404,6 +407,8 @@ bool TMahJong_Base::fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bo
     int iTilesOnBoard = 0;
     for (const TJongSnapshotCell& c : cells) {
         m_iGridTile01[c.iLevel][c.iX][c.iY] = c.iValue;
+        if (c.iValue != 0)
+            fl_MarkColumns(c.iLevel, c.iX, 1);
         if (fnIsAnchorValue(c.iValue) || c.iValue == kCellRemovedAnchor) {
             ++m_iTilesTotal;
             ++m_iLevelsNumTiles[c.iLevel];

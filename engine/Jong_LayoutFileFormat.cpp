@@ -32,6 +32,15 @@ QString fl_HeaderNumber(int iValue, int iWidth)
     return fnIntToStrZero(static_cast<int>(qBound(iLow, qint64(iValue), iHigh)), iWidth);
 }
 
+// A score field: a number within the score limit.
+std::optional<int> fl_ScoreField(const QString& s)
+{
+    const std::optional<int> v = fnParseLayoutNumber(s);
+    if (!v || *v < -kLayoutScoreLimit || *v > kLayoutScoreLimit)
+        return std::nullopt;
+    return v;
+}
+
 bool fl_IsDigits(const QString& s)
 {
     if (s.isEmpty())
@@ -192,14 +201,14 @@ QString fnLayoutHeaderText(const TJongLayoutHeader& h)
     s += fl_HeaderNumber(h.iGameNum, 5);
     s += fl_HeaderNumber(h.iTotalMoves, 6);
     s += fl_HeaderNumber(h.iTotalUndo, 6);
-    s += fl_HeaderNumber(h.iScoreUndo, 12);
+    s += fnLayoutScoreText(h.iScoreUndo);
     s += fl_HeaderNumber(h.iTotalRedo, 6);
-    s += fl_HeaderNumber(h.iScoreRedo, 12);
+    s += fnLayoutScoreText(h.iScoreRedo);
     s += fl_HeaderNumber(h.iTotalSuggestAMove, 6);
-    s += fl_HeaderNumber(h.iScoreSuggestAMove, 12);
+    s += fnLayoutScoreText(h.iScoreSuggestAMove);
     s += fl_HeaderNumber(h.iReshuffleNum, 6);
-    s += fl_HeaderNumber(h.iReshuffleScore, 12);
-    s += fl_HeaderNumber(h.iTotalScore, 12);
+    s += fnLayoutScoreText(h.iReshuffleScore);
+    s += fnLayoutScoreText(h.iTotalScore);
     return s;
 }
 
@@ -207,6 +216,11 @@ QString fnLayoutRulesText(const TJongLayoutRules& r)
 {
     return fl_HeaderNumber(r.iMatchNum, 2) + fl_HeaderNumber(r.iMatchesThereAre, 2) + fl_HeaderNumber(r.iTileDeleteCondition, 2)
         + fl_HeaderNumber(r.iTilesSize, 2) + fl_HeaderNumber(r.iMahJongMatchingType, 2) + fl_HeaderNumber(r.iShowFaces, 2);
+}
+
+QString fnLayoutScoreText(int iScore)
+{
+    return fnIntToStrZero(qBound(-kLayoutScoreLimit, iScore, kLayoutScoreLimit), 12);
 }
 
 QStringList fnLayoutFileLines(const TJongLayoutFile& file)
@@ -257,32 +271,34 @@ bool fnParseLayoutHeader(const QString& sLine, TJongLayoutHeader& header)
     h.sScoreType = sLine.mid(270, 2);
     h.bCustomLayout = sLine.at(282) == QLatin1Char('C');
 
-    // Column (1-based), width, lowest value, field.
+    // Column (1-based), width, range, field. Counters fill their columns; scores stay within the score limit.
     struct TNumberField {
         int iColumn;
         int iWidth;
         int iLowest;
+        int iHighest;
         int* pValue;
     };
-    constexpr int kAny = std::numeric_limits<int>::min();
+    constexpr int kWide = std::numeric_limits<int>::max();
+    constexpr int kScore = kLayoutScoreLimit;
     const TNumberField fields[] = {
-        {265, 6, 0, &h.iSeconds},
-        {279, 4, 0, &h.iTilesTotal},
-        {284, 5, -1, &h.iGameNum},
-        {289, 6, 0, &h.iTotalMoves},
-        {295, 6, 0, &h.iTotalUndo},
-        {301, 12, kAny, &h.iScoreUndo},
-        {313, 6, 0, &h.iTotalRedo},
-        {319, 12, kAny, &h.iScoreRedo},
-        {331, 6, 0, &h.iTotalSuggestAMove},
-        {337, 12, kAny, &h.iScoreSuggestAMove},
-        {349, 6, 0, &h.iReshuffleNum},
-        {355, 12, kAny, &h.iReshuffleScore},
-        {367, 12, kAny, &h.iTotalScore},
+        {265, 6, 0, kWide, &h.iSeconds},
+        {279, 4, 0, kWide, &h.iTilesTotal},
+        {284, 5, -1, kWide, &h.iGameNum},
+        {289, 6, 0, kWide, &h.iTotalMoves},
+        {295, 6, 0, kWide, &h.iTotalUndo},
+        {301, 12, -kScore, kScore, &h.iScoreUndo},
+        {313, 6, 0, kWide, &h.iTotalRedo},
+        {319, 12, -kScore, kScore, &h.iScoreRedo},
+        {331, 6, 0, kWide, &h.iTotalSuggestAMove},
+        {337, 12, -kScore, kScore, &h.iScoreSuggestAMove},
+        {349, 6, 0, kWide, &h.iReshuffleNum},
+        {355, 12, -kScore, kScore, &h.iReshuffleScore},
+        {367, 12, -kScore, kScore, &h.iTotalScore},
     };
     for (const TNumberField& f : fields) {
         const std::optional<int> v = fnParseLayoutNumber(sLine.mid(f.iColumn - 1, f.iWidth));
-        if (!v || *v < f.iLowest)
+        if (!v || *v < f.iLowest || *v > f.iHighest)
             return false;
         *f.pValue = *v;
     }
@@ -381,7 +397,7 @@ bool fnIsValidUndoRecord(const QString& sRecord)
     if (sRecord.size() < kUndoHead + kUndoScores || sRecord.mid(2, 8) != QStringLiteral("00000000"))
         return false;
     const QString scores = sRecord.right(kUndoScores);
-    if (!fnParseLayoutNumber(scores.left(12)) || !fnParseLayoutNumber(scores.mid(12)))
+    if (!fl_ScoreField(scores.left(12)) || !fl_ScoreField(scores.mid(12)))
         return false;
     const QString body = sRecord.mid(kUndoHead, sRecord.size() - kUndoHead - kUndoScores);
     const QString type = sRecord.left(2);

@@ -15,6 +15,9 @@ constexpr int kLayoutSnapshotLine = 10;
 constexpr int kLayoutSnapshotRecord = 12;
 constexpr int kLayoutMaxTileNumber = 432;
 constexpr int kLayoutMaxTiles = 432;
+// Scores and penalties (header and undo records) lie within this distance of 0: far beyond any game, and
+// small enough that sums and differences of a few of them fit an int.
+constexpr int kLayoutScoreLimit = 99999999;
 
 // ---- lines and their byte forms
 
@@ -91,6 +94,8 @@ QStringList fnLayoutFileLines(const TJongLayoutFile& file);
 // header written reads back.
 QString fnLayoutHeaderText(const TJongLayoutHeader& header);
 QString fnLayoutRulesText(const TJongLayoutRules& rules);
+// A score of a header or undo record in its 12 columns, held within the score limit so that it reads back.
+QString fnLayoutScoreText(int iScore);
 
 // ---- reading and its checks
 

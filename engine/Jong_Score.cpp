@@ -4,8 +4,10 @@
 
 #include "C_TMessages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 const QString kMahJongScoring = QStringLiteral("01");
@@ -25,7 +27,9 @@ int roundHalfEven(double value)
 
 int TMahJong_Base::fnGetTotalScore() const
 {
-    return m_iTotalScore - m_iScoreSuggestAMove - m_iScoreUndo - m_iScoreRedo - m_iReshuffleScore;
+    // Summed wide: the parts are bounded where they are read, but the sum must never wrap.
+    const qint64 total = qint64(m_iTotalScore) - m_iScoreSuggestAMove - m_iScoreUndo - m_iScoreRedo - m_iReshuffleScore;
+    return int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TMahJong_Base::fnTile2ScoreValue(int iKey) const

@@ -5,6 +5,7 @@
 
 #include "C_TMessages.h"
 #include "Jong_Deal.h"
+#include "Jong_STWAvailable.h"
 
 #include <algorithm>
 
@@ -86,46 +87,9 @@ void TMahJong_Base::fnSTW_DelTiles(std::vector<int>& T, int iLevel) const
 void TMahJong_Base::fnSTW_FindAvailableTile(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd) const
 {
     auto anchors = fnListAnchors(iLevelStart, iLevelEnd, kJongGridSize, kJongGridSize);
-    fl_STW_FindAvailable(A, iLevelStart, iLevelEnd, anchors, fl_STW_KeyNumbers(static_cast<int>(anchors.size()) + 9));
-}
-
-// The anchors were listed once, in scan order, when the shuffle began; tiles only come off
-// during the shuffle, so visiting that list (less the tiles already taken, dropped here) gives
-// the same positions in the same order as scanning the whole grid.
-void TMahJong_Base::fl_STW_FindAvailable(std::vector<TSTWPosition>& A, int iLevelStart, int iLevelEnd,
-                                         std::vector<TJongAnchor>& anchors, const std::vector<int>& keyNumbers) const
-{
-    std::erase_if(anchors, [this](const TJongAnchor& t) { return !fnIsAnchorValue(m_iGridTile01[t.level][t.x][t.y]); });
-    const bool singleLevel = iLevelStart == iLevelEnd;
-    const int m = fnMatchNumSafe();
-    auto key = [&keyNumbers](size_t p) { return p < keyNumbers.size() ? keyNumbers[p] : 0; };
-
-    A.clear();
-    for (const TJongAnchor& t : anchors) {
-        if (!singleLevel && !fnCanDeleteTile(t.level, t.x, t.y, false))
-            continue;
-        const size_t c = A.size();
-        A.push_back({t.level, key(c + 1) + key(c + 5) + key(c + 8), t.x, t.y});
-    }
-
-    const int count = static_cast<int>(A.size());
-    if (count >= 2)
-        for (int i = 1; i <= count; ++i) {
-            int q = key(i) + (singleLevel ? iLevelStart : 0);
-            q %= count - 1;
-            std::rotate(A.begin(), A.begin() + q, A.begin() + q + 1);
-        }
-
-    if (count >= 2 && count < 2 * m) {
-        std::sort(A.begin(), A.end());
-        if (count > m)
-            A.erase(A.begin(), A.end() - m);
-    } else if (count % (m + 1) == 0 && count > 0) {
-        std::sort(A.begin(), A.end());
-        A.erase(A.begin() + (m - 1), A.end() - 1);
-    }
-    if (static_cast<int>(A.size()) > m)
-        A.resize(m);
+    const int positions = static_cast<int>(anchors.size()) + 9;
+    TJongSTWAvailable available(*this, std::move(anchors), iLevelStart, iLevelEnd, fl_STW_KeyNumbers(positions));
+    available.fnFindAvailable(A);
 }
 
 bool TMahJong_Base::fnShuffleTilesWinnable(const QStringList* slOldTiles, int iLevelStart, int iLevelEnd)
@@ -146,12 +110,8 @@ bool TMahJong_Base::fnShuffleTilesWinnable(const QStringList* slOldTiles, int iL
                 return false;
             T.push_back(n);
         }
-    } else {
-        QStringList order;
-        if (!fnGameNumber2TilesArray(m_iTilesTotal, order, m_sShuffleNumber))
-            return false;
-        for (const QString& entry : order)
-            T.push_back(entry.toInt());
+    } else if (!fnGameNumber2Tiles(m_iTilesTotal, T, m_sShuffleNumber)) {
+        return false;
     }
 
     const int tilesLeftBefore = m_iTilesLeft;
@@ -172,15 +132,16 @@ bool TMahJong_Base::fnShuffleTilesWinnable(const QStringList* slOldTiles, int iL
         clean = clean && static_cast<int>(T.size()) == m_iLevelsNumTiles[iLevelStart];
     }
 
-    const std::vector<int> keyNumbers = fl_STW_KeyNumbers(static_cast<int>(anchors.size()) + 9);
     std::vector<TPlacement> placed;
     placed.reserve(anchors.size());
+    const int positions = static_cast<int>(anchors.size()) + 9;
+    TJongSTWAvailable available(*this, std::move(anchors), iLevelStart, iLevelEnd, fl_STW_KeyNumbers(positions));
     std::vector<TSTWPosition> A;
     size_t next = 0;
     size_t nextTile = 0;
     for (;;) {
         if (next >= A.size()) {
-            fl_STW_FindAvailable(A, iLevelStart, iLevelEnd, anchors, keyNumbers);
+            available.fnFindAvailable(A);
             next = 0;
             if (A.empty())
                 break;

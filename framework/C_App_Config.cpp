@@ -67,7 +67,7 @@ QString TApplication_Config::GetDataFolder() const
         fnForceDirectories(redirection);
         if (!fnWriteFileAtomic(redirection, fnStrTo8Bit(kDefaultFolderMarker + QStringLiteral("\n"))))
             Util1::fnMsg(QStringLiteral("Error saving the file: ") + redirection
-                         + QStringLiteral("\rTry to change the Windows User and repeat the operation. Select an \"Administrator\" "
+                         + QStringLiteral("\nTry to change the Windows User and repeat the operation. Select an \"Administrator\" "
                                           "or the User that previously created the file."));
     }
     QString folder;

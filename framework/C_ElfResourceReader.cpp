@@ -131,7 +131,111 @@ std::optional<QByteArrayView> fileBytesAt(const ElfImage& elf, const Elf64_Ehdr&
     return std::nullopt;
 }
 
+// The exported block's bytes: from the segment or section holding the symbol's address to the end of
+// that one's file contents, and no further than the symbol's size when the library records one.
+std::optional<QByteArrayView> exportedBlock(const ElfImage& elf, const Elf64_Ehdr& header, const Symbol& symbol)
+{
+    std::optional<QByteArrayView> bytes = fileBytesAt(elf, header, symbol.address);
+    if (bytes && symbol.size > 0 && symbol.size < quint64(bytes->size()))
+        bytes = bytes->first(qsizetype(symbol.size));
+    return bytes;
+}
+
+// The machine this program runs on, as an ELF header names it.
+constexpr quint16 kOwnMachine =
+#if defined(__x86_64__)
+    EM_X86_64;
+#elif defined(__aarch64__)
+    EM_AARCH64;
+#elif defined(__riscv)
+    EM_RISCV;
+#elif defined(__powerpc64__)
+    EM_PPC64;
+#elif defined(__s390x__)
+    EM_S390;
+#else
+    EM_NONE;
+#endif
+
+// The span [first, first + length) inside [base, base + size), without overflow.
+bool within(quint64 first, quint64 length, quint64 base, quint64 size)
+{
+    return first >= base && first - base <= size && length <= size - (first - base);
+}
+
+// Whether a run-time range [address, address + length) is backed by the file bytes of a loadable
+// segment, and (when fileOffset is given) whether those bytes start at that file offset.
+bool insideLoadedFileBytes(const ElfImage& elf, const Elf64_Ehdr& header, quint64 address, quint64 length,
+                           std::optional<quint64> fileOffset = std::nullopt)
+{
+    for (quint64 p = 0; p < header.e_phnum; ++p) {
+        const auto segment = elf.readEntry<Elf64_Phdr>(header.e_phoff, header.e_phentsize, p);
+        if (!segment || segment->p_type != PT_LOAD || !within(address, length, segment->p_vaddr, segment->p_filesz))
+            continue;
+        if (!fileOffset || *fileOffset == segment->p_offset + (address - segment->p_vaddr))
+            return true;
+    }
+    return false;
+}
+
+// `read` on the whole file, mapped into memory; `none` when it cannot be opened or is empty.
+template <typename Result>
+Result readMapped(const QString& path, Result none, Result (*read)(QByteArrayView))
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return none;
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped)
+        return none;
+    Result result = read(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
+    file.unmap(const_cast<uchar*>(mapped));
+    return result;
+}
+
 } // namespace
+
+bool fnIsLoadableResourceLibraryImage(QByteArrayView file)
+{
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian || kOwnMachine == EM_NONE)
+        return false;
+    const ElfImage elf(file);
+    const auto header = elf.read<Elf64_Ehdr>(0);
+    if (!header || !isLittleEndianElf64(*header) || header->e_type != ET_DYN || header->e_machine != kOwnMachine
+        || header->e_phentsize < sizeof(Elf64_Phdr) || header->e_phnum == 0
+        || !elf.contains(header->e_phoff, quint64(header->e_phentsize) * header->e_phnum)
+        || !elf.contains(header->e_shoff, quint64(header->e_shentsize) * header->e_shnum))
+        return false;
+
+    int loadable = 0;
+    std::optional<Elf64_Phdr> dynamic;
+    for (quint64 p = 0; p < header->e_phnum; ++p) {
+        const auto segment = elf.readEntry<Elf64_Phdr>(header->e_phoff, header->e_phentsize, p);
+        if (!segment)
+            return false;
+        if (segment->p_type == PT_LOAD) {
+            if (!elf.contains(segment->p_offset, segment->p_filesz) || segment->p_filesz > segment->p_memsz)
+                return false;
+            ++loadable;
+        } else if (segment->p_type == PT_DYNAMIC) {
+            dynamic = segment;
+        }
+    }
+    if (loadable == 0 || !dynamic || !elf.contains(dynamic->p_offset, dynamic->p_filesz)
+        || !insideLoadedFileBytes(elf, *header, dynamic->p_vaddr, dynamic->p_filesz, dynamic->p_offset))
+        return false;
+
+    const std::optional<Symbol> symbol = findDynamicSymbol(elf, *header, kBlockSymbol);
+    if (!symbol || symbol->size == 0 || !insideLoadedFileBytes(elf, *header, symbol->address, symbol->size))
+        return false;
+    const std::optional<QByteArrayView> block = exportedBlock(elf, *header, *symbol);
+    return block && C_ResourceBlock(*block).isValid();
+}
+
+bool fnIsLoadableResourceLibrary(const QString& path)
+{
+    return readMapped(path, false, fnIsLoadableResourceLibraryImage);
+}
 
 C_ElfResourceBlock fnReadResourceBlockFromElfImage(QByteArrayView file)
 {
@@ -147,28 +251,15 @@ C_ElfResourceBlock fnReadResourceBlockFromElfImage(QByteArrayView file)
 
     C_ElfResourceBlock result;
     result.found = true;
-    std::optional<QByteArrayView> bytes = fileBytesAt(elf, *header, symbol->address);
-    if (!bytes)
-        return result;
-    // The symbol's size, when the library records one, bounds the block further.
-    if (symbol->size > 0 && symbol->size < quint64(bytes->size()))
-        bytes = bytes->first(qsizetype(symbol->size));
-    const C_ResourceBlock block(*bytes);
-    if (block.isValid())
-        result.block = block.bytes().toByteArray();
+    if (const std::optional<QByteArrayView> bytes = exportedBlock(elf, *header, *symbol)) {
+        const C_ResourceBlock block(*bytes);
+        if (block.isValid())
+            result.block = block.bytes().toByteArray();
+    }
     return result;
 }
 
 C_ElfResourceBlock fnReadResourceBlockFromElf(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
-        return {};
-    const uchar* mapped = file.map(0, file.size());
-    if (!mapped)
-        return {};
-    const C_ElfResourceBlock result =
-        fnReadResourceBlockFromElfImage(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
-    file.unmap(const_cast<uchar*>(mapped));
-    return result;
+    return readMapped(path, C_ElfResourceBlock(), fnReadResourceBlockFromElfImage);
 }

@@ -20,3 +20,11 @@ struct C_ElfResourceBlock
 C_ElfResourceBlock fnReadResourceBlockFromElf(const QString& path);
 // The same on a file already in memory.
 C_ElfResourceBlock fnReadResourceBlockFromElfImage(QByteArrayView file);
+
+// Whether the dynamic loader may be given this file: a 64-bit shared object for this machine whose
+// header tables and loadable segments all lie inside the file, whose dynamic section and exported
+// SysinitResSym lie inside the file and inside a loadable segment, and whose resource block there is
+// well formed.
+// The loader maps segments without looking at the file's size, so a cut copy would crash it.
+bool fnIsLoadableResourceLibrary(const QString& path);
+bool fnIsLoadableResourceLibraryImage(QByteArrayView file);

@@ -37,8 +37,8 @@ void fnFormReadPosition(const QString& iniPath, const QString& windowName, int& 
 {
     const C_TIniFile ini(iniPath);
     visible = ini.ReadString(QStringLiteral("Forms"), windowName + QStringLiteral("_Visible"), QStringLiteral("N")) == QStringLiteral("Y");
-    left = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Left"), -1);
-    top = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Top"), -1);
+    left = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Left"), -1, -kScreenPlaceLimit, kScreenPlaceLimit);
+    top = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Top"), -1, -kScreenPlaceLimit, kScreenPlaceLimit);
 }
 
 void fnFormRestorePosition(const QString& iniPath, const QString& windowName, int& left, int& top, bool& visible, int windowWidth,

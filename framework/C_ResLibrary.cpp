@@ -133,6 +133,9 @@ TLibHandle fnLoadLibrary(const QString& path)
         return 0;
     // Always a path, so the loader never goes searching its own folders for a bare file name.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    // A damaged copy would crash the loader itself: it is checked as data first.
+    if (!fnIsLoadableResourceLibrary(QFile::decodeName(file)))
+        return 0;
     void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return 0;

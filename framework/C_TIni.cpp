@@ -45,6 +45,20 @@ int C_TIni::ReadInteger(const QString& section, const QString& key, int defaultV
     return C_TIniFile(file).ReadInteger(section, key, defaultValue);
 }
 
+int C_TIni::ReadInteger(const QString& section, const QString& key, int defaultValue, int low, int high) const
+{
+    const QString file = FileName();
+    if (file.isEmpty())
+        return defaultValue;
+    return C_TIniFile(file).ReadInteger(section, key, defaultValue, low, high);
+}
+
+QStringList C_TIni::ReadNumberedValues(const QString& section, const QString& prefix, int digits) const
+{
+    const QString file = FileName();
+    return file.isEmpty() ? QStringList() : C_TIniFile(file).ReadNumberedValues(section, prefix, digits);
+}
+
 void C_TIni::WriteInteger(const QString& section, const QString& key, int value)
 {
     WriteString(section, key, QString::number(value));

@@ -2,12 +2,14 @@
 
 #include "C_Files.h"
 #include "CodePage1252.h"
+#include "Util1.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 
 class C_TIniDocument {
 public:
@@ -65,6 +67,19 @@ public:
         for (const auto& s : m_sections)
             names << s.name;
         return names;
+    }
+
+    // The section's values by case-folded key; the first of keys that differ only in case wins, as in find().
+    QHash<QString, QString> valuesByKey(const QString& section) const
+    {
+        QHash<QString, QString> values;
+        if (const Section* s = findSection(section))
+            for (const auto& entry : s->entries) {
+                const QString key = entry.first.toCaseFolded();
+                if (!values.contains(key))
+                    values.insert(key, entry.second);
+            }
+        return values;
     }
 
     QStringList keys(const QString& section) const
@@ -144,7 +159,10 @@ private:
     void parse(const QString& text)
     {
         m_sections.clear();
-        Section* current = nullptr;
+        // Case-folded keys met so far, by section index: a long section (thousands of favourites) is read
+        // in one pass, not compared key by key.
+        QList<QSet<QString>> known;
+        qsizetype current = -1;
         for (QString line : text.split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
@@ -153,23 +171,24 @@ private:
                 continue;
             if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
                 const QString name = trimmed.mid(1, trimmed.size() - 2);
-                current = findSection(name);
-                if (!current) {
+                const Section* existing = findSection(name);
+                current = existing ? existing - m_sections.constData() : -1;
+                if (current < 0) {
                     m_sections.append(Section{name, {}});
-                    current = &m_sections.last();
+                    known.append(QSet<QString>());
+                    current = m_sections.size() - 1;
                 }
                 continue;
             }
             const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (!current || equals < 0)
+            if (current < 0 || equals < 0)
                 continue;
             const QString key = line.left(equals).trimmed();
-            const QString value = line.mid(equals + 1).trimmed();
-            bool known = false;
-            for (const auto& entry : current->entries)
-                known = known || entry.first.compare(key, Qt::CaseInsensitive) == 0;
-            if (!known)
-                current->entries.append({key, value});
+            const QString lowerKey = key.toCaseFolded();
+            if (known[current].contains(lowerKey))
+                continue;
+            known[current].insert(lowerKey);
+            m_sections[current].entries.append({key, line.mid(equals + 1).trimmed()});
         }
     }
 
@@ -228,6 +247,12 @@ int C_TIniFile::ReadInteger(const QString& section, const QString& key, int defa
     return ok ? number : defaultValue;
 }
 
+int C_TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue, int low, int high) const
+{
+    const int number = ReadInteger(section, key, defaultValue);
+    return number >= low && number <= high ? number : defaultValue;
+}
+
 void C_TIniFile::WriteInteger(const QString& section, const QString& key, int value)
 {
     WriteString(section, key, QString::number(value));
@@ -262,6 +287,25 @@ QStringList C_TIniFile::ReadSections() const
 QStringList C_TIniFile::ReadSection(const QString& section) const
 {
     return m_oDocument->keys(section);
+}
+
+QStringList C_TIniFile::ReadNumberedValues(const QString& section, const QString& prefix, int digits) const
+{
+    QStringList values;
+    if (digits <= 0 || digits > 9)
+        return values;
+    int last = 9;
+    for (int i = 1; i < digits; ++i)
+        last = last * 10 + 9;
+    const QHash<QString, QString> byKey = m_oDocument->valuesByKey(section);
+    const QString lowerPrefix = prefix.toCaseFolded();
+    for (int i = 0; i <= last; ++i) {
+        const QString value = byKey.value(lowerPrefix + fnIntToStrZero(i, digits));
+        if (value.isEmpty())
+            break;
+        values << value;
+    }
+    return values;
 }
 
 void C_TIniFile::EraseSection(const QString& section)

@@ -20,6 +20,8 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     void WriteString(const QString& section, const QString& key, const QString& value);
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    // The integer when it lies in [low, high]; anything else (missing, not a number, out of range) is the default.
+    int ReadInteger(const QString& section, const QString& key, int defaultValue, int low, int high) const;
     void WriteInteger(const QString& section, const QString& key, int value);
     // "Y" / "N"
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
@@ -28,6 +30,9 @@ public:
     bool SectionExists(const QString& section) const;
     QStringList ReadSections() const;
     QStringList ReadSection(const QString& section) const;
+    // The values of the keys prefix + index in `digits` zero-padded digits, from index 0 up to the first
+    // missing or empty value; never past the largest index that many digits can write.
+    QStringList ReadNumberedValues(const QString& section, const QString& prefix, int digits) const;
     void EraseSection(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
     // Saves now; false when the file could not be written (the old file is then unchanged).

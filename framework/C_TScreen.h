@@ -9,6 +9,10 @@ public:
     static int FCursor;
 };
 
+// Window places read from the settings lie within this distance of the origin (far beyond any desktop),
+// so sums of a place and a size cannot overflow.
+constexpr int kScreenPlaceLimit = 100000;
+
 inline int fnGetScreenWidth() { return C_TScreen::GetWidth(); }
 inline int fnGetScreenHeight() { return C_TScreen::GetHeight(); }
 int fnGetScreenCursor();

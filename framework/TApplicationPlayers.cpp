@@ -85,8 +85,8 @@ void TApplicationPlayers::ReadUsername()
 QPoint TApplicationPlayers::ReadCfg(int mainFormWidth)
 {
     C_TIni ini;
-    const int left = ini.ReadInteger(kPreference, QStringLiteral("PlayerImageForm_Left"), kAutoPlace);
-    const int top = ini.ReadInteger(kPreference, QStringLiteral("PlayerImageForm_Top"), kAutoPlace);
+    const int left = ini.ReadInteger(kPreference, QStringLiteral("PlayerImageForm_Left"), kAutoPlace, -kScreenPlaceLimit, kScreenPlaceLimit);
+    const int top = ini.ReadInteger(kPreference, QStringLiteral("PlayerImageForm_Top"), kAutoPlace, -kScreenPlaceLimit, kScreenPlaceLimit);
     if (ini.ReadString(kPreference, QStringLiteral("PlayerImageVersion"), QString()).isEmpty()) {
         ConvertBmpImages();
         ini.WriteString(kPreference, QStringLiteral("PlayerImageVersion"), QStringLiteral("1"));
@@ -308,25 +308,23 @@ QString TApplicationPlayers::fnAddCustomPlayerImage(const QString& fileName)
 {
     const QFileInfo info(fileName);
     const QString extension = QLatin1Char('.') + info.suffix();
-    if (!kImportFilter.toLower().contains(extension.toLower())) {
+    // A file that is not a picture is refused like a wrong extension, before anything is stored.
+    QImage picture = kImportFilter.toLower().contains(extension.toLower()) ? fnLoadPictureFile(fileName) : QImage();
+    if (picture.isNull()) {
         Util1::fnMsg(QStringLiteral("File is not valid."));
         return QString();
     }
     C_TIni ini;
     ini.WriteString(kPreference, QStringLiteral("Dir_Player_Image"), info.absolutePath());
-
-    QImage picture = fnLoadPictureFile(fileName);
-    if (picture.isNull()) {
-        Util1::fnMsg(QStringLiteral("Error loading the file: ") + fileName);
-        return QString();
-    }
     PlayerImageResizeCustomized(picture, FPlayerImageWidthCustomized, FPlayerImageHeightCustomized);
 
     const QString folder = fnPlayerImagesFolder();
     if (folder.isEmpty())
         return QString();
-    const int start = ini.ReadInteger(kParameters, QStringLiteral("Player_Image_Last_Num"), kDefaultLastImported) + 1;
-    int number = (start >= kLastPictureNumber || start < 1) ? 1 : start;
+    // The search starts after the last number, from 1 when that would be 99999 or more or below 1 (compared
+    // before adding, so no stored value can overflow).
+    const int last = ini.ReadInteger(kParameters, QStringLiteral("Player_Image_Last_Num"), kDefaultLastImported);
+    int number = (last >= kLastPictureNumber - 1 || last < 0) ? 1 : last + 1;
     QString digits;
     for (int tried = 0; tried < kLastPictureNumber; ++tried) {
         if (!fnFileExists(fnPlayerImageFile(fnIntToStrZero(number, 5)))) {

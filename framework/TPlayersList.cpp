@@ -109,7 +109,7 @@ QString TPlayersList::fnNameError(const QString& name, const QString& oldName) c
 
 QString TPlayersList::fnRenameRequest(const QString& name) const
 {
-    return characterError(name) + QLatin1Char('\r') + QStringLiteral("Please rename the Player name:  ") + name;
+    return characterError(name) + QLatin1Char('\n') + QStringLiteral("Please rename the Player name:  ") + name;
 }
 
 int TPlayersList::fnFirstInvalidName() const

@@ -72,6 +72,8 @@ bool C_TMenu::fnWindowAvailable(EWindow eWindow) const
         return bool(m_oWindows.LogStatistics);
     case EWindow::StatisticsDelete:
         return bool(m_oWindows.StatisticsDelete);
+    case EWindow::TileSetPicker:
+        return bool(m_oWindows.SelectTiles);
     default: {
         const auto it = m_oWindows.Plain.find(eWindow);
         return it != m_oWindows.Plain.end() && it->second;
@@ -172,7 +174,7 @@ void C_TMenu::SelectSolitaire_ShowForm()
     }
     const QString previews = m_oWindows.PreviewFolder ? m_oWindows.PreviewFolder() : QString();
     const QString result = fnRTrim(m_oWindows.SelectGameFlow(dataFolder(), previews, m_oJong.fnCurrentPlayer(),
-                                                             fnIntToStrZero(m_oJong.m_iGameNum, 5)));
+                                                             fnIntToStrZero(m_oJong.m_iGameNum, 5), m_oMainForm));
     if (result.isEmpty())
         return;
     bool ok = false;
@@ -318,8 +320,11 @@ void C_TMenu::LogStatisticsDelete_ShowForm()
 bool C_TMenu::SelectTiles_ShowForm(bool& bStartNewGame)
 {
     bStartNewGame = false;
-    fl_NotAvailable(EWindow::TileSetPicker);
-    return false;
+    if (!m_oWindows.SelectTiles) {
+        fl_NotAvailable(EWindow::TileSetPicker);
+        return false;
+    }
+    return m_oWindows.SelectTiles(bStartNewGame, m_oMainForm);
 }
 
 void C_TMenu::Comments_ShowForm()

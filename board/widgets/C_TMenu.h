@@ -49,7 +49,7 @@ public:
         // The game chosen (-1 none); bFlowView when the player asked for the cover-flow view.
         std::function<int(bool& bFlowView, QWidget* AOwner)> SelectGame;
         // The cover-flow picker: data folder, preview folder, player, current game as 5 digits.
-        std::function<QString(const QString&, const QString&, const QString&, const QString&)> SelectGameFlow;
+        std::function<QString(const QString&, const QString&, const QString&, const QString&, QWidget* AOwner)> SelectGameFlow;
         std::function<QString()> PreviewFolder;
         // Whether the close goes on.
         std::function<bool(QWidget* AOwner)> HoldAndExit;
@@ -57,6 +57,8 @@ public:
         // Whether a game was started from the log.
         std::function<bool(QWidget* oForm1, QWidget* oForm2, QWidget* AOwner)> LogStatistics;
         std::function<void(int iWhichStatistics, QWidget* AOwner)> StatisticsDelete;
+        // Whether a tile set was accepted; bStartNewGame when a new game goes with it.
+        std::function<bool(bool& bStartNewGame, QWidget* AOwner)> SelectTiles;
     };
 
     explicit C_TMenu(TMahJong_interface& oJong);

@@ -3,6 +3,7 @@
 #include "J_Main.h"
 
 #include "C_App_Config.h"
+#include "C_ProgramInfo.h"
 #include "C_BoardPicture.h"
 #include "C_BoardWidget.h"
 #include "C_DealAnimation.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Tessaline");
-const QString kProgramVersion = QStringLiteral("1.2");
 const QString kPreference = QStringLiteral("Preference");
 
 TLibHandle resourceLibrary()
@@ -49,7 +48,7 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     FCanClose = false;
     FFormShowFirstTime = true;
     setObjectName(QStringLiteral("frmJMain"));
-    setWindowTitle(kProgramTitle);
+    setWindowTitle(fnProgramTitle());
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(640, 480);
     m_oMenu.SetMainForm(this);
@@ -111,14 +110,14 @@ QString TfrmJMain::fnTransProgram(const QString& s)
     for (const QString& placeholder : {QStringLiteral("[Program]"), QStringLiteral("[Program_sw]")}) {
         const qsizetype at = result.indexOf(placeholder);
         if (at >= 0)
-            result.replace(at, placeholder.size(), kProgramTitle);
+            result.replace(at, placeholder.size(), fnProgramTitle());
     }
     return result;
 }
 
 void TfrmJMain::fnShowCaptionMainForm()
 {
-    QString caption = kProgramTitle + QStringLiteral(" v") + kProgramVersion;
+    QString caption = fnProgramTitle() + QStringLiteral(" v") + fnProgramVersion();
     if (m_oJong.m_bStartLayoutEditor) {
         caption += QStringLiteral("  [Layout Editor");
         const QString name = fnRTrim(m_oJong.m_sLayoutFileName);
@@ -156,32 +155,6 @@ void TfrmJMain::fnMenuEnableToolBars()
     const bool editor = m_oJong.m_bStartLayoutEditor;
     toolBarMain->setVisible(!editor);
     toolBarLayout->setVisible(editor);
-}
-
-void TfrmJMain::fnEnableMenuForGame(bool bEnable)
-{
-    // Commands whose windows or files are not there yet stay disabled.
-    auto enable = [](QAction* action, bool bOn) {
-        if (!action->property("placeholder").toBool())
-            action->setEnabled(bOn);
-    };
-    enable(mnuInsertBookmark, bEnable);
-    enable(mnuGotoBookmark, !m_oJong.m_sBookMark_FileName.isEmpty());
-    const bool moves = !m_oJong.fnIsMemoryTypeGame();
-    enable(mnuUndo, moves);
-    enable(mnuRedo, moves);
-    enable(mnuSuggestMove, moves);
-}
-
-void TfrmJMain::fnEnableGameMenuItems(bool bRunning)
-{
-    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark})
-        if (!action->property("placeholder").toBool())
-            action->setEnabled(bRunning);
-    // Only a bookmark of this game can be gone to.
-    mnuGotoBookmark->setEnabled(bRunning && !m_oJong.m_sBookMark_FileName.isEmpty());
-    if (!bRunning)
-        mnuPause->setChecked(false);
 }
 
 void TfrmJMain::fnShowMainMenu(bool bShow)
@@ -282,12 +255,11 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
     aniMainDealOpacity->stop();
     imgMainDeal->setGeometry(imgMain->rect());
     if (bShow) {
-        // The bare background, in grey, with the pause picture in the middle.
+        // The bare background with the pause picture in the middle, all of it turned grey.
         const int width = imgMain->width();
         const int height = imgMain->height();
         const qreal ratio = imgMain->devicePixelRatioF();
         QImage picture = fnBoardPictureArea(m_oJong.m_bmpSaveBackground, QRect(0, 0, width, height))
-                             .convertToFormat(QImage::Format_Grayscale8)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         QImage pause;
@@ -295,6 +267,8 @@ void TfrmJMain::fnPauseAnimation(bool bShow)
             QPainter painter(&picture);
             painter.drawImage(QPoint((width - pause.width()) / 2, (height - pause.height()) / 2), pause);
         }
+        picture = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
         imgMainDeal->setPixmap(QPixmap::fromImage(picture));
         imgMainDeal->show();
         imgMainDeal->raise();
@@ -336,6 +310,24 @@ void TfrmJMain::fnSyncCommandStates()
     const bool allowed = fnCommandsAllowed();
     if (m_oCommands->isEnabled() != allowed)
         m_oCommands->setEnabled(allowed);
+
+    // Commands whose windows or files are not there yet stay disabled.
+    auto enable = [](QAction* action, bool bOn) {
+        if (!action->property("placeholder").toBool())
+            action->setEnabled(bOn);
+    };
+    const TMahJong_interface& jong = m_oJong;
+    const bool running = jong.m_bStartGame;
+    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame"))})
+        enable(action, running);
+    // Only a bookmark of this game can be gone to.
+    enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
+    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
+    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
+    enable(mnuSuggestMove, jong.fnCanShowHint());
+    if (!running && !jong.m_bStartPause)
+        mnuPause->setChecked(false);
+
     if (allowed && m_bCloseWaiting) {
         m_bCloseWaiting = false;
         QTimer::singleShot(0, this, &QWidget::close);

@@ -3,6 +3,7 @@
 // with the game clock, and the pause picture over the board. It hands the player's pointer and keys
 // to the game controller and opens dialogs through the menu-command object.
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -89,9 +90,6 @@ public:
     // Sets the run-time shortcuts from their texts.
     void fnUpdateMenuOptions();
     void fnMenuEnableToolBars();
-    void fnEnableMenuForGame(bool bEnable);
-    // Pause, Save, Quit Game and the bookmark commands follow whether a game runs.
-    void fnEnableGameMenuItems(bool bRunning);
     void fnShowMainMenu(bool bShow);
     void fnShowCaptionMainForm();
     void fnUpdateStatusBar();
@@ -106,7 +104,9 @@ public:
 
     // Whether commands may run now: not while the controller blocks input or another command runs.
     bool fnCommandsAllowed() const;
-    // Brings the enabled state of every command in line with fnCommandsAllowed.
+    // The one place that decides which commands are enabled: all of them wait while commands are not
+    // allowed; each follows the state of the game (a command that cannot act is disabled). Runs after
+    // every command, click, start and end of a game and change of the busy state.
     void fnSyncCommandStates();
     // The shortcut text each named command gets at run time ("" for none).
     static QString fnShortCutText(const QString& sCommandName);

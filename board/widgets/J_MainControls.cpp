@@ -1,7 +1,9 @@
 // Building the main window: menus with their commands, the tool bars, the status bar and the board.
 #include "C_BoardWidget.h"
+#include "C_InternetCommand.h"
 #include "C_TMenu.h"
 #include "C_TShortCut.h"
+#include "C_WebAddresses.h"
 #include "J_Main.h"
 #include "J_MainIcons.h"
 #include "Jong_Interface.h"
@@ -209,11 +211,14 @@ void TfrmJMain::fl_CreateMenus()
     mnuAboutMacOS = window(mnuHelp, QStringLiteral("mnuAboutMacOS"), QStringLiteral("About Tessaline"), EWindow::About,
                            [&menu] { menu.About_ShowForm(); });
     mnuAboutMacOS->setMenuRole(QAction::AboutRole);
+    auto web = [this](QMenu* oMenu, const QString& sName, const QString& sText, QString (*fnAddress)()) {
+        fl_AddCommand(oMenu, sName, sText, [fnAddress] { fnExecuteInternetCommand(QStringLiteral("HTTP"), fnAddress()); });
+    };
     QMenu* news = mnuHelp->addMenu(QStringLiteral("Tessaline News"));
-    later(news, QStringLiteral("mnuNewsletter"), QStringLiteral("Newsletter"));
-    later(news, QStringLiteral("mnuTwitter"), QStringLiteral("Twitter"));
-    later(news, QStringLiteral("mnuFacebook"), QStringLiteral("Facebook"));
-    later(mnuHelp, QStringLiteral("mnuHomePage"), QStringLiteral("Tessaline Home Page"));
+    web(news, QStringLiteral("mnuNewsletter"), QStringLiteral("Newsletter"), fnWebNewsletter);
+    web(news, QStringLiteral("mnuTwitter"), QStringLiteral("Twitter"), fnWebTwitter);
+    web(news, QStringLiteral("mnuFacebook"), QStringLiteral("Facebook"), fnWebFacebook);
+    web(mnuHelp, QStringLiteral("mnuHomePage"), QStringLiteral("Tessaline Home Page"), fnWebHomePage);
 
     for (QMenu* oMenu : {mnuGame, mnuStatistics, mnuAppearance, mnuLayout, mnuTools, mnuHelp})
         connect(oMenu, &QMenu::aboutToShow, this, &TfrmJMain::fnSyncCommandStates);

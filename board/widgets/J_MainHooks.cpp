@@ -9,7 +9,6 @@
 #include "C_WinningAnimation.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
-#include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
@@ -58,18 +57,13 @@ void TfrmJMain::fl_ConnectController()
     jong.m_oUpdateAllForms = [this] { fnUpdateAllForms(); };
     jong.m_oShowTime = [this](const QString& sText) { lblSBTime->setText(sText); };
     jong.m_oShowTileValue = [this](const QString& sText) { lblSBTileValue->setText(sText); };
-    jong.m_oEnableGameMenuItems = [this](bool bRunning) { fnEnableGameMenuItems(bRunning); };
+    jong.m_oEnableGameMenuItems = [this](bool) { fnSyncCommandStates(); };
     jong.m_oUpdateGameMenus = [this] {
         fnMenuEnableToolBars();
-        fnEnableMenuForGame(m_oJong.m_bStartGame);
+        fnSyncCommandStates();
     };
     jong.m_oSetPauseChecked = [this](bool bChecked) { mnuPause->setChecked(bChecked); };
     jong.m_oPauseAnimation = [this](bool bShow) { fnPauseAnimation(bShow); };
-    jong.m_oPlaySound = [](const QString& sSound) {
-        const TApplication_Config* config = fnAppConfig();
-        if (config && config->Sounds)
-            config->Sounds->PlaySound(sSound);
-    };
 
     // The layout file reader. A change of player reaches the players object too, which the
     // statistics read.
@@ -87,10 +81,6 @@ void TfrmJMain::fl_ConnectController()
         jong.fnInfoLegendRefresh();
     };
     file.RefreshTileLegend = [&jong] { jong.fnInfoLegendRefresh(); };
-    file.AutomaticTileSetSize = [&jong](bool bCenterLayout, bool bStartFromExtraLarge) {
-        bool bDecreased = false;
-        return jong.fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge, true);
-    };
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
@@ -124,6 +114,9 @@ void TfrmJMain::fl_ConnectAnimations()
     jong.m_oIsDealAnimationRunning = [this] { return DealAnimation->fnFalling(); };
     DealAnimation->m_fnFinished = [this] { fnSyncCommandStates(); };
     jong.m_oStartWinningAnimation = [this] { WinningAnimation->fnStart(); };
+    jong.m_oStartWinningAnimationPreview = [this](const QString& sWhichAnimation, int iSeconds) {
+        return WinningAnimation->fnStart(sWhichAnimation, iSeconds);
+    };
     jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
     // An animation over (by itself or stopped): the board as it is, cleared.
     WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
@@ -144,12 +137,12 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oEnableGameMenuItems = nullptr;
     jong.m_oSetPauseChecked = nullptr;
     jong.m_oPauseAnimation = nullptr;
-    jong.m_oPlaySound = nullptr;
     jong.m_oStartRemoveAnimation = nullptr;
     jong.m_oIsRemoveAnimationRunning = nullptr;
     jong.m_oStartDealAnimation = nullptr;
     jong.m_oIsDealAnimationRunning = nullptr;
     jong.m_oStartWinningAnimation = nullptr;
+    jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
     jong.m_oPanelsMouseDown = nullptr;
     jong.m_oPanelsMouseMove = nullptr;
@@ -160,7 +153,6 @@ void TfrmJMain::fl_DisconnectController()
     file.SetGameSeconds = nullptr;
     file.LoadTileSetOfScoreType = nullptr;
     file.RefreshTileLegend = nullptr;
-    file.AutomaticTileSetSize = nullptr;
     fnAppHooks() = TAppHooks();
     fnStatHooks().HiScores_ShowForm = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "C_TMenu.h"
 #include "C_TMessages.h"
 #include "C_TMovableImage.h"
+#include "C_TScreen.h"
 #include "C_TSounds.h"
 #include "J_Main.h"
 #include "Jong_HeldGame.h"
@@ -73,6 +74,12 @@ void fnCreateClasses()
 {
     TJongObjects& o = objects();
     o.MahJong = std::make_unique<TMahJong_interface>();
+    // The sounds play through the configuration object's player, from the splash sound on.
+    o.MahJong->m_oPlaySound = [](const QString& sSound) {
+        const TApplication_Config* config = fnAppConfig();
+        if (config && config->Sounds)
+            config->Sounds->PlaySound(sSound);
+    };
     o.TilesList = std::make_unique<TTilesList>();
     o.Menu = std::make_unique<C_TMenu>(*o.MahJong);
 }
@@ -93,9 +100,7 @@ void fnPlaySoundSplash()
         return;
     jong->m_bSounds_Enabled = ini->ReadBool(kPreference, QStringLiteral("Sounds_Enabled"), true);
     jong->m_bSounds_About = ini->ReadBool(kPreference, QStringLiteral("Sounds_About"), true);
-    const TApplication_Config* config = fnAppConfig();
-    if (jong->m_bSounds_Enabled && jong->m_bSounds_About && config && config->Sounds)
-        config->Sounds->PlaySound(QStringLiteral("sound_about"));
+    jong->fnPlaySound(QStringLiteral("sound_about"), jong->m_bSounds_About);
 }
 
 TMahJong_interface* fnMahJong()
@@ -125,7 +130,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
 
     fnReadPreferences(oJong);
     frmMain.fnMenuEnableToolBars();
-    frmMain.fnEnableGameMenuItems(false);
+    frmMain.fnSyncCommandStates();
     frmMain.fnShowCaptionMainForm();
     frmMain.fnUpdateStatusBar();
     oJong.m_dDevicePixelRatio = frmMain.imgMain->devicePixelRatioF();
@@ -202,13 +207,14 @@ void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
 {
     if (oJong.m_oInfoPanels)
         oJong.m_oInfoPanels->fnSaveCfg();
-    if (TApplication_Config* config = fnAppConfig(); config && config->Player) {
+    TApplication_Config* config = fnAppConfig();
+    if (config && config->Player) {
         config->Player->SaveCfgShowImage();
         if (config->Player->ShowImage)
             config->Player->ShowImage->hide();
     }
     fnSavePreferencesAtClose(oJong);
-    if (TApplication_Config* config = fnAppConfig()) {
+    if (config) {
         fnFreeLibrary(config->m_hDllHandle);
         config->m_hDllHandle = 0;
     }

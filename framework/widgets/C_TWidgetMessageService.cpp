@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFont>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace {
 QWidget* dialogParent()
@@ -14,6 +16,35 @@ QWidget* dialogParent()
 QString title()
 {
     return QApplication::applicationDisplayName();
+}
+
+// The program's own file dialog (in the program's look, not the desktop's), in the detailed view:
+// every column wide enough for its heading and what it shows, the name taking the room left.
+QString fileDialog(QFileDialog::AcceptMode mode, const QString& caption, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(dialogParent(), caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The caller asks about replacing an existing file itself, with its own answers.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(760, 480);
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        // Measured on the first rows only, so a folder of thousands of files opens as fast.
+        header->setResizeContentsPrecision(200);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 }
 
@@ -55,13 +86,12 @@ void C_TWidgetMessageService::Beep()
 
 QString C_TWidgetMessageService::OpenFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
+    return fileDialog(QFileDialog::AcceptOpen, caption, folder, filter);
 }
 
 QString C_TWidgetMessageService::SaveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    // The caller asks about replacing an existing file itself, with its own answers.
-    return QFileDialog::getSaveFileName(dialogParent(), caption, folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return fileDialog(QFileDialog::AcceptSave, caption, folder, filter);
 }
 
 void fnInstallFontSubstitutions()

@@ -18,10 +18,10 @@ bool fnStatWinStartGame(int iStartType, int iGame, const QString& sPlayer, const
     return fnStatWindowHooks().StartGame && fnStatWindowHooks().StartGame(iStartType, iGame, sPlayer, sFileName);
 }
 
-void fnStatWinPlaySound(const QString& sSound)
+void fnStatWinPlaySound(const QString& sSound, bool bSound)
 {
     if (fnStatWindowHooks().PlaySound)
-        fnStatWindowHooks().PlaySound(sSound);
+        fnStatWindowHooks().PlaySound(sSound, bSound);
 }
 
 int fnStatShowModal(QDialog& dialog)

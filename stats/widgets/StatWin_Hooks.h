@@ -14,8 +14,8 @@ struct TStatWindowHooks {
     std::function<bool()> EndGame;
     // Starts a game: start kind, game number, player, file name; true when it started.
     std::function<bool(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName)> StartGame;
-    // Plays a sound of the resource library by name.
-    std::function<void(const QString& sSound)> PlaySound;
+    // Plays a sound of the resource library by name when its switch bSound (and the master switch) is on.
+    std::function<void(const QString& sSound, bool bSound)> PlaySound;
     // Runs a window modally and gives its result; empty means QDialog::exec.
     std::function<int(QDialog& dialog)> ShowModal;
 };
@@ -24,5 +24,5 @@ TStatWindowHooks& fnStatWindowHooks();
 
 bool fnStatWinEndGame();
 bool fnStatWinStartGame(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName);
-void fnStatWinPlaySound(const QString& sSound);
+void fnStatWinPlaySound(const QString& sSound, bool bSound);
 int fnStatShowModal(QDialog& dialog);

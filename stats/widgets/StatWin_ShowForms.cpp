@@ -51,8 +51,7 @@ void HiScores_ShowForm(TMahJong_Base& engine, int iType, int iSelect, const QStr
     if (!sCaption.isEmpty())
         window.m_sStartCaption = sCaption;
     if (iType == 0) {
-        if (engine.m_bSounds_New_HiScores)
-            fnStatWinPlaySound(QStringLiteral("sound_hiscore"));
+        fnStatWinPlaySound(QStringLiteral("sound_hiscore"), engine.m_bSounds_New_HiScores);
         window.mnuDontShow->setVisible(true);
         window.mnuSepDontShow->setVisible(true);
         window.m_bNewEntry = true;

@@ -225,7 +225,7 @@ TEST_F(InfoPanels, FirstDisplayPlacesWithoutASavedPlaceOrWithADamagedOne)
         {nullptr, nullptr, true, true}, // never saved
         {"-5", "0", true, false},       // a negative left is missing; a top of 0 stays
         {"99999", "30", true, true},    // far beyond the window
-        {"40", "2147483647", true, true},
+        {"40", "2147483647", false, true}, // a top no screen has is missing too
         {"abc", "1e3", true, true},     // not numbers
     };
     startProgram();
@@ -243,8 +243,8 @@ TEST_F(InfoPanels, FirstDisplayPlacesWithoutASavedPlaceOrWithADamagedOne)
         ASSERT_EQ(statusTop, board().height());
         const QPoint info = window().rectInfoGame->pos();
         const QPoint legend = window().rectInfoLegend->pos();
-        EXPECT_EQ(info, QPoint(10, c.bFirstTop ? 10 : 0));
-        EXPECT_EQ(legend, QPoint((board().width() - 401) / 2, c.bFirstTop ? statusTop - 471 - 20 : 0));
+        EXPECT_EQ(info, QPoint(c.bFirstLeft ? 10 : 40, c.bFirstTop ? 10 : 0));
+        EXPECT_EQ(legend, QPoint(c.bFirstLeft ? (board().width() - 401) / 2 : 40, c.bFirstTop ? statusTop - 471 - 20 : 0));
         for (const C_TMovableRectangle* frame : {window().rectInfoGame, window().rectInfoLegend})
             EXPECT_TRUE(QRect(QPoint(0, 0), board()).contains(frame->geometry()));
         // The next test case starts without what this run saved.
@@ -489,19 +489,19 @@ TEST_F(InfoPanels, ScreenshotOfAGameWithThePanelsAndThePicture)
     QApplication::processEvents();
     const QImage shot = window().grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QDir().mkpath(APP_SCREENSHOT_DIR);
-    const QString file = QString(APP_SCREENSHOT_DIR) + "/panels.png";
+    QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
+    const QString file = QString(TESSALINE_PROGRAM_PICTURES) + "/panels.png";
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
     // The panels close up, for a look at their details.
     const QPoint board = window().imgMain->mapTo(&window(), QPoint(0, 0));
     const QRect legend = window().rectInfoLegend->geometry().translated(board).adjusted(-4, -4, 14, 14);
-    shot.copy(legend).scaled(legend.size() * 2).save(QString(APP_SCREENSHOT_DIR) + "/panels-legend-2x.png");
+    shot.copy(legend).scaled(legend.size() * 2).save(QString(TESSALINE_PROGRAM_PICTURES) + "/panels-legend-2x.png");
     const QRect left = window().rectInfoGame->geometry().united(picture()->geometry()).translated(board).adjusted(-4, -4, 14, 80);
-    shot.copy(left).scaled(left.size() * 2).save(QString(APP_SCREENSHOT_DIR) + "/panels-info-2x.png");
+    shot.copy(left).scaled(left.size() * 2).save(QString(TESSALINE_PROGRAM_PICTURES) + "/panels-info-2x.png");
 
     // The matching legend of a memory game, with its values.
     startGame(kMemoryGame);
     m_panels->frmJInfoLegendMatching->chkShowTileValue->setChecked(true);
     QApplication::processEvents();
-    EXPECT_TRUE(window().grab().toImage().save(QString(APP_SCREENSHOT_DIR) + "/panels-memory.png"));
+    EXPECT_TRUE(window().grab().toImage().save(QString(TESSALINE_PROGRAM_PICTURES) + "/panels-memory.png"));
 }

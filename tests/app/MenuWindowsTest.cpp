@@ -1,19 +1,15 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
-#include "J_MenuWindows.h"
-#include "MainWindowFixture.h"
+#include "C_JSelectImages.h"
+#include "C_TSortedListBox.h"
+#include "J_Favorite.h"
+#include "J_FavoriteAdd.h"
+#include "ProgramFixture.h"
+#include "TfrmJSelectGame.h"
+#include "Util1.h"
 
-class MenuWindows : public MainWindowFixture {
-protected:
-    void startWithWindows()
-    {
-        start();
-        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        fnCreateClasses();
-        fnInstallMenuWindows(*fnMenu(), jong());
-        jong().m_fnWait = [](int, bool) {};
-        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-    }
-};
+#include <QPushButton>
+
+using MenuWindows = ProgramFixture;
 
 TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
 {
@@ -21,15 +17,15 @@ TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
     using E = C_TMenu::EWindow;
     for (E e : {E::SelectSolitaire, E::Statistics, E::HiScores, E::LogStatistics, E::ClearStatistics, E::StatisticsDelete,
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
-                E::Players, E::HoldAndExit})
+                E::Players, E::HoldAndExit, E::TileSetPicker, E::Options, E::AddFavorites, E::OrganizeFavorites, E::NewsStartUp})
         EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
-    for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor, E::AddFavorites, E::OrganizeFavorites,
-                E::Options, E::TileSetPicker, E::NewsStartUp})
+    for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor})
         EXPECT_FALSE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
-                             "mnuComments", "mnuSelectGameNumber"})
+                             "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles", "mnuOptions", "mnuAddFavorites",
+                             "mnuOrganizeFavorites", "mnuNewsletter", "mnuTwitter", "mnuFacebook", "mnuHomePage"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
-    for (const char* name : {"mnuLayoutManager", "mnuOptions", "mnuSelectTiles", "mnuSelectBackground"})
+    for (const char* name : {"mnuLayoutManager", "mnuSelectBackground"})
         EXPECT_FALSE(window().fnCommand(name)->isEnabled()) << name;
 }
 
@@ -40,4 +36,57 @@ TEST_F(MenuWindows, StatisticsDisabledStillRefusesBeforeAnyWindow)
     fnMenu()->Statistics_ShowForm();
     EXPECT_EQ(m_messages->messages.last(),
               "The Statistics are disabled. To enable the Statistics, change the value in the \"Options\" dialog box.");
+}
+
+TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
+{
+    writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+    startWithWindows();
+    ModalDriver driver;
+    // The game picker opens at start-up; game 5 is chosen there.
+    driver.then([](QWidget* w) {
+        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
+        ASSERT_NE(picker, nullptr);
+        picker->PreviewImages()->FMouseOverName = "00005";
+        picker->btnOKClick();
+    });
+    window().FormActivate();
+    QApplication::processEvents();
+    m_window->DealAnimation->fnFinishNow();
+    const int iGame = jong().m_iGameNum;
+    ASSERT_EQ(iGame, 5);
+
+    // "Add to Favorites" stores the game being played; its window only confirms.
+    driver.then([](QWidget* w) {
+        auto* form = qobject_cast<TfrmJFavoriteAdd*>(w);
+        ASSERT_NE(form, nullptr);
+        form->btnOK->click();
+    });
+    window().fnCommand("mnuAddFavorites")->trigger();
+    EXPECT_EQ(setting("Favorite Games", "Game0000"), "01" + fnIntToStrZero(iGame, 5) + jong().fnGameNumToName(iGame));
+
+    // With the list emptied in the organiser, the random favourite offers the organiser again.
+    driver.then([](QWidget* w) {
+        auto* form = qobject_cast<TfrmJFavorite*>(w);
+        ASSERT_NE(form, nullptr);
+        form->btnRemoveAll->click();
+        form->btnOK->click();
+    });
+    window().fnCommand("mnuOrganizeFavorites")->trigger();
+    EXPECT_EQ(setting("Favorite Games", "Game0000"), "<none>");
+
+    driver.then([](QWidget* w) {
+        auto* form = qobject_cast<TfrmJFavorite*>(w);
+        ASSERT_NE(form, nullptr);
+        form->lbAll->setCurrentItem(form->lbAll->findItems("Twins", Qt::MatchExactly).value(0));
+        form->btnAdd->click();
+        form->btnOK->click();
+    });
+    m_messages->answers.push_back(C_TMessageService::Answer::Yes);
+    window().fnCommand("mnuRandomFavorites")->trigger();
+    EXPECT_EQ(setting("Favorite Games", "Game0000"), "0100003Twins");
+    EXPECT_EQ(jong().m_iGameNum, iGame) << "the question itself starts nothing";
+    window().fnCommand("mnuRandomFavorites")->trigger();
+    m_window->DealAnimation->fnFinishNow();
+    EXPECT_EQ(jong().m_iGameNum, 3);
 }

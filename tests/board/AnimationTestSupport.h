@@ -43,7 +43,7 @@ protected:
     // the screen picture as the full paint leaves it.
     void SetUp() override
     {
-        RealLibraryTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RealLibraryTest::SetUp());
         if (IsSkipped())
             return;
         ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1000, 640)));

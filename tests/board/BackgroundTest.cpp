@@ -19,7 +19,7 @@ class BackgroundTest : public BoardLibraryTest {
 protected:
     void SetUp() override
     {
-        BoardLibraryTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BoardLibraryTest::SetUp());
         engine.m_iScreenWidth = 1200;
         engine.m_iScreenHeight = 800;
         engine.m_iWindowClientWidth = 1000;
@@ -140,7 +140,7 @@ TEST_F(BackgroundTest, MissingPackPictureResetsTheDefault)
     fnAppConfig()->Ini->WriteString("Preference", "Additional_Background", "bg_key");
     engine.fnCreateBackground(true);
     EXPECT_EQ(messages->messages,
-              QStringList{QStringLiteral("Error loading the Background: bg_key\rPlease install again Tessaline Graphics Pack")});
+              QStringList{QStringLiteral("Error loading the Background: bg_key\nPlease install again Tessaline Graphics Pack")});
     EXPECT_FALSE(QFile::exists(dataFile("rnd_read.dat")));
     expectDefaultBackground();
     EXPECT_EQ(at(500, 300), kBackgroundColour);
@@ -185,7 +185,7 @@ TEST_F(BackgroundTest, RandomFavourites)
         favourites({{"Tao Symbol", "y -103"}});
         engine.fnRandomBackGround();
         EXPECT_EQ(messages->messages,
-                  QStringList{QStringLiteral("Error loading the Background: tao_key\rPlease install again Tessaline Graphics Pack")});
+                  QStringList{QStringLiteral("Error loading the Background: tao_key\nPlease install again Tessaline Graphics Pack")});
         expectDefaultBackground();
         EXPECT_EQ(ini.ReadString("Preference", "Additional_Background", "x"), QString());
     }
@@ -218,6 +218,26 @@ TEST_F(BackgroundTest, BeforeTheWindowShowsTheSavedSizeOfThisScreenCounts)
     engine.fnCreateBackground(true);
     EXPECT_EQ(at(499, 299), QColor(Qt::red));
     EXPECT_EQ(at(501, 301).alpha(), 0);
+}
+
+// A saved client size larger than the screen (a damaged setting) would build a picture of any size: it
+// reads as unsaved, and the background stays the size of the screen.
+TEST_F(BackgroundTest, SavedSizeLargerThanTheScreenIsNotBuilt)
+{
+    C_TIni& ini = *fnAppConfig()->Ini;
+    engine.m_iBackgroundBmp = 413;
+    engine.m_dDevicePixelRatio = 2.0;
+    fnAppConfig()->m_bFirstActivate = true;
+    ini.WriteInteger("Preference", "ScreenWidth", 1200);
+    ini.WriteInteger("Preference", "ScreenHeight", 800);
+    engine.m_iWindowFrameHeight = 30;
+    for (const int saved : {20000, 1201, 2147483647}) {
+        SCOPED_TRACE(saved);
+        ini.WriteInteger("Preference", "MainClientWidth", saved);
+        ini.WriteInteger("Preference", "MainClientHeight", saved);
+        engine.fnCreateBackground(true);
+        EXPECT_EQ(engine.m_bmpSaveBackground.size(), QSize(2 * 1200, 2 * 770));
+    }
 }
 
 TEST(BackgroundNames, PictureFileFromItsTreeText)

@@ -6,6 +6,7 @@
 #include "C_ResourceBlockWriter.h"
 #include "Jong_Graphic.h"
 #include "TGraphicsPack.h"
+#include "ScopedGraphicsPacks.h"
 #include "TestMainSetup.h"
 
 #include <QBuffer>
@@ -155,36 +156,7 @@ protected:
     TLibHandle m_handle = 0;
 };
 
-// Installs a pack manager on a folder of index files (volumes 1 and 2 of backgrounds and tiles, so
-// the packs count as installed) for the lifetime of the object; no pack library is there.
-class ScopedGraphicsPacks {
-public:
-    ScopedGraphicsPacks(const QString& sTileIndex, const QString& sBackgroundIndex)
-    {
-        if (!fnAppConfig())
-            fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
-        write(QStringLiteral("t01.dat"), sTileIndex);
-        write(QStringLiteral("t02.dat"), QString());
-        write(QStringLiteral("b01.dat"), sBackgroundIndex);
-        write(QStringLiteral("b02.dat"), QString());
-        auto packs = std::make_shared<TGraphicsPack>();
-        packs->SetInstallationFolder(m_folder.path());
-        m_saved = fnAppConfig()->GraphicsPack;
-        fnAppConfig()->GraphicsPack = packs;
-    }
-    ~ScopedGraphicsPacks() { fnAppConfig()->GraphicsPack = m_saved; }
-
-private:
-    void write(const QString& name, const QString& text)
-    {
-        QFile file(m_folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-        file.write(encode(text));
-    }
-    QTemporaryDir m_folder;
-    std::shared_ptr<TGraphicsPack> m_saved;
-};
+using ::ScopedGraphicsPacks;
 
 inline QColor pixel(const QImage& picture, int x, int y)
 {

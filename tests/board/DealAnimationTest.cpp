@@ -10,7 +10,7 @@ class DealAnimationTest : public AnimationBoardTest {
 protected:
     void SetUp() override
     {
-        AnimationBoardTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AnimationBoardTest::SetUp());
         if (IsSkipped())
             return;
         // The board shows the bare background before the deal is drawn.

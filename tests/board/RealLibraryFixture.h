@@ -1,5 +1,6 @@
 #pragma once
 // Board tests on the real resource library beside the test programs; skipped when it is missing.
+#include "TestBinFolder.h"
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
 #include "Jong_Graphic.h"
@@ -12,7 +13,7 @@ class RealLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString library = QString::fromLocal8Bit(qgetenv("TESSALINE_TEST_BIN")) + QStringLiteral("/libpavane.so");
+        const QString library = fnTestBinFolder() + QStringLiteral("/libpavane.so");
         m_handle = fnLoadLibrary(library);
         if (m_handle == 0)
             GTEST_SKIP() << "no resource library at " << library.toStdString();

@@ -9,7 +9,7 @@ class RemoveTilesAnimationTest : public AnimationBoardTest {
 protected:
     void SetUp() override
     {
-        AnimationBoardTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AnimationBoardTest::SetUp());
         if (IsSkipped())
             return;
         ASSERT_GE(engine.m_iTotPaintSequence, 2);

@@ -2,6 +2,7 @@
 // A data folder with its settings file, the program's resource library open, a players object, an
 // engine, recorded messages, game hooks that count what the dialogs ask of the game, and captured
 // web-address launches.
+#include "TestBinFolder.h"
 #include "C_AppHooks.h"
 #include "C_ResLibrary.h"
 #include "C_TApplication.h"
@@ -24,7 +25,7 @@ class DialogFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
         static const bool fonts = (fnInstallFontSubstitutions(), true);
         (void)fonts;
@@ -33,7 +34,7 @@ protected:
         fnAppHooks().UpdateAllForms = [this] { ++m_iUpdates; };
         fnAppHooks().CreateBackground = [this] { ++m_iBackgrounds; };
         fnAppHooks().SelectSolitaire_ShowForm = [this] { ++m_iPickers; };
-        m_library = fnLoadLibrary(qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane"));
+        m_library = fnLoadLibrary(fnTestBinFolder() + "/" + fnGetDllName("pavane"));
         ASSERT_NE(m_library, 0u) << "libpavane.so next to the tests";
         fnAppConfig()->m_hDllHandle = m_library;
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();

@@ -28,7 +28,7 @@ class DialogPicturesTest : public DialogFixture {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DialogFixture::SetUp());
         m_engine->m_iGameNum = 0;
         m_engine->m_sLayoutFileName = m_engine->fnGameNumToName(0);
         m_engine->m_sShuffleNumber = "0000004711123";

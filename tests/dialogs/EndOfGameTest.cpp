@@ -184,7 +184,7 @@ class GameWonTest : public EndOfGameTest {
 protected:
     void SetUp() override
     {
-        EndOfGameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EndOfGameTest::SetUp());
         m_engine->m_iGameNum = 5;
         m_engine->m_sLayoutFileName = m_engine->fnGameNumToName(5);
         m_engine->m_iUserMoves = 1;
@@ -207,7 +207,7 @@ TEST_F(GameWonTest, ChartShowsThePlayersRecordOfTheGame)
 
     TfrmJGameWon form(*m_engine, {});
     EXPECT_EQ(form.lblGamesPlayed->text(), "Games Played: 4");
-    EXPECT_EQ(form.Record().fnWonLabel(), "Won: 3\rWin Perc.: 75%");
+    EXPECT_EQ(form.Record().fnWonLabel(), "Won: 3\nWin Perc.: 75%");
     EXPECT_EQ(form.Record().fnLostLabel(), "Lost: 1");
     const QList<QBarSet*> sets = form.SeriesSingle->barSets();
     ASSERT_EQ(sets.size(), 2);

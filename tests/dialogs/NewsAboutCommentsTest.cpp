@@ -2,7 +2,7 @@
 #include "C_WebAddresses.h"
 #include "DialogFixture.h"
 #include "Dlg_LinkLabel.h"
-#include "Dlg_ProgramInfo.h"
+#include "C_ProgramInfo.h"
 #include "J_About.h"
 #include "J_Comments.h"
 #include "J_News.h"
@@ -125,7 +125,7 @@ class CommentsTest : public DialogFixture {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DialogFixture::SetUp());
         m_current = m_engine->fnGameNumToName(0);
         m_other = m_engine->fnGameNumToName(1);
         m_engine->m_sLayoutFileName = m_current;
@@ -145,7 +145,7 @@ TEST_F(CommentsTest, OpensOnTheCurrentGameAndSavesOnClose)
 {
     write(m_current, "First line\nSecond \u00e9t\u00e9 \u2603\n");
     auto e = editor();
-    EXPECT_EQ(e->windowTitle(), " Comments");
+    EXPECT_EQ(e->windowTitle(), "Comments");
     EXPECT_EQ(e->cboGames->currentText(), m_current);
     EXPECT_EQ(e->memComments->toPlainText(), QString::fromUtf8("First line\nSecond \u00e9t\u00e9 \u2603"));
     EXPECT_TRUE(e->tbGameNumber->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(CommentsTest, ClearAsksThenTheEmptyTextDeletesTheFile)
     e->show();
     m_messages->answers = {C_TMessageService::Answer::Cancel};
     e->tbClear->click();
-    EXPECT_EQ(m_messages->messages, QStringList{"Delete all comments for the game:\r" + m_current + "?"});
+    EXPECT_EQ(m_messages->messages, QStringList{"Delete all comments for the game:\n" + m_current + "?"});
     EXPECT_EQ(e->memComments->toPlainText(), "Old notes");
     m_messages->answers = {C_TMessageService::Answer::Ok};
     e->tbClear->click();

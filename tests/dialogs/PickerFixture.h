@@ -1,6 +1,7 @@
 #pragma once
 // A fresh data folder with the program's resource library open, an engine holding the game
 // catalogue, and every message recorded instead of shown.
+#include "TestBinFolder.h"
 #include "C_App_Config.h"
 #include "C_Files.h"
 #include "C_ResLibrary.h"
@@ -21,10 +22,10 @@ class PickerFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
         fnInstallFontSubstitutions();
-        m_library = fnLoadLibrary(qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane"));
+        m_library = fnLoadLibrary(fnTestBinFolder() + "/" + fnGetDllName("pavane"));
         ASSERT_NE(m_library, 0u) << "libpavane.so next to the tests";
         fnAppConfig()->m_hDllHandle = m_library;
         fnAppConfig()->Ini->WriteString("Preference", "UserDefault", "Ann");

@@ -19,7 +19,7 @@ class PlayersDialogTest : public DialogFixture {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DialogFixture::SetUp());
         // Stored out of alphabetical order, so a rewrite of the slots shows.
         writePlayers({"Cid", "Ann", "Bob"});
         players().fUsername = QStringLiteral("Ann");
@@ -320,7 +320,7 @@ TEST_F(PlayersDialogTest, AStoredNameThatBreaksTheRulesMustBeRenamedBeforeClosin
     m_answers = {std::nullopt};
     form->close();
     ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_TRUE(m_messages->messages[0].endsWith("\rPlease rename the Player name:  Bad:Name"));
+    EXPECT_TRUE(m_messages->messages[0].endsWith("\nPlease rename the Player name:  Bad:Name"));
     EXPECT_EQ(m_prompts, QStringList{"Rename player:Bad:Name"});
     EXPECT_TRUE(form->isVisible());
 

@@ -33,7 +33,7 @@ class SelectGameForm : public PickerFixture {
 protected:
     void SetUp() override
     {
-        PickerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PickerFixture::SetUp());
         m_form = std::make_unique<TfrmJSelectGame>(*m_engine);
     }
     void TearDown() override

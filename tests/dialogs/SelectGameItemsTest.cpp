@@ -116,6 +116,18 @@ TEST_F(SelectGameItems, FavoritesKeepTheirOrderAndDropWhatNoLongerExists)
     EXPECT_EQ(favourites.at(1), entry("My Garden", "10000"));
 }
 
+// Every index a 4-digit key can hold, then the key that zero-padding gives past them ("Game****"): the
+// reader stops at Game9999 instead of asking for "Game****" for ever.
+TEST_F(SelectGameItems, FavoritesStopAtTheLastFourDigitKey)
+{
+    QByteArray text = "[Favorite Games]\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "Game" + QByteArray::number(i).rightJustified(4, '0') + "=01" + QByteArray::number(i % 3 + 1).rightJustified(5, '0') + "x\n";
+    text += "Game****=0100000Standard\n";
+    ASSERT_TRUE(fnWriteFileAtomic(fnAppConfig()->Ini->FileName(), text));
+    EXPECT_EQ(numbers(group("Favorites")), (QList<int>{1, 2, 3}));
+}
+
 TEST_F(SelectGameItems, CustomizedAndNewGames)
 {
     setCustomIndex({entry("Zen", "10001"), "", entry("alpine", "10000"), entry("Broken", "1x002")});

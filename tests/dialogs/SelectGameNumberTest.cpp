@@ -134,7 +134,7 @@ class SelectGameNumberTest : public DialogFixture {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DialogFixture::SetUp());
         m_gameA = m_engine->fnGameNumToName(0);
         m_gameB = m_engine->fnGameNumToName(1);
         m_engine->m_sLayoutFileName = m_gameA;

@@ -98,3 +98,15 @@ inline std::vector<TTilePos> fnLayout432()
             tiles.push_back(t);
     return tiles;
 }
+
+// count tiles on level 1, every one free: rows of 18 side-by-side pairs, a tile's width between
+// pairs, so every tile has one open side (the kind of board the layout editor can make).
+inline std::vector<TTilePos> fnAllFreeLayout(int count)
+{
+    std::vector<TTilePos> tiles;
+    for (int i = 0; i < count; ++i) {
+        const int pair = i / 2;
+        tiles.push_back({1, 2 + 6 * (pair % 18) + 2 * (i % 2), 2 + 2 * (pair / 18)});
+    }
+    return tiles;
+}

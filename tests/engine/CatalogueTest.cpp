@@ -15,7 +15,7 @@ class CatalogueFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
         m_engine = std::make_unique<TMahJong_Base>();
     }
@@ -125,6 +125,15 @@ TEST_F(CatalogueFixture, DamagedOrLostCounterNeverHandsOutAUsedNumber)
     fnForceDirectories(folder());
     ASSERT_TRUE(fnWriteFileAtomic(folder() + "cl2.dat", "x\r\n"));
     EXPECT_EQ(save("Fresh"), 10000);
+
+    // A counter outside the 5 digits it is written with is damaged too; adding one to it must not wrap.
+    for (const char* counter : {"2147483647\r\n", "-2147483648\r\n", "100000\r\n"}) {
+        SCOPED_TRACE(counter);
+        ASSERT_TRUE(fnWriteFileAtomic(folder() + "cl2.dat", counter));
+        const int number = save(QString("After ") + counter[0] + QString::number(qstrlen(counter)));
+        EXPECT_GT(number, 10000);
+        EXPECT_LT(number, 10004);
+    }
 }
 
 TEST_F(CatalogueFixture, NamesThatCannotBeLayoutNames)

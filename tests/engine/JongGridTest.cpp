@@ -249,3 +249,25 @@ TEST(JongTiles, MemoryFacesComeInPairs)
     for (const auto& [face, count] : faces)
         EXPECT_EQ(count, 2) << face;
 }
+
+// Scans pass over columns that never held a cell; cells written directly are seen once the writer
+// says so, and a layout moved sideways is found in its new columns.
+TEST(JongGrid, ScansFindCellsInEveryColumnThatHoldsThem)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, {{1, 4, 4}});
+    for (int x = 60; x <= 61; ++x)
+        for (int y = 30; y <= 31; ++y)
+            engine.m_iGridTile01[2][x][y] = x == 60 && y == 30 ? 1002 : 2002;
+    engine.fnGridWritten();
+    EXPECT_EQ(engine.fnListAnchors(1, 5, 200, 200).size(), 2u);
+    engine.m_iLastGridX = engine.m_iLastGridY = 200;
+    ASSERT_TRUE(engine.fl_LayoutMove(7, 3, false));
+    const auto anchors = engine.fnListAnchors(1, 5, 200, 200);
+    ASSERT_EQ(anchors.size(), 2u);
+    EXPECT_EQ(anchors[0].x, 11);
+    EXPECT_EQ(anchors[1].x, 67);
+    EXPECT_EQ(engine.fnCell(1, 4, 4), 0);
+    engine.fnClearGridTile();
+    EXPECT_TRUE(engine.fnListAnchors(1, 5, 200, 200).empty());
+}

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "Jong_MatchSearch.h"
 #include "QtTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,20 @@ TEST(JongHints, ThreeFreeTilesOfOneKeyGiveOneMatchAndThreePairs)
     EXPECT_EQ(hint.tiles[1], 1002);
     EXPECT_EQ(hint.tiles[2], -1);
     EXPECT_EQ(hint.tiles[3], -1);
+}
+
+TEST(JongHints, TilesWithoutAKeyMatchNothing)
+{
+    // Another matching type leaves every tile without a key (-1); two such keys are no match.
+    for (const int iMatchNum : {2, 3, 4}) {
+        TMahJong_Base engine;
+        fnBuildBoard(engine, everyOther(4), {1, 2, 3, 4});
+        engine.m_iRule_MahJong_Matching_Type = 1;
+        engine.m_iRule_Match_Num = iMatchNum;
+        EXPECT_FALSE(suggest(engine).found) << iMatchNum;
+        EXPECT_EQ(engine.m_iMatchesNum, 0) << iMatchNum;
+        EXPECT_EQ(engine.m_iSuggestTotal, 0) << iMatchNum;
+    }
 }
 
 TEST(JongHints, FourFreeTilesOfOneKeyGiveTwoMatches)
@@ -192,4 +207,29 @@ TEST(JongHints, OneTileSelected)
     engine.m_iTileSelected04 = 1007;
     EXPECT_FALSE(engine.fnIsOneTileSelected(selected));
     EXPECT_EQ(selected, -1);
+}
+
+// The partner search answers for the texts as they stand, even ones it did not write itself.
+TEST(JongHints, PartnerSearchReadsTextsItWasGiven)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, everyOther(3), {1, 2, 3}); // one key
+    const auto free = engine.fnListAnchors(1, 5, 200, 200);
+    TJongMatchSearch search(engine, free);
+    QString matches = QStringLiteral("a1001b1009");
+    QString pairs = QStringLiteral("a1002b1001");
+    int t1 = 1001, t2 = 0, t3 = -1, t4 = -1;
+    EXPECT_FALSE(engine.fl2_SuggestAMove(2, t1, t2, t3, t4, matches, pairs, search));
+    EXPECT_EQ(t2, -1);
+    EXPECT_EQ(matches, QStringLiteral("a1001b1009")); // 1001 is taken already
+    EXPECT_EQ(pairs, QStringLiteral("a1002b1001a1001b1003"));
+    EXPECT_EQ(engine.m_iSuggestTotal, 1);
+    // A text cut short is read again from its start.
+    matches.clear();
+    pairs = QStringLiteral("a1003b1002");
+    t1 = 1002;
+    engine.fl2_SuggestAMove(2, t1, t2, t3, t4, matches, pairs, search);
+    EXPECT_EQ(matches, QStringLiteral("a1002b1001"));
+    EXPECT_EQ(pairs, QStringLiteral("a1003b1002a1002b1001"));
+    EXPECT_EQ(engine.m_iMatchesNum, 1);
 }

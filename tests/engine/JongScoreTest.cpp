@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 // A 144-tile mahjong game in progress with the given tiles left and net score.
 void setGame(TMahJong_Base& engine, int tilesTotal, int tilesLeft, int netScore)
@@ -145,6 +147,22 @@ TEST(JongScore, NetScoreReshuffleAndGameWon)
         EXPECT_EQ(engine.fnScoreForReshuffle(), c.reshuffle) << c.net;
         EXPECT_EQ(engine.fnScoreForGameWon(), c.won) << c.net;
     }
+}
+
+TEST(JongScore, NetScoreNeverWraps)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    TMahJong_Base engine;
+    engine.m_iTotalScore = kMin;
+    engine.m_iScoreSuggestAMove = kMax;
+    engine.m_iScoreUndo = kMax;
+    engine.m_iScoreRedo = kMax;
+    engine.m_iReshuffleScore = kMax;
+    EXPECT_EQ(engine.fnGetTotalScore(), kMin);
+    engine.m_iTotalScore = kMax;
+    engine.m_iScoreSuggestAMove = engine.m_iScoreUndo = engine.m_iScoreRedo = engine.m_iReshuffleScore = kMin;
+    EXPECT_EQ(engine.fnGetTotalScore(), kMax);
 }
 
 TEST(JongScore, TimeBonus)

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <random>
 
 namespace {
@@ -400,6 +401,34 @@ TEST_F(LayoutFileTest, SavedGameRoundTrip)
     EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('\n').toStdString();
 }
 
+// Scores beyond the limit in the running game are written at the limit, so the file reads back; the
+// limits themselves load.
+TEST_F(LayoutFileTest, ScoresAreWrittenWithinTheLimitAndReadBack)
+{
+    TMahJong_Base game;
+    fnStartGame(game);
+    TGameSide side;
+    side.fnInstall(game);
+    game.m_iTotalScore = std::numeric_limits<int>::max();
+    game.m_iReshuffleScore = std::numeric_limits<int>::min();
+    game.m_iScoreUndo = kLayoutScoreLimit;
+    game.m_iScoreRedo = -kLayoutScoreLimit;
+    game.m_iScoreSuggestAMove = kLayoutScoreLimit;
+    ASSERT_TRUE(game.fnSaveLayout(2, fnPath("limits.mjg")));
+
+    TMahJong_Base other;
+    TGameSide otherSide;
+    otherSide.fnInstall(other);
+    ASSERT_TRUE(other.fnLoadLayout(4, fnPath("limits.mjg"), -1));
+    EXPECT_EQ(other.m_iTotalScore, kLayoutScoreLimit);
+    EXPECT_EQ(other.m_iReshuffleScore, -kLayoutScoreLimit);
+    EXPECT_EQ(other.m_iScoreUndo, kLayoutScoreLimit);
+    EXPECT_EQ(other.m_iScoreRedo, -kLayoutScoreLimit);
+    EXPECT_EQ(other.m_iScoreSuggestAMove, kLayoutScoreLimit);
+    EXPECT_EQ(other.fnGetTotalScore(), kLayoutScoreLimit); // L - L - L + L + L
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('\n').toStdString();
+}
+
 TEST_F(LayoutFileTest, HeldGameIsDeletedOnlyAfterItLoaded)
 {
     TMahJong_Base game;
@@ -564,6 +593,17 @@ TEST_F(LayoutFileTest, DamagedFilesAreRefusedAndTheRunningGameStays)
         {"points not a number", [](QStringList& l) { fnReplaceAt(l[1], 367, "000000-00001"); }, {}, kLoadError},
         {"game number not a number", [](QStringList& l) { fnReplaceAt(l[1], 284, "1 2 3"); }, {}, kLoadError},
         {"negative moves", [](QStringList& l) { fnReplaceAt(l[1], 289, "-00001"); }, {}, kLoadError},
+        // Scores beyond the score limit: sums and differences of them would overflow.
+        {"undo penalty 2147483647", [](QStringList& l) { fnReplaceAt(l[1], 301, "002147483647"); }, {}, kLoadError},
+        {"redo penalty 100000000", [](QStringList& l) { fnReplaceAt(l[1], 319, "000100000000"); }, {}, kLoadError},
+        {"hint penalty -100000000", [](QStringList& l) { fnReplaceAt(l[1], 337, "-00100000000"); }, {}, kLoadError},
+        {"reshuffle penalty 2147483647", [](QStringList& l) { fnReplaceAt(l[1], 355, "002147483647"); }, {}, kLoadError},
+        {"points -2147483648", [](QStringList& l) { fnReplaceAt(l[1], 367, "-02147483648"); }, {}, kLoadError},
+        {"reshuffle undo record scores at the int limits",
+         [](QStringList& l) { l[13].replace(l[13].size() - 24, 24, "002147483647-02147483648"); },
+         {},
+         kLoadError},
+        {"redo record score beyond the limit", [](QStringList& l) { l[16].replace(l[16].size() - 12, 12, "000100000000"); }, {}, kLoadError},
         {"5-digit shuffle number", [](QStringList& l) { fnReplaceAt(l[1], 202, "12345        "); }, {}, kLoadError},
         {"shuffle number with a letter", [](QStringList& l) { fnReplaceAt(l[1], 202, "123456789012x"); }, {}, kLoadError},
         {"tiles above 432", [](QStringList& l) { fnReplaceAt(l[1], 279, "0433"); }, {}, kLoadError},

@@ -110,6 +110,73 @@ TEST(IniTextRoutines, WindowPositions)
     EXPECT_FALSE(visible);
 }
 
+// Numbers out of range in the settings read as their defaults, so no later sum with a size overflows.
+TEST(IniTextRoutines, WindowPositionsOutOfRangeReadAsNeverSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cnfg.dat");
+    const struct {
+        const char* left;
+        const char* top;
+        int expectedLeft;
+        int expectedTop;
+    } cases[] = {
+        {"2147483647", "2147483647", -1, -1},
+        {"-2147483648", "-2147483648", -1, -1},
+        {"100001", "-100001", -1, -1},
+        {"-100000", "-5", -100000, -5},
+        {"12", "99999999999", 12, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        {
+            C_TIniFile ini(path);
+            ini.WriteString("Forms", "frmA_Left", c.left);
+            ini.WriteString("Forms", "frmA_Top", c.top);
+            ASSERT_TRUE(ini.UpdateFile());
+        }
+        int left = 0, top = 0;
+        bool visible = true;
+        fnFormRestorePosition(path, "frmA", left, top, visible, 300, 200);
+        EXPECT_EQ(left, c.expectedLeft);
+        EXPECT_EQ(top, c.expectedTop);
+    }
+}
+
+TEST(IniFile, BoundedIntegersReadTheirDefaultOutsideTheRange)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cnfg.dat");
+    writeText(path, "[S]\nlow=-1\nedge=10\nhigh=2147483647\nwide=99999999999\ntext=12a\n");
+    const C_TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("S", "low", 5, 0, 10), 5);
+    EXPECT_EQ(ini.ReadInteger("S", "edge", 5, 0, 10), 10);
+    EXPECT_EQ(ini.ReadInteger("S", "high", 5, 0, 10), 5);
+    EXPECT_EQ(ini.ReadInteger("S", "wide", 5, 0, 10), 5);
+    EXPECT_EQ(ini.ReadInteger("S", "text", 5, 0, 10), 5);
+    EXPECT_EQ(ini.ReadInteger("S", "missing", 5, 0, 10), 5);
+}
+
+// Numbered keys stop at the first gap or at the last index their digits can write: "Game****", which the
+// zero-padding gives from 10000 on, is never asked for.
+TEST(IniFile, NumberedKeysStopAtTheGapOrTheWidthsLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cnfg.dat");
+    QByteArray text = "[Favorite Games]\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "GAME" + QByteArray::number(i).rightJustified(4, '0') + "=01" + QByteArray::number(i % 163).rightJustified(5, '0') + "\n";
+    text += "Game****=0100001\n[Other]\nItem00=a\nitem01=b\nItem03=d\n";
+    ASSERT_TRUE(fnWriteFileAtomic(path, text));
+    const C_TIniFile ini(path);
+    const QStringList favourites = ini.ReadNumberedValues("favorite games", "Game", 4);
+    ASSERT_EQ(favourites.size(), 10000);
+    EXPECT_EQ(favourites.first(), "0100000");
+    EXPECT_EQ(favourites.last(), "0100056");
+    EXPECT_EQ(ini.ReadNumberedValues("Other", "Item", 2), (QStringList{"a", "b"}));
+    EXPECT_TRUE(ini.ReadNumberedValues("Missing", "Item", 2).isEmpty());
+}
+
 TEST(IniTextRoutines, DirectScansAreExactAboutCase)
 {
     QTemporaryDir dir;

@@ -33,7 +33,7 @@ class StatFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
         m_engine = std::make_unique<TMahJong_Base>();
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();

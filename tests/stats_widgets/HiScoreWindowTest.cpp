@@ -1,3 +1,4 @@
+#include "TestBinFolder.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
 #include "StatWinFixture.h"
@@ -22,9 +23,9 @@ class HiScoreWindowTest : public StatWinFixture {
 protected:
     void SetUp() override
     {
-        StatWinFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StatWinFixture::SetUp());
         // The window's pictures come from the resource library built with the program.
-        fnAppConfig()->m_hDllHandle = fnLoadLibrary(qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane"));
+        fnAppConfig()->m_hDllHandle = fnLoadLibrary(fnTestBinFolder() + "/" + fnGetDllName("pavane"));
     }
     void TearDown() override
     {

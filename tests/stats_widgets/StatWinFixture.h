@@ -2,6 +2,7 @@
 // Real statistics windows on a private data folder: players, an engine with the catalogue, statistics
 // written by the statistics writers, recorded messages, and a modal loop that runs a scripted action
 // on each window as it opens.
+#include "TestBinFolder.h"
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
 #include "C_Files.h"
@@ -53,7 +54,7 @@ class StatWinFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
         m_engine = std::make_unique<TMahJong_Base>();
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
@@ -69,7 +70,10 @@ protected:
             m_started.push_back({kind, game, player, m_engine->m_sShuffleNumber});
             return true;
         };
-        hooks.PlaySound = [this](const QString& sound) { m_sounds << sound; };
+        hooks.PlaySound = [this](const QString& sound, bool bSound) {
+            if (bSound)
+                m_sounds << sound;
+        };
     }
     void TearDown() override
     {
@@ -131,7 +135,7 @@ protected:
     // Saves a picture of the widget in the build folder for a person to look at.
     static void snapshot(QWidget& widget, const QString& name)
     {
-        const QString folder = qEnvironmentVariable("TESSALINE_TEST_BIN") + QStringLiteral("/../screenshots/");
+        const QString folder = fnTestBinFolder() + QStringLiteral("/../screenshots/");
         QDir().mkpath(folder);
         // Charts drop replaced axes later; a running program's event loop has done so before it paints.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

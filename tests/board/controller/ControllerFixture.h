@@ -2,6 +2,7 @@
 // A game controller on a private data folder with the program's resource library, a window of a
 // fixed size, a clock the test moves by hand, waits that return at once, and the hooks recorded.
 // Small layouts are written as custom layouts, so every start goes through the layout file reader.
+#include "TestBinFolder.h"
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
 #include "C_Files.h"
@@ -47,7 +48,7 @@ protected:
         fnAppInitialize("Tessaline/", "Tessaline/Common", "", 2);
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
         fnAppConfig()->Player->fUsername = m_sPlayer;
-        const QString sLibrary = qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane");
+        const QString sLibrary = fnTestBinFolder() + "/" + fnGetDllName("pavane");
         m_hLibrary = fnLoadLibrary(sLibrary);
         ASSERT_NE(m_hLibrary, 0u) << sLibrary.toStdString();
         fnAppConfig()->m_hDllHandle = m_hLibrary;
@@ -87,7 +88,7 @@ protected:
     }
 
     // Writes a custom layout of the given tiles; returns its game number.
-    int fnFixtureGame(const std::vector<TCell>& cells, int iShowFaces = 0, int iMatchNum = 2)
+    int fnFixtureGame(const std::vector<TCell>& cells, int iShowFaces = 0, int iMatchNum = 2, int iMatchingType = 0)
     {
         TMahJong_Base writer;
         writer.m_iGridMax = 199;
@@ -96,6 +97,7 @@ protected:
         writer.m_iTilesTotal = static_cast<int>(cells.size());
         writer.m_iRule_Show_Faces = iShowFaces;
         writer.m_iRule_Match_Num = iMatchNum;
+        writer.m_iRule_MahJong_Matching_Type = iMatchingType;
         const int iGame = kFirstFixtureGame + m_iFixtures++;
         m_fixtureCells[iGame] = cells;
         QDir().mkpath(writer.fnCustomGame_Folder());

@@ -84,6 +84,21 @@ TEST_F(Moves, SelectionFollowsRankAndASecondClickDeselects)
     EXPECT_EQ(c.m_iTotalMoves, 0);
 }
 
+TEST_F(Moves, TilesWithoutAKeyMatchNothing)
+{
+    // Under another matching type no tile has a key: none may pair with another.
+    ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(2), 0, 2, 1)));
+    ASSERT_EQ(c.m_iRule_MahJong_Matching_Type, 1);
+    const std::vector<TTileOnBoard> free = fnFreeTiles();
+    ASSERT_EQ(free.size(), 4u);
+    fnClick(free[0]);
+    fnClick(free[1]);
+    EXPECT_EQ(fnSelection(), std::vector<int>{free[0].value});
+    EXPECT_EQ(c.m_iTilesLeft, 4);
+    EXPECT_EQ(c.m_iTotalMoves, 0);
+    EXPECT_EQ(c.m_iMatchesNum, 0);
+}
+
 TEST_F(Moves, MemoryGameWrongPairCostsAndCountsWithoutUndoRecord)
 {
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4), 1)));

@@ -2,6 +2,7 @@
 // damaged records.
 #include "ControllerFixture.h"
 
+#include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
 
 #include <set>
@@ -144,6 +145,32 @@ TEST_F(UndoRedo, ReshuffleIsUndoneAndRedoneWithItsPenalty)
     EXPECT_EQ(c.m_iReshuffleNum, 1);
     EXPECT_EQ(c.m_iReshuffleScore, iPenalty);
     EXPECT_EQ(c.m_iTotalScore, iScore) << "the penalty is charged once";
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('\n').toStdString();
+}
+
+// Scores at the limit a file may hold: undo and redo of a reshuffle take differences and sums of them.
+TEST_F(UndoRedo, ReshuffleAtTheScoreLimitsUndoesAndRedoesWithoutOverflow)
+{
+    constexpr int L = kLayoutScoreLimit;
+    ASSERT_TRUE(fnStart(0));
+    TTileOnBoard a, b;
+    ASSERT_TRUE(fnFreePair(a, b));
+    fnClick(a);
+    fnClick(b);
+    ASSERT_TRUE(c.fnReshuffle());
+    QString& record = c.m_slUndo.last();
+    record.replace(record.size() - 24, 24, fnLayoutScoreText(L) + fnLayoutScoreText(-L));
+    c.m_iTotalScore = -L;
+    c.m_iReshuffleScore = L;
+    c.m_iScoreUndo = c.m_iScoreRedo = c.m_iScoreSuggestAMove = L;
+
+    ASSERT_TRUE(c.fnRestUndo());
+    EXPECT_EQ(c.m_iReshuffleScore, L); // |L - |L - (-L)||
+    EXPECT_EQ(c.m_iTotalScore, L);
+    ASSERT_TRUE(c.fnRedo());
+    EXPECT_EQ(c.m_iReshuffleScore, 3 * L);
+    EXPECT_EQ(c.m_iTotalScore, L);
+    EXPECT_EQ(c.fnGetTotalScore(), qint64(L) - L - c.m_iScoreUndo - c.m_iScoreRedo - 3 * qint64(L));
     EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('\n').toStdString();
 }
 

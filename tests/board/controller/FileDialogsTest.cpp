@@ -29,7 +29,7 @@ class FileDialogs : public ControllerFixture {
 protected:
     void SetUp() override
     {
-        ControllerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ControllerFixture::SetUp());
         m_previous = fnSetMessageService(m_dialogs);
     }
     void TearDown() override

@@ -46,3 +46,16 @@ TEST_F(BoardFit, PlayersOwnSizeIsKeptWithoutAutomaticSize)
     // The size is written back only when it is automatic.
     EXPECT_EQ(setting("Preference", "Tile_Set_Size"), "M");
 }
+
+TEST_F(BoardFit, PlayersOwnSizeIsKeptWhenTheGameChanges)
+{
+    writeSettings({{"Preference/Automatic_Tile_Size", "N"}, {"Preference/Tile_Set_Size", "N"}, {"Preference/MainWindowState_Left", "0"},
+                   {"Preference/MainWindowState_Width", "1000"}, {"Preference/MainWindowState_Height", "700"}});
+    startProgram();
+    for (const int iGame : {0, 1, 0}) {
+        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        landDeal();
+        EXPECT_EQ(jong().m_sTileSet_Size, "N") << iGame;
+        EXPECT_TRUE(jong().m_sOldTileSet_Size.isEmpty()) << iGame;
+    }
+}

@@ -80,7 +80,7 @@ TEST_F(Commands, WindowsNotBuiltYetAreDisabledAndSaySo)
         EXPECT_FALSE(action->isEnabled()) << name;
         EXPECT_FALSE(action->statusTip().isEmpty()) << name;
     }
-    for (const char* name : {"mnuNewGame", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS",
+    for (const char* name : {"mnuNewGame", "mnuPause", "mnuQuitGame", "mnuRestartGame", "mnuSuggestMove", "mnuQuitMacOS",
                              "mnuSaveGame", "mnuInsertBookmark", "mnuOpenSavedGame", "mnuRandomAll", "mnuRandomFavorites"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
     // Reached another way, the menu object says the window is not there yet instead of failing.
@@ -153,6 +153,15 @@ TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
     EXPECT_TRUE(window().mnuPause->isChecked());
     EXPECT_TRUE(window().imgMainDeal->isVisible());
     EXPECT_EQ(window().imgMainDeal->geometry(), window().imgMain->rect());
+    // The cover is grey all over, the pause picture in its middle too.
+    const QImage cover = window().imgMainDeal->pixmap().toImage();
+    int coloured = 0;
+    for (int y = 0; y < cover.height(); y += 3)
+        for (int x = 0; x < cover.width(); x += 3) {
+            const QColor c = cover.pixelColor(x, y);
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    EXPECT_EQ(coloured, 0);
     // While paused every key, a shortcut too, only ends the pause.
     const QString shuffle = jong().m_sShuffleNumber;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
@@ -198,5 +207,5 @@ TEST_F(Commands, FallingDealHoldsTheCommandsUntilItLands)
     EXPECT_FALSE(window().mnuNewGame->isEnabled());
     landDeal();
     EXPECT_TRUE(window().mnuNewGame->isEnabled());
-    EXPECT_TRUE(window().mnuUndo->isEnabled());
+    EXPECT_TRUE(window().mnuSuggestMove->isEnabled());
 }

@@ -2,6 +2,7 @@
 // The program as it starts: a private data folder (with the settings file a test writes first), the
 // real resource library, the engine, the menu-command object and the main window, every message
 // recorded. Waits return at once, so games play without pauses.
+#include "TestBinFolder.h"
 #include "C_App_Config.h"
 #include "C_BoardWidget.h"
 #include "C_DealAnimation.h"
@@ -30,7 +31,7 @@ protected:
         DataFolderFixture::TearDown();
     }
 
-    static QString binFolder() { return qEnvironmentVariable("TESSALINE_TEST_BIN"); }
+    static QString binFolder() { return fnTestBinFolder(); }
 
     // The settings file before the program starts: "section/key" = value.
     void writeSettings(const std::vector<std::pair<QString, QString>>& values)

@@ -1,4 +1,5 @@
 // The recently played games in the settings file, and the two random-game commands of the menu.
+#include "C_Files.h"
 #include "C_Random.h"
 #include "MainWindowFixture.h"
 
@@ -109,17 +110,33 @@ TEST_F(RecentAndRandomGames, RandomFavoriteStartsOneOfTheFavorites)
     EXPECT_TRUE(m_messages->messages.isEmpty());
 }
 
+// All 10,000 four-digit favourite keys and the "Game****" that zero-padding gives after them: the draw
+// stops at Game9999 and takes one of them.
+TEST_F(RecentAndRandomGames, RandomFavoriteFromAFullListEnds)
+{
+    QByteArray text = "[Favorite Games]\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "Game" + QByteArray::number(i).rightJustified(4, '0') + "=01" + QByteArray::number(i % 5 + 3).rightJustified(5, '0') + "\n";
+    text += "Game****=0100000\n";
+    QDir().mkpath(defaultFolder());
+    ASSERT_TRUE(fnWriteFileAtomic(defaultFolder() + "cnfg.dat", text));
+    startProgram();
+    window().fnCommand("mnuRandomFavorites")->trigger();
+    landDeal();
+    EXPECT_GE(jong().m_iGameNum, 3);
+    EXPECT_LE(jong().m_iGameNum, 7);
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('\n').toStdString();
+}
+
 TEST_F(RecentAndRandomGames, NoFavoritesAsksAndStartsNothing)
 {
     startProgram();
     const QString shuffle = jong().m_sShuffleNumber;
     const int iType = jong().m_iRandomGameType;
-    const QString question = "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
-    // No: nothing more. Yes: the organiser (not built yet, so it says so).
+    const QString question = "You haven't selected any favorite game.\nDo you want to select now your favorite games?";
+    // No: nothing more (Yes opens the organiser, which the program's windows provide).
     window().fnCommand("mnuRandomFavorites")->trigger();
-    m_messages->answers.push_back(C_TMessageService::Answer::Yes);
-    window().fnCommand("mnuRandomFavorites")->trigger();
-    EXPECT_EQ(m_messages->messages, QStringList({question, question, "Organizing favorite games is not available yet."}));
+    EXPECT_EQ(m_messages->messages, QStringList({question}));
     EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_EQ(jong().m_iRandomGameType, iType);

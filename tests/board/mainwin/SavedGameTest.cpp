@@ -149,7 +149,9 @@ TEST_F(SavedGame, SavedGameOpensInANewSessionWithItsBoardScoreAndClock)
 
     restartProgram();
     ASSERT_EQ(jong().m_iTilesLeft, 144);
-    m_messages->fileName = path;
+    // A name without an extension is taken; what the file holds decides.
+    ASSERT_TRUE(QFile::copy(path, gameFile("evening")));
+    m_messages->fileName = gameFile("evening");
     run("mnuOpenSavedGame");
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_EQ(board(), saved);
@@ -173,6 +175,7 @@ TEST_F(SavedGame, RefusedFilesLeaveTheRunningGameAsItWas)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("01\r\n" + QByteArray(40, 'x') + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     damaged.close();
+    ASSERT_TRUE(QFile::copy(gameFile("damaged.mjg"), gameFile("noextension")));
     struct TCase {
         QString sFile;
         QString sMessage;
@@ -181,7 +184,7 @@ TEST_F(SavedGame, RefusedFilesLeaveTheRunningGameAsItWas)
         {gameFile("damaged.mjg"), "Error loading the file: " + gameFile("damaged.mjg")},
         {gameFile("missing.mjg"), "File not found: " + gameFile("missing.mjg")},
         {gameFile("picture.png"), "File is not valid."},
-        {gameFile("noextension"), "File is not valid."},
+        {gameFile("noextension"), "Error loading the file: " + gameFile("noextension")},
     };
     for (const TCase& c : cases) {
         m_messages->messages.clear();

@@ -149,7 +149,7 @@ class ConfigFixture : public DataFolderFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataFolderFixture::SetUp());
         start();
     }
     TApplication_Config& config() { return *fnAppConfig(); }

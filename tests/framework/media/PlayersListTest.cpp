@@ -18,7 +18,7 @@ class PlayersListTest : public ConfigFixture {
 protected:
     void SetUp() override
     {
-        ConfigFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ConfigFixture::SetUp());
         fnAppHooks().RenamePlayerOnFiles = [this](const QString& from, const QString& to, const std::function<void(int)>&) {
             m_calls << "rename " + from + " -> " + to;
         };
@@ -205,7 +205,7 @@ TEST_F(PlayersListTest, StoredNamesBreakingTheRulesMustBeRenamed)
     writePlayers({{"Ann", ""}, {"B/ob", ""}, {"Cid;", ""}});
     const TPlayersList list(m_players);
     ASSERT_EQ(list.fnFirstInvalidName(), 1);
-    EXPECT_EQ(list.fnRenameRequest(list.Names().at(1)), kNineCharacters + "\rPlease rename the Player name:  B/ob");
+    EXPECT_EQ(list.fnRenameRequest(list.Names().at(1)), kNineCharacters + "\nPlease rename the Player name:  B/ob");
 
     writePlayers({{"Ann", ""}, {"Bob", ""}, {"Cid", ""}});
     EXPECT_EQ(TPlayersList(m_players).fnFirstInvalidName(), -1);

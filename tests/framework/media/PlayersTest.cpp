@@ -3,6 +3,7 @@
 
 #include "C_AppHooks.h"
 #include "C_TIniFile.h"
+#include "C_TScreen.h"
 #include "MediaTestSupport.h"
 #include "TApplicationPlayers.h"
 #include "TGraphicsPack.h"
@@ -325,9 +326,9 @@ TEST_F(PlayersTest, ImportRefusesWhatCannotBeRead)
     ASSERT_TRUE(writeFile(file, "not a picture"));
     EXPECT_EQ(m_players.fnAddCustomPlayerImage(file), "");
     EXPECT_EQ(m_players.fnAddCustomPlayerImage(m_pictures.path() + "/missing.jpg"), "");
-    ASSERT_EQ(m_messages->messages.size(), 2);
-    EXPECT_TRUE(m_messages->messages[0].startsWith("Error loading the file: "));
+    EXPECT_EQ(m_messages->messages, QStringList({"File is not valid.", "File is not valid."}));
     EXPECT_FALSE(fnDirExists(imagesFolder()));
+    EXPECT_EQ(readSetting("Preference", "Dir_Player_Image"), "<none>") << "nothing is stored for a refused file";
 }
 
 TEST_F(PlayersTest, ImportThroughTheFileDialog)
@@ -376,4 +377,27 @@ TEST_F(PlayersTest, DamagedRunLengthPictureImportsTheSameSafePictureEveryTime)
         ASSERT_TRUE(stored == first) << "import " << i;
     }
     EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+// Numbers in the settings that no window or picture number can be: the place reads as automatic, and the
+// picture numbering is compared before anything is added to it.
+TEST_F(PlayersTest, SettingsAtTheIntLimitsNeitherOverflowNorMisplace)
+{
+    fnAppHooks().GetStatusBarTop = [] { return 500; };
+    fnAppHooks().GetStatusBarHeight = [] { return 20; };
+    writeSetting("Preference", "PlayerImageVersion", "1");
+    const QPoint automatic = TApplicationPlayers::fnPlayerImagePlace(-1000, -1000, 1200, 500, 20, fnGetScreenWidth(), fnGetScreenHeight());
+    writeSetting("Preference", "PlayerImageForm_Left", "2147483647");
+    writeSetting("Preference", "PlayerImageForm_Top", "2147483647");
+    EXPECT_EQ(m_players.ReadCfg(1200), automatic);
+    writeSetting("Preference", "PlayerImageForm_Left", "-2147483648");
+    writeSetting("Preference", "PlayerImageForm_Top", "-2147483648");
+    EXPECT_EQ(m_players.ReadCfg(1200), automatic);
+    fnAppHooks() = TAppHooks();
+
+    const QString file = writePicture("face.png", solidPicture(30, 30, Qt::red));
+    writeSetting("Parameters", "Player_Image_Last_Num", "2147483647");
+    EXPECT_EQ(m_players.fnAddCustomPlayerImage(file), "00001");
+    writeSetting("Parameters", "Player_Image_Last_Num", "-2147483648");
+    EXPECT_EQ(m_players.fnAddCustomPlayerImage(file), "00002");
 }

@@ -84,7 +84,7 @@ class OpenALPlayerTest : public ConfigFixture {
 protected:
     void SetUp() override
     {
-        ConfigFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ConfigFixture::SetUp());
         fake = FakeOpenAL();
         C_ResourceBlockWriter writer;
         writer.addNamed("sound_won", pcmWave(1, 22050, 8, "\x10\x20\x30"));

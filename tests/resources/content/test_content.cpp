@@ -1,6 +1,7 @@
 // Checks the generated resource content against what the game reads: every name, its
 // format, its picture size or sound format, and the few rules that make the pictures and
 // sounds usable (face-sheet cells, quiet sound ends, the player-picture index).
+#include "TestBinFolder.h"
 #include "C_ResLibrary.h"
 #include "ContentCatalogue.h"
 
@@ -37,7 +38,7 @@ public:
 private:
     Content()
     {
-        m_hLibrary = fnLoadLibrary(qEnvironmentVariable("TESSALINE_TEST_BIN") + QStringLiteral("/") + fnGetDllName(QStringLiteral("pavane")));
+        m_hLibrary = fnLoadLibrary(fnTestBinFolder() + QStringLiteral("/") + fnGetDllName(QStringLiteral("pavane")));
         QFile manifest(QStringLiteral(TESSALINE_CONTENT_MANIFEST));
         if (!manifest.open(QIODevice::ReadOnly))
             return;

@@ -1,5 +1,6 @@
 // Built-in layouts read the way the game reads them: the resource "G" + 5 digits through the resource
 // library reader and the layout file reader.
+#include "TestBinFolder.h"
 #include "C_ResourceBlockWriter.h"
 #include "Jong_Base.h"
 #include "Jong_GameCatalogueLines.h"
@@ -94,7 +95,7 @@ TEST(BuiltInLayouts, ReadFromAResourceBlock)
 TEST(BuiltInLayouts, EveryLayoutInTheLibraryMatchesItsGame)
 {
     ScopedRecordingMessages messages;
-    const QString sLibrary = qEnvironmentVariable("TESSALINE_TEST_BIN") + "/" + fnGetDllName("pavane");
+    const QString sLibrary = fnTestBinFolder() + "/" + fnGetDllName("pavane");
     const TLibHandle handle = fnLoadLibrary(sLibrary);
     ASSERT_NE(handle, 0u) << sLibrary.toStdString();
     const TScopedResourceLibrary library(handle);

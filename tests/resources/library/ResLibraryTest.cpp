@@ -1,5 +1,6 @@
 // Library handles and raw resources: blocks in memory, the fixture library, and the real libpavane.so.
 
+#include "TestBinFolder.h"
 #include "C_ElfResourceReader.h"
 #include "C_ResLibrary.h"
 #include "C_ResourceBlock.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString pavanePath()
 {
-    return qEnvironmentVariable("TESSALINE_TEST_BIN") + u'/' + fnGetDllName("pavane");
+    return fnTestBinFolder() + u'/' + fnGetDllName("pavane");
 }
 
 QByteArray fileBytes(const QString& path)

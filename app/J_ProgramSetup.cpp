@@ -1,0 +1,19 @@
+#include "J_ProgramSetup.h"
+
+#include "C_ProgramInfo.h"
+#include "C_TProgramStyle.h"
+#include "C_TWidgetMessageService.h"
+#include "C_TWindowPlacement.h"
+
+#include <QApplication>
+
+void fnSetUpApplication(QApplication& app)
+{
+    // The captions are the program's own ("Tessaline v1.2  [Net]"): with a display name set, Qt
+    // would add " — Tessaline" to each of them.
+    QApplication::setApplicationName(fnProgramTitle());
+    QApplication::setApplicationVersion(fnProgramVersion());
+    fnInstallFontSubstitutions();
+    fnApplyProgramStyle(app);
+    C_TWindowPlacement::Install(app);
+}

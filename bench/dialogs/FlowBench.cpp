@@ -1,0 +1,151 @@
+// The cover-flow strip and the flow view of the game picker: one frame of the strip at 1920 x 1200
+// while the covers move, and opening the flow view on previews that are on disk but not yet loaded.
+// One core: Qt's worker threads are held to one.
+#include "C_App_Config.h"
+#include "C_Files.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_ResLibrary.h"
+#include "C_TCoverFlowStrip.h"
+#include "CodePage1252.h"
+#include "Jong_GameCatalogueLines.h"
+#include "TSelectGameFlow.h"
+#include "TfrmSelectImageFlow.h"
+#include "Util1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kGames = 163;
+
+// A preview-sized picture with some detail, different for every game.
+QImage gamePicture(int iGame)
+{
+    QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0x1F, 0x5C, 0x3A));
+    QPainter painter(&picture);
+    for (int i = 0; i < 60; ++i)
+        painter.fillRect((i * 37 + iGame * 11) % 280 + 10, (i * 53 + iGame * 7) % 170 + 10, 18, 24, QColor(0xF4, 0xEC, 0xD8));
+    return picture;
+}
+
+// 163 covers in a 1920 x 1200 strip, every picture already on its cover.
+C_TCoverFlowStrip& strip()
+{
+    static C_TCoverFlowStrip* s = [] {
+        auto* strip = new C_TCoverFlowStrip;
+        strip->FFactor = 0.7;
+        strip->resize(1920, 1200);
+        strip->OnLoadPicture = [](const QString& sID) { return gamePicture(sID.toInt()); };
+        for (int i = 0; i < kGames; ++i)
+            strip->AddCover(fnIntToStrZero(i, 5), i);
+        strip->LayOut(kGames / 2);
+        QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&frame);
+        // Every cover near the middle gets its picture before the clock starts.
+        for (int i = 0; i < 10; ++i)
+            strip->Render(painter);
+        return strip;
+    }();
+    return *s;
+}
+
+void BM_FlowStripFrameWhileMoving(benchmark::State& state)
+{
+    C_TCoverFlowStrip& s = strip();
+    QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    int iCentre = s.CentreIndex();
+    int iFrame = 0;
+    for (auto _ : state) {
+        // A new step every 8 frames: the covers are always part-way.
+        if (iFrame++ % 8 == 0) {
+            const int iNext = iCentre + (iCentre < kGames / 2 + 3 ? 1 : -6);
+            s.MoveCovers(iCentre, iNext, true);
+            iCentre = iNext;
+        }
+        s.Render(painter);
+    }
+}
+BENCHMARK(BM_FlowStripFrameWhileMoving)->Unit(benchmark::kMillisecond);
+
+void BM_FlowStripFrameAtRest(benchmark::State& state)
+{
+    C_TCoverFlowStrip& s = strip();
+    s.FinishAnimations();
+    QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    for (auto _ : state)
+        s.Render(painter);
+}
+BENCHMARK(BM_FlowStripFrameAtRest)->Unit(benchmark::kMillisecond);
+
+// Opens the flow view and draws its first frame: the hand-off file read, the groups and covers built,
+// the pictures of the covers in view read from the preview cache.
+void openFlowView(benchmark::State& state, const QString& sPreviews)
+{
+    const QString data = fnAppConfig()->m_sDataFolder;
+    for (auto _ : state) {
+        TSelectGameFlow flow(data, sPreviews, QStringLiteral("Player 1"), QStringLiteral("00005"));
+        TfrmSelectImageFlow& form = *flow.frmSelectImageFlow;
+        form.resize(1920, 1200);
+        form.show();
+        QApplication::processEvents();
+        QImage frame(form.Viewport3D1->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&frame);
+        form.Viewport3D1->Render(painter);
+        form.hide();
+    }
+}
+
+void BM_OpenFlowViewPreviewsOnDisk(benchmark::State& state)
+{
+    openFlowView(state, fnImagesPreview_GetPath());
+}
+BENCHMARK(BM_OpenFlowViewPreviewsOnDisk)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFlowViewNoPreviews(benchmark::State& state)
+{
+    static QTemporaryDir empty;
+    openFlowView(state, empty.path());
+}
+BENCHMARK(BM_OpenFlowViewNoPreviews)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
+    fnAppConfig()->m_bFirstActivate = false;
+    const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libpavane.so");
+    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
+    if (fnAppConfig()->m_hDllHandle == 0) {
+        std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
+        return 1;
+    }
+    // The catalogue as the menu command hands it over, and every preview built once.
+    const QString data = fnAppConfig()->m_sDataFolder;
+    fnForceDirectories(data);
+    fnWriteFileAtomic(data + QStringLiteral("qxvgl.dat"), fnStrTo8Bit(fnGameCatalogueLines().join(QLatin1Char('\n')) + QLatin1Char('\n')));
+    C_JCreateGamesPreview().CheckGamePreviews();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fnFreeLibrary(fnAppConfig()->m_hDllHandle);
+    fnAppDestroy();
+    return 0;
+}

@@ -1,0 +1,272 @@
+#include "TfrmJPagedPicker.h"
+
+#include "C_App_Config.h"
+#include "C_InternetCommand.h"
+#include "C_PickerLook.h"
+#include "C_TArrowComboBox.h"
+#include "C_TIni.h"
+#include "C_TPictureWidget.h"
+#include "C_TSelectImages.h"
+#include "C_TStretchedBar.h"
+
+#include <QCheckBox>
+#include <QEasingCurve>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariantAnimation>
+#include <cmath>
+
+namespace {
+
+const QString kPreference = QStringLiteral("Preference");
+
+} // namespace
+
+TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(sCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setMinimumSize(kMinWidth, kMinHeight);
+    setStyleSheet(fnPickerStyleSheet());
+    m_oBarFont = QFont(fnGetHeaderFontName());
+    m_oBarFont.setPixelSize(13);
+
+    imgMain = new C_TPictureWidget(this);
+    ImageAnimate = new C_TPictureWidget(imgMain);
+    ImageAnimate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ImageAnimate->hide();
+
+    imgTop = new C_TStretchedBar(this);
+    imgTop->setFont(m_oBarFont);
+    lblSelect = new QLabel(QStringLiteral("Select:"), imgTop);
+    lblSelect->setFont(m_oBarFont);
+    cboFilter = new C_TArrowComboBox(imgTop);
+    cboFilter->setFont(m_oBarFont);
+    cboFilter->setMaxVisibleItems(15);
+
+    imgBottom = new C_TStretchedBar(this);
+    btnPageNumPrev = BarButton(QStringLiteral("Previous page"), imgBottom);
+    btnPageNumNext = BarButton(QStringLiteral("Next page"), imgBottom);
+    lblPageNumber = new QLabel(imgBottom);
+    lblPageNumber->setObjectName(QStringLiteral("lblPageNumber"));
+    lblPageNumber->setAlignment(Qt::AlignCenter);
+    lblPageNumber->setFont(m_oBarFont);
+    chkAnimated = new QCheckBox(QStringLiteral("Animated"), imgBottom);
+    chkAnimated->setFont(m_oBarFont);
+    connect(btnPageNumPrev, &QPushButton::clicked, this, [this] { btnPageNumPrevClick(); });
+    connect(btnPageNumNext, &QPushButton::clicked, this, [this] { btnPageNumNextClick(); });
+
+    FloatAnimationX = new QVariantAnimation(this);
+    FloatAnimationX->setDuration(kSlideMs);
+    FloatAnimationX->setEasingCurve(QEasingCurve::OutCubic);
+    connect(FloatAnimationX, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        ImageAnimate->move(int(std::lround(value.toDouble())), 0);
+    });
+    connect(FloatAnimationX, &QVariantAnimation::finished, this, [this] { FloatAnimationXFinish(); });
+
+    imgTop->SetPicture(fnPickerLibraryPicture(QStringLiteral("sel_game_top")));
+    imgBottom->SetPicture(fnPickerLibraryPicture(QStringLiteral("sel_game_bottom")));
+}
+
+QPushButton* TfrmJPagedPicker::BarButton(const QString& sText, QWidget* oBar)
+{
+    auto* button = new QPushButton(sText, oBar);
+    button->setFont(m_oBarFont);
+    // Enter never presses a bar button: the window reacts to no keys of its own.
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// ---------------------------------------------------------------- window place
+
+void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize)
+{
+    const C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    auto readInt = [ini, &sPrefix](const char* key, int iDefault) {
+        return ini ? ini->ReadInteger(kPreference, sPrefix + QLatin1String(key), iDefault) : iDefault;
+    };
+    auto readYes = [ini, &sPrefix](const char* key, const QString& sDefault) {
+        return (ini ? ini->ReadString(kPreference, sPrefix + QLatin1String(key), sDefault) : sDefault) == QLatin1String("Y");
+    };
+    chkAnimated->setChecked(readYes("_Animated", QStringLiteral("Y")));
+    move(readInt("_Left", 50), readInt("_Top", 50));
+    QSize client(readInt("_ClientWidth", oDefaultClient.width()), readInt("_ClientHeight", oDefaultClient.height()));
+    if (bOuterSize) {
+        // The outer size counts only once it was saved; the frame is the window manager's.
+        const int iWidth = readInt("_Width", -1);
+        const int iHeight = readInt("_Height", -1);
+        const QSize frame = frameGeometry().size() - size();
+        if (iWidth > 0)
+            client.setWidth(iWidth - frame.width());
+        if (iHeight > 0)
+            client.setHeight(iHeight - frame.height());
+    }
+    resize(std::max(kMinWidth, client.width()), std::max(kMinHeight, client.height()));
+    if (readYes("_Maximized", QStringLiteral("N")))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+void TfrmJPagedPicker::WriteWindowPlace(const QString& sPrefix)
+{
+    C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    if (!ini)
+        return;
+    const bool bMaximized = isMaximized();
+    if (!bMaximized) {
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Left"), x());
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Top"), y());
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), frameGeometry().width());
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), frameGeometry().height());
+    }
+    ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientWidth"), width());
+    ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientHeight"), height());
+    ini->WriteString(kPreference, sPrefix + QStringLiteral("_Animated"), chkAnimated->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+    ini->WriteString(kPreference, sPrefix + QStringLiteral("_Maximized"), bMaximized ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+// ---------------------------------------------------------------- layout
+
+void TfrmJPagedPicker::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FFirstDisplay) {
+        FFirstDisplay = false;
+        m_FormResize(true);
+    }
+}
+
+void TfrmJPagedPicker::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    HideTransient();
+    if (!FFirstDisplay)
+        m_FormResize(false);
+}
+
+void TfrmJPagedPicker::ResizeControls()
+{
+    const int W = width();
+    const int iTopMiddle = kTopBarHeight / 2 - 1;
+    lblSelect->adjustSize();
+    lblSelect->move(10, iTopMiddle - lblSelect->height() / 2);
+    cboFilter->adjustSize();
+    cboFilter->move(lblSelect->geometry().right() + 8, iTopMiddle - cboFilter->height() / 2);
+
+    const int iBottomMiddle = kBottomBarHeight / 2 + 1;
+    lblPageNumber->adjustSize();
+    lblPageNumber->move((W - lblPageNumber->width()) / 2, iBottomMiddle - lblPageNumber->height() / 2);
+    btnPageNumPrev->adjustSize();
+    btnPageNumPrev->move(lblPageNumber->x() - 3 - btnPageNumPrev->width(), iBottomMiddle - btnPageNumPrev->height() / 2);
+    btnPageNumNext->adjustSize();
+    btnPageNumNext->move(lblPageNumber->geometry().right() + 1 + 3, iBottomMiddle - btnPageNumNext->height() / 2);
+    chkAnimated->adjustSize();
+    chkAnimated->move(W - 14 - chkAnimated->width(), iBottomMiddle - chkAnimated->height() / 2);
+    PlaceBarControls(W, iTopMiddle, iBottomMiddle);
+}
+
+void TfrmJPagedPicker::m_FormResize(bool bForce)
+{
+    C_TSelectImages* grid = Grid();
+    if (!grid || (!isVisible() && !bForce))
+        return;
+    const int W = width();
+    const int H = height();
+    imgTop->setGeometry(0, 0, W, kTopBarHeight);
+    imgBottom->setGeometry(0, H - kBottomBarHeight, W, kBottomBarHeight);
+    grid->FToolbarBottom = kTopBarHeight;
+    grid->FStatusBarTop = H - kBottomBarHeight;
+    ResizeControls();
+
+    int iWidth = W;
+    int iHeight = grid->FStatusBarTop - grid->FToolbarBottom;
+    imgMain->setGeometry(0, kTopBarHeight, W, iHeight);
+    grid->FormResizeEvent(iWidth, iHeight);
+    grid->WidthImage = iWidth;
+    grid->HeightImage = iHeight;
+
+    grid->PaintImage();
+    ShowBuffer();
+    imgTop->raise();
+    imgBottom->raise();
+    UpdatePageButtons();
+    ImageAnimate->setGeometry(0, 0, iWidth, iHeight);
+    AfterLayout();
+}
+
+void TfrmJPagedPicker::ShowBuffer()
+{
+    if (const C_TSelectImages* grid = Grid())
+        imgMain->SetPicture(grid->FimgBufferList);
+}
+
+void TfrmJPagedPicker::UpdatePageButtons()
+{
+    const C_TSelectImages* grid = Grid();
+    if (!grid)
+        return;
+    btnPageNumPrev->setEnabled(grid->FPageNumber != 1);
+    btnPageNumNext->setEnabled(grid->FPageNumber < grid->FNumberOfPages);
+    lblPageNumber->setText(QString::number(grid->FPageNumber) + QLatin1Char('/')
+                           + QString::number(std::max(grid->FNumberOfPages, grid->FPageNumber)));
+    if (isVisible())
+        ResizeControls();
+}
+
+// ---------------------------------------------------------------- groups and pages
+
+void TfrmJPagedPicker::FilterChanged()
+{
+    C_TSelectImages* grid = Grid();
+    if (!grid)
+        return;
+    HideTransient();
+    grid->FPageNumber = 1;
+    UpdatePageButtons();
+    m_FormResize(false);
+}
+
+void TfrmJPagedPicker::btnPageNumPrevClick()
+{
+    ShowPage(-1);
+}
+
+void TfrmJPagedPicker::btnPageNumNextClick()
+{
+    ShowPage(+1);
+}
+
+void TfrmJPagedPicker::ShowPage(int iDirection)
+{
+    C_TSelectImages* grid = Grid();
+    if (!grid)
+        return;
+    HideTransient();
+    grid->FPageNumber = std::max(1, grid->FPageNumber + iDirection);
+    UpdatePageButtons();
+    grid->LoadVar();
+    grid->PaintImage();
+    if (!chkAnimated->isChecked() || !isVisible()) {
+        ShowBuffer();
+        return;
+    }
+    // The new page slides in over the old one: from the right for the next page, from the left for the previous.
+    FloatAnimationX->stop();
+    const int iStart = iDirection > 0 ? imgMain->width() : -imgMain->width();
+    ImageAnimate->setGeometry(iStart, 0, grid->FimgBufferList.width(), grid->FimgBufferList.height());
+    ImageAnimate->SetPicture(grid->FimgBufferList);
+    ImageAnimate->show();
+    ImageAnimate->raise();
+    FloatAnimationX->setStartValue(double(iStart));
+    FloatAnimationX->setEndValue(0.0);
+    FloatAnimationX->start();
+}
+
+void TfrmJPagedPicker::FloatAnimationXFinish()
+{
+    ShowBuffer();
+    ImageAnimate->hide();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The frame shared by the game picker and the tile-set picker: a top bar with "Select:" and the group
+// combo, a paged picture grid in the middle, and a bottom bar with the page buttons, the page number
+// and "Animated". The window sizes and keeps its place under its own settings keys; the derived
+// window owns the grid and fills it.
+#include <QDialog>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class C_TPictureWidget;
+class C_TSelectImages;
+class C_TStretchedBar;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QVariantAnimation;
+
+class TfrmJPagedPicker : public QDialog {
+public:
+    static constexpr int kTopBarHeight = 42;
+    static constexpr int kBottomBarHeight = 46;
+    static constexpr int kMinWidth = 600;
+    static constexpr int kMinHeight = 460;
+    static constexpr int kSlideMs = 300;
+
+    void btnPageNumPrevClick();
+    void btnPageNumNextClick();
+    void FloatAnimationXFinish();
+
+    QComboBox* cboFilter = nullptr;
+    QPushButton* btnPageNumPrev = nullptr;
+    QPushButton* btnPageNumNext = nullptr;
+    QLabel* lblPageNumber = nullptr;
+    QCheckBox* chkAnimated = nullptr;
+    C_TPictureWidget* imgMain = nullptr;
+    C_TPictureWidget* ImageAnimate = nullptr;
+    QVariantAnimation* FloatAnimationX = nullptr;
+
+protected:
+    TfrmJPagedPicker(const QString& sCaption, QWidget* parent);
+
+    // The grid the window shows; nullptr before it is made and after the window closed.
+    virtual C_TSelectImages* Grid() const = 0;
+    // Places the window's own bar controls once the common ones are placed.
+    virtual void PlaceBarControls(int /*iWidth*/, int /*iTopMiddle*/, int /*iBottomMiddle*/) {}
+    // Takes down what floats over the grid (an information panel) before the grid changes.
+    virtual void HideTransient() {}
+    // After every layout of the grid.
+    virtual void AfterLayout() {}
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // Lays the bars and the grid out for the window's size and paints the page.
+    void m_FormResize(bool bForce);
+    void ResizeControls();
+    void UpdatePageButtons();
+    void ShowPage(int iDirection);
+    void ShowBuffer();
+    // The group changed: the grid's items are already refilled; back to page 1 and laid out again.
+    void FilterChanged();
+
+    // Window place under "<prefix>_Left", "_Top", "_ClientWidth", "_ClientHeight", "_Maximized" and
+    // "_Animated" of [Preference]; with bOuterSize also "_Width" and "_Height" (applied when above 0).
+    void ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize);
+    void WriteWindowPlace(const QString& sPrefix);
+    // A bar button: the bar's font, a pointing hand, never pressed by Enter.
+    QPushButton* BarButton(const QString& sText, QWidget* oBar);
+
+    QFont m_oBarFont;
+    C_TStretchedBar* imgTop = nullptr;
+    C_TStretchedBar* imgBottom = nullptr;
+    QLabel* lblSelect = nullptr;
+    bool FFirstDisplay = true;
+};

@@ -1,0 +1,504 @@
+#include "C_TCoverFlowStrip.h"
+
+#include "C_ReflectionPicture.h"
+
+#include <QEasingCurve>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The viewer stands this many strip heights in front of the screen: a 45-degree field of view.
+constexpr double kFocalPerHeight = 1.2071;
+// Pictures asked for per frame, so a quick run through many covers keeps its pace.
+constexpr int kLoadsPerFrame = 3;
+constexpr int kTickMs = 15;
+// Covers still looking at the player edge-on beyond this many positions are never in view.
+constexpr int kReachPositions = 40;
+// How dark a cover set back at the side is drawn.
+constexpr double kSideShade = 0.38;
+
+const QEasingCurve& easing()
+{
+    static const QEasingCurve curve(QEasingCurve::OutCubic);
+    return curve;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- animated values
+
+double C_TCoverFlowStrip::TAnimatedValue::Value(qint64 iNowMs) const
+{
+    if (!Running(iNowMs))
+        return dTo;
+    const double t = std::clamp(double(iNowMs - iStartMs) / iDurationMs, 0.0, 1.0);
+    return dFrom + (dTo - dFrom) * easing().valueForProgress(t);
+}
+
+void C_TCoverFlowStrip::TAnimatedValue::AnimateTo(double dTarget, int iDuration, qint64 iNowMs)
+{
+    dFrom = Value(iNowMs);
+    dTo = dTarget;
+    iStartMs = iNowMs;
+    iDurationMs = std::max(0, iDuration);
+}
+
+void C_TCoverFlowStrip::TAnimatedValue::Set(double dValue)
+{
+    dFrom = dTo = dValue;
+    iDurationMs = 0;
+}
+
+// ---------------------------------------------------------------- covers
+
+C_TCoverFlowStrip::C_TCoverFlowStrip(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+    m_oClock.start();
+    m_oTick.setInterval(kTickMs);
+    m_oTick.setTimerType(Qt::PreciseTimer);
+    connect(&m_oTick, &QTimer::timeout, this, [this] {
+        if (!Animating())
+            m_oTick.stop();
+        update();
+    });
+}
+
+void C_TCoverFlowStrip::Clear()
+{
+    m_oCovers.clear();
+    m_iCentre = 0;
+    update();
+}
+
+C_TCoverFlowStrip::TCover& C_TCoverFlowStrip::AddCover(const QString& sID, int iPosition)
+{
+    auto cover = std::make_unique<TCover>();
+    cover->sID = sID;
+    cover->iTag = iPosition;
+    cover->Opacity.Set(1.0);
+    PlaceAtRest(*cover, iPosition);
+    m_oCovers.push_back(std::move(cover));
+    update();
+    return *m_oCovers.back();
+}
+
+C_TCoverFlowStrip::TCover* C_TCoverFlowStrip::GetCoverByID(const QString& sID) const
+{
+    for (const auto& cover : m_oCovers)
+        if (cover->sID == sID)
+            return cover.get();
+    return nullptr;
+}
+
+std::vector<C_TCoverFlowStrip::TCover*> C_TCoverFlowStrip::DisplayedCovers() const
+{
+    std::vector<TCover*> shown;
+    for (const auto& cover : m_oCovers)
+        if (cover->bVisible)
+            shown.push_back(cover.get());
+    std::stable_sort(shown.begin(), shown.end(), [](const TCover* a, const TCover* b) { return a->iTag < b->iTag; });
+    return shown;
+}
+
+// ---------------------------------------------------------------- geometry
+
+int C_TCoverFlowStrip::Unit() const
+{
+    return int(std::lround(height() * FFactor));
+}
+
+double C_TCoverFlowStrip::Step() const
+{
+    return FDivFac > 0 ? Unit() / FDivFac : Unit();
+}
+
+int C_TCoverFlowStrip::CoverWidth() const
+{
+    return int(std::lround(height() * FFactorCoverWidth));
+}
+
+int C_TCoverFlowStrip::CoverHeight() const
+{
+    return std::min(int(std::lround(height() * FFactorCoverHeight)), kMaxCoverHeight);
+}
+
+double C_TCoverFlowStrip::CoverY() const
+{
+    return std::trunc((Unit() + height()) / 2.5);
+}
+
+double C_TCoverFlowStrip::RestX(int iOffset) const
+{
+    const double middle = width() / 2.0;
+    if (iOffset == 0)
+        return middle;
+    // The first neighbour stands two steps out, every further one a step beyond it.
+    const double distance = Step() * (std::abs(iOffset) + 1);
+    return iOffset > 0 ? middle + distance : middle - distance;
+}
+
+void C_TCoverFlowStrip::PlaceAtRest(TCover& cover, int iOffset)
+{
+    cover.X.Set(RestX(iOffset));
+    cover.Z.Set(RestZ(iOffset, Unit()));
+    cover.Rot.Set(RestRot(iOffset));
+}
+
+QSizeF C_TCoverFlowStrip::FaceSize(const TCover& cover) const
+{
+    const double boxWidth = std::max(1, CoverWidth());
+    const double boxHeight = std::max(1, CoverHeight() / 2);
+    const QSizeF picture = cover.oPictureSize.isEmpty() ? QSizeF(kBlankSide, kBlankSide) : QSizeF(cover.oPictureSize);
+    // As wide as the picture at the box's height, within the cover's width and, unless enlarging is
+    // allowed, within the picture's own width; the picture keeps its proportions inside.
+    double w = std::round(picture.width() * boxHeight / picture.height());
+    w = std::min(w, boxWidth);
+    if (!fAllowEnlargePreview)
+        w = std::min(w, picture.width());
+    double h = w * picture.height() / picture.width();
+    if (h > boxHeight) {
+        h = boxHeight;
+        w = h * picture.width() / picture.height();
+    }
+    return QSizeF(std::max(1.0, w), std::max(1.0, h));
+}
+
+// ---------------------------------------------------------------- moving
+
+void C_TCoverFlowStrip::LayOut(int iCentre)
+{
+    m_iCentre = iCentre;
+    for (TCover* cover : DisplayedCovers())
+        PlaceAtRest(*cover, cover->iTag - iCentre);
+    update();
+}
+
+void C_TCoverFlowStrip::MoveCovers(int iOld, int iNew, bool bAnimate)
+{
+    m_iCentre = iNew;
+    const qint64 now = fl_Now();
+    const int unit = Unit();
+    const int distance = std::abs(iNew - iOld);
+    for (TCover* cover : DisplayedCovers()) {
+        const int p = cover->iTag;
+        const int offset = p - iNew;
+        if (!bAnimate) {
+            PlaceAtRest(*cover, offset);
+            continue;
+        }
+        // Covers the middle passes over turn to the side they end on and go back; the nearer the
+        // target, the sooner they settle.
+        const bool bPassed = distance > 0 && (iNew > iOld ? p >= iOld && p < iNew : p <= iOld && p > iNew);
+        int iMoveMs = kMoveMs;
+        if (bPassed)
+            iMoveMs = int(std::lround(kMoveMs * 0.7 * (double(std::abs(p - iNew)) / distance + 0.1)));
+        cover->X.AnimateTo(RestX(offset), iMoveMs, now);
+        if (bPassed || p == iNew || cover->Rot.dTo != RestRot(offset)) {
+            cover->Rot.AnimateTo(RestRot(offset), kMoveMs, now);
+            cover->Z.AnimateTo(RestZ(offset, unit), kMoveMs, now);
+        }
+    }
+    if (bAnimate)
+        fl_StartTicking();
+    update();
+}
+
+void C_TCoverFlowStrip::FadeIn(TCover& cover)
+{
+    cover.Opacity.Set(0.01);
+    cover.Opacity.AnimateTo(1.0, kFadeInMs, fl_Now());
+    fl_StartTicking();
+}
+
+void C_TCoverFlowStrip::FinishAnimations()
+{
+    for (const auto& cover : m_oCovers)
+        for (TAnimatedValue* value : {&cover->X, &cover->Z, &cover->Rot, &cover->Opacity})
+            value->Set(value->dTo);
+    m_oTick.stop();
+    update();
+}
+
+bool C_TCoverFlowStrip::Animating() const
+{
+    const qint64 now = fl_Now();
+    for (const auto& cover : m_oCovers)
+        if (cover->X.Running(now) || cover->Z.Running(now) || cover->Rot.Running(now) || cover->Opacity.Running(now))
+            return true;
+    return false;
+}
+
+void C_TCoverFlowStrip::fl_StartTicking()
+{
+    if (!m_oTick.isActive())
+        m_oTick.start();
+}
+
+// ---------------------------------------------------------------- projection
+
+QPointF C_TCoverFlowStrip::fl_Project(const TCover& cover, double lx, double ly, qint64 iNow) const
+{
+    const double angle = cover.Rot.Value(iNow) * kPi / 180.0;
+    // Turned about its vertical axis: on a cover to the right the edge towards the middle goes back.
+    const double x = cover.X.Value(iNow) + lx * std::cos(angle);
+    const double y = CoverY() + ly;
+    const double z = cover.Z.Value(iNow) - lx * std::sin(angle);
+    const double focal = kFocalPerHeight * std::max(1, height());
+    const double k = focal / std::max(focal + z, 1.0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    return QPointF(centre.x() + (x - centre.x()) * k, centre.y() + (y - centre.y()) * k);
+}
+
+QPolygonF C_TCoverFlowStrip::fl_Quad(const TCover& cover, double top, double bottom, qint64 iNow) const
+{
+    const double half = FaceSize(cover).width() / 2.0;
+    return QPolygonF({fl_Project(cover, -half, top, iNow), fl_Project(cover, half, top, iNow), fl_Project(cover, half, bottom, iNow),
+                      fl_Project(cover, -half, bottom, iNow)});
+}
+
+QPolygonF C_TCoverFlowStrip::PictureQuad(const TCover& cover) const
+{
+    const QSizeF face = FaceSize(cover);
+    // The picture sits in the middle of the cover's upper half.
+    const double boxHeight = CoverHeight() / 2;
+    const double top = -CoverHeight() / 2.0 + (boxHeight - face.height()) / 2.0;
+    return fl_Quad(cover, top, top + face.height(), fl_Now());
+}
+
+QPolygonF C_TCoverFlowStrip::ReflectionQuad(const TCover& cover) const
+{
+    const QSizeF face = FaceSize(cover);
+    const double boxHeight = CoverHeight() / 2;
+    const double bottom = -CoverHeight() / 2.0 + (boxHeight + face.height()) / 2.0;
+    return fl_Quad(cover, bottom, bottom + face.height() * kReflectionLength, fl_Now());
+}
+
+bool C_TCoverFlowStrip::CoverInView(const TCover& cover) const
+{
+    if (!cover.bVisible || std::abs(cover.iTag - m_iCentre) > kReachPositions)
+        return false;
+    const QRectF bounds = PictureQuad(cover).boundingRect().united(ReflectionQuad(cover).boundingRect());
+    return bounds.intersects(QRectF(rect()));
+}
+
+C_TCoverFlowStrip::TCover* C_TCoverFlowStrip::CoverAt(const QPointF& point, bool& bOnPicture) const
+{
+    // The drawing order backwards: the cover drawn last is on top.
+    std::vector<TCover*> shown = DisplayedCovers();
+    const qint64 now = fl_Now();
+    const double middle = width() / 2.0;
+    std::stable_sort(shown.begin(), shown.end(), [&](const TCover* a, const TCover* b) {
+        const double za = a->Z.Value(now), zb = b->Z.Value(now);
+        if (za != zb)
+            return za < zb;
+        return std::abs(a->X.Value(now) - middle) < std::abs(b->X.Value(now) - middle);
+    });
+    for (TCover* cover : shown) {
+        if (std::abs(cover->iTag - m_iCentre) > kReachPositions)
+            continue;
+        if (PictureQuad(*cover).containsPoint(point, Qt::OddEvenFill)) {
+            bOnPicture = true;
+            return cover;
+        }
+        if (ReflectionQuad(*cover).containsPoint(point, Qt::OddEvenFill)) {
+            bOnPicture = false;
+            return cover;
+        }
+    }
+    bOnPicture = false;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void C_TCoverFlowStrip::fl_LoadVisiblePictures()
+{
+    if (!OnLoadPicture)
+        return;
+    std::vector<TCover*> waiting;
+    for (TCover* cover : DisplayedCovers())
+        if (!cover->bPictureAsked && CoverInView(*cover))
+            waiting.push_back(cover);
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [this](const TCover* a, const TCover* b) { return std::abs(a->iTag - m_iCentre) < std::abs(b->iTag - m_iCentre); });
+    int loads = 0;
+    for (TCover* cover : waiting) {
+        if (loads == kLoadsPerFrame) {
+            // The rest on the next frame.
+            QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+            break;
+        }
+        cover->bPictureAsked = true;
+        const QImage picture = OnLoadPicture(cover->sID);
+        cover->oPictureSize = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
+        fl_MakeFace(*cover, picture);
+        ++loads;
+    }
+}
+
+void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
+{
+    const QSizeF size = FaceSize(cover);
+    const double ratio = devicePixelRatioF();
+    const QSize pixels(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
+    QImage picture;
+    if (!cover.bPictureAsked) {
+        // Not loaded yet: a dim card that the picture replaces within a frame or two.
+        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(0x2A, 0x1C, 0x18));
+    } else if (oPicture.isNull()) {
+        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(0x3A, 0x2C, 0x28));
+        QPainter frame(&picture);
+        frame.setPen(QColor(0x6A, 0x55, 0x4A));
+        frame.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    } else {
+        picture = oPicture.size() == pixels ? oPicture : oPicture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(1.0);
+    }
+    const QImage mirror = fnReflectionPicture(picture, kReflectionLength, kReflectionOpacity);
+    cover.oFace = QImage(picture.width(), picture.height() + mirror.height(), QImage::Format_ARGB32_Premultiplied);
+    cover.oFace.fill(Qt::transparent);
+    QPainter compose(&cover.oFace);
+    compose.drawImage(0, 0, picture);
+    if (!mirror.isNull())
+        compose.drawImage(0, picture.height(), mirror);
+    compose.end();
+    cover.oFaceSize = size;
+}
+
+const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
+{
+    if (cover.oFace.isNull() || cover.oFaceSize != FaceSize(cover)) {
+        if (cover.bPictureAsked && !cover.oPictureSize.isEmpty()) {
+            // The picture was let go: asked for again at the new size.
+            cover.bPictureAsked = false;
+            const QImage picture = OnLoadPicture ? OnLoadPicture(cover.sID) : QImage();
+            cover.bPictureAsked = true;
+            cover.oPictureSize = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
+            fl_MakeFace(cover, picture);
+        } else {
+            fl_MakeFace(cover, QImage());
+        }
+    }
+    return cover.oFace;
+}
+
+void C_TCoverFlowStrip::fl_ForgetFarFaces()
+{
+    for (const auto& cover : m_oCovers)
+        if (!cover->oFace.isNull() && std::abs(cover->iTag - m_iCentre) > kReachPositions) {
+            cover->oFace = QImage();
+            cover->bPictureAsked = false;
+        }
+}
+
+const QImage& C_TCoverFlowStrip::fl_Background()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize pixels(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
+    if (m_oBackground.size() == pixels)
+        return m_oBackground;
+    m_oBackground = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_oBackground.setDevicePixelRatio(ratio);
+    QPainter painter(&m_oBackground);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0.0, QColor(0x2B, 0x0D, 0x09));
+    sky.setColorAt(0.62, QColor(0x12, 0x06, 0x05));
+    sky.setColorAt(1.0, QColor(0x05, 0x02, 0x02));
+    painter.fillRect(rect(), sky);
+    // A soft light behind the middle cover.
+    QRadialGradient glow(QPointF(width() / 2.0, CoverY() - CoverHeight() / 4.0), std::max(width(), height()) * 0.45);
+    glow.setColorAt(0.0, QColor(0x8A, 0x2C, 0x20, 70));
+    glow.setColorAt(1.0, QColor(0x8A, 0x2C, 0x20, 0));
+    painter.fillRect(rect(), glow);
+    return m_oBackground;
+}
+
+void C_TCoverFlowStrip::Render(QPainter& painter)
+{
+    fl_ForgetFarFaces();
+    fl_LoadVisiblePictures();
+    painter.drawImage(0, 0, fl_Background());
+    const qint64 now = fl_Now();
+    const double middle = width() / 2.0;
+    std::vector<TCover*> shown;
+    for (TCover* cover : DisplayedCovers())
+        if (CoverInView(*cover))
+            shown.push_back(cover);
+    // Far covers first, and of those the ones farther out; the middle cover last.
+    std::stable_sort(shown.begin(), shown.end(), [&](const TCover* a, const TCover* b) {
+        const double za = a->Z.Value(now), zb = b->Z.Value(now);
+        if (za != zb)
+            return za > zb;
+        return std::abs(a->X.Value(now) - middle) > std::abs(b->X.Value(now) - middle);
+    });
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double boxHeight = CoverHeight() / 2;
+    for (TCover* cover : shown) {
+        const QImage& face = fl_Face(*cover);
+        const QSizeF size = cover->oFaceSize;
+        const double top = -CoverHeight() / 2.0 + (boxHeight - size.height()) / 2.0;
+        const double bottom = top + size.height() * (1.0 + kReflectionLength);
+        const QPolygonF quad = fl_Quad(*cover, top, bottom, now);
+        const QPolygonF source({QPointF(0, 0), QPointF(face.width(), 0), QPointF(face.width(), face.height()), QPointF(0, face.height())});
+        QTransform transform;
+        if (!QTransform::quadToQuad(source, quad, transform))
+            continue;
+        // Covers set back are in the shade: the picture is drawn partly see-through over black.
+        const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
+        const double shade = kSideShade * std::clamp(cover->Z.Value(now) / std::max(1.0, 2.0 * Unit()), 0.0, 1.0);
+        painter.save();
+        painter.setTransform(transform);
+        if (shade > 0) {
+            painter.setOpacity(opacity);
+            painter.fillRect(QRectF(0, 0, face.width(), face.height() / (1.0 + kReflectionLength)), Qt::black);
+        }
+        painter.setOpacity(opacity * (1.0 - shade));
+        painter.drawImage(QPointF(0, 0), face);
+        painter.restore();
+    }
+}
+
+void C_TCoverFlowStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Render(painter);
+}
+
+void C_TCoverFlowStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The rest places and the cover sizes follow the strip's size; faces are made again when drawn.
+    LayOut(m_iCentre);
+}
+
+void C_TCoverFlowStrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !OnCoverMouseDown)
+        return;
+    bool bOnPicture = false;
+    if (TCover* cover = CoverAt(event->position(), bOnPicture))
+        OnCoverMouseDown(*cover, bOnPicture);
+}
+
+void C_TCoverFlowStrip::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    // Fine-grained wheels and touch pads add up to whole notches.
+    m_iWheelRemainder += event->angleDelta().y();
+    const int notches = m_iWheelRemainder / 120;
+    m_iWheelRemainder -= notches * 120;
+    if (notches != 0 && OnWheel)
+        OnWheel(notches);
+}

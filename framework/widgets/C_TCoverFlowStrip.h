@@ -1,0 +1,153 @@
+#pragma once
+// The strip of the cover-flow picker: pictures standing as covers in a row, the middle one facing the
+// viewer, the others turned away to both sides and set back, each with a mirror picture under it.
+// Drawn with perspective transforms of the painter; only covers inside the strip are drawn, and a
+// cover's picture is asked for only when the cover first comes into view.
+//
+// Positions are in the strip's pixels: X across, Y down, Z away from the viewer (0 is the screen's
+// plane, where a cover is drawn at its own size); the rotation turns a cover about its vertical axis.
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPolygonF>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class C_TCoverFlowStrip : public QWidget {
+public:
+    // A property that moves from one value to another over a time.
+    struct TAnimatedValue {
+        double dFrom = 0;
+        double dTo = 0;
+        qint64 iStartMs = 0;
+        int iDurationMs = 0;
+
+        double Value(qint64 iNowMs) const;
+        bool Running(qint64 iNowMs) const { return iDurationMs > 0 && iNowMs < iStartMs + iDurationMs; }
+        // Goes on from where it stands now.
+        void AnimateTo(double dTarget, int iDurationMs, qint64 iNowMs);
+        void Set(double dValue);
+    };
+
+    struct TCover {
+        QString sID;
+        // Display position among the shown covers.
+        int iTag = 0;
+        bool bVisible = true;
+        TAnimatedValue X, Z, Rot, Opacity;
+        // The picture was asked for; its size as loaded, empty for a picture that could not be read.
+        bool bPictureAsked = false;
+        QSize oPictureSize;
+        // The picture at its size on the cover with its mirror picture, at the screen's pixel ratio.
+        QImage oFace;
+        QSizeF oFaceSize;
+    };
+
+    static constexpr int kMoveMs = 500;
+    static constexpr int kFadeInMs = 500;
+    static constexpr double kSideAngle = 50.0;
+    static constexpr int kMaxCoverHeight = 500;
+    // The mirror picture: its share of the picture's height and its opacity where it starts.
+    static constexpr double kReflectionLength = 0.5;
+    static constexpr double kReflectionOpacity = 0.6;
+    // Side of the blank cover of a picture that cannot be read.
+    static constexpr int kBlankSide = 100;
+
+    explicit C_TCoverFlowStrip(QWidget* parent = nullptr);
+
+    // ---- the host's settings
+    // The spacing unit is the strip's height times FFactor; neighbouring covers stand this unit
+    // divided by FDivFac apart.
+    double FFactor = 0.8;
+    double FDivFac = 2.0;
+    // Cover width, and cover height with its mirror picture, as parts of the strip's height.
+    double FFactorCoverWidth = 0.8;
+    double FFactorCoverHeight = 1.5;
+    // When false a cover is never wider than its picture.
+    bool fAllowEnlargePreview = false;
+
+    // The picture of a cover, asked for once when the cover first comes into view.
+    std::function<QImage(const QString& sID)> OnLoadPicture;
+    // A press on a cover: bOnPicture when the press was on the picture itself (not its mirror).
+    std::function<void(TCover& cover, bool bOnPicture)> OnCoverMouseDown;
+    // Whole wheel notches, positive away from the player.
+    std::function<void(int iNotches)> OnWheel;
+
+    // ---- the covers
+    void Clear();
+    // A new cover at its rest place for display position iPosition counted from the middle.
+    TCover& AddCover(const QString& sID, int iPosition);
+    TCover* GetCoverByID(const QString& sID) const;
+    const std::vector<std::unique_ptr<TCover>>& Covers() const { return m_oCovers; }
+    // The shown covers in display order.
+    std::vector<TCover*> DisplayedCovers() const;
+
+    // ---- geometry, in the strip's pixels
+    int Unit() const;
+    double Step() const;
+    int CoverWidth() const;
+    int CoverHeight() const;
+    double CoverY() const;
+    // Rest place of a cover iOffset display positions from the middle one.
+    double RestX(int iOffset) const;
+    static double RestZ(int iOffset, int iUnit) { return iOffset == 0 ? 0.0 : 2.0 * iUnit; }
+    static double RestRot(int iOffset) { return iOffset == 0 ? 0.0 : iOffset > 0 ? kSideAngle : -kSideAngle; }
+    void PlaceAtRest(TCover& cover, int iOffset);
+    // The size the cover's picture takes on the cover (its mirror picture excluded).
+    QSizeF FaceSize(const TCover& cover) const;
+
+    // ---- moving
+    // Display position of the middle cover.
+    int CentreIndex() const { return m_iCentre; }
+    // Puts every shown cover at its rest place around display position iCentre, at once.
+    void LayOut(int iCentre);
+    // Brings display position iNew to the middle from iOld: the covers passed turn to the other side
+    // and move back, the nearest settling first; the new middle cover turns to the front and comes
+    // forward; every other cover slides along.
+    void MoveCovers(int iOld, int iNew, bool bAnimate);
+    // Fades a cover in.
+    void FadeIn(TCover& cover);
+    // Ends every movement at its end.
+    void FinishAnimations();
+    bool Animating() const;
+
+    // ---- drawing and hit testing
+    // The cover's picture and its mirror picture on the screen, where a cover stands now.
+    QPolygonF PictureQuad(const TCover& cover) const;
+    QPolygonF ReflectionQuad(const TCover& cover) const;
+    // The topmost cover under the point, or nullptr.
+    TCover* CoverAt(const QPointF& point, bool& bOnPicture) const;
+    // Whether any part of the cover lies inside the strip now.
+    bool CoverInView(const TCover& cover) const;
+    // Draws the strip as it stands now.
+    void Render(QPainter& painter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    qint64 fl_Now() const { return m_oClock.elapsed(); }
+    // Screen point of a point on the cover plane (lx, ly from the cover's centre).
+    QPointF fl_Project(const TCover& cover, double lx, double ly, qint64 iNow) const;
+    QPolygonF fl_Quad(const TCover& cover, double top, double bottom, qint64 iNow) const;
+    // Asks for the pictures of covers coming into view, a few per frame, nearest the middle first.
+    void fl_LoadVisiblePictures();
+    void fl_MakeFace(TCover& cover, const QImage& oPicture);
+    const QImage& fl_Face(TCover& cover);
+    // Forgets the faces of covers far from the middle; they are asked for again when they come back.
+    void fl_ForgetFarFaces();
+    const QImage& fl_Background();
+    void fl_StartTicking();
+
+    std::vector<std::unique_ptr<TCover>> m_oCovers;
+    int m_iCentre = 0;
+    QElapsedTimer m_oClock;
+    QTimer m_oTick;
+    QImage m_oBackground;
+    int m_iWheelRemainder = 0;
+};

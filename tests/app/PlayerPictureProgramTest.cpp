@@ -1,0 +1,73 @@
+// The picture chosen for a player in the players dialog's picture chooser is the player's picture from
+// then on, in the next run of the program too.
+#include "C_JSelectImages.h"
+#include "Players.h"
+#include "ProgramFixture.h"
+#include "TApplicationPlayers.h"
+#include "TfrmJSelectGame.h"
+#include "TfrmSelectImageFlow.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+class PlayerPictureInProgram : public ProgramFixture {
+protected:
+    // The game picker that opens at start-up takes the first game.
+    static void chooseFirstGame(QWidget* w)
+    {
+        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
+        ASSERT_NE(picker, nullptr);
+        picker->PreviewImages()->FMouseOverName = "00000";
+        picker->btnOKClick();
+    }
+    void startProgram()
+    {
+        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        C_TApplication::SetArguments({binFolder() + "/Tessaline"});
+        ModalDriver driver;
+        driver.then(chooseFirstGame);
+        startWithWindows(true);
+    }
+    QString pictureOfCurrentPlayer() const
+    {
+        QString sImage = "<no slot>";
+        fnAppConfig()->Player->PlayerName2Image(sImage);
+        return sImage;
+    }
+};
+
+TEST_F(PlayerPictureInProgram, TheChosenPictureStaysAfterARestart)
+{
+    startProgram();
+    ASSERT_EQ(fnAppConfig()->Player->fUsername, "Player 1");
+    ASSERT_EQ(pictureOfCurrentPlayer(), "");
+    ModalDriver driver;
+    driver
+        .then([](QWidget* w) {
+            auto* dialog = qobject_cast<TfrmPlayers*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->tbPicture->click();
+            dialog->btnClose->click();
+        })
+        .then([](QWidget* w) {
+            auto* chooser = qobject_cast<TfrmSelectImageFlow*>(w);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->fImageSelected, "player00009") << "a player without a picture has the standard one";
+            chooser->lbGroups->setCurrentItem(chooser->lbGroups->findItems("Others", Qt::MatchExactly).value(0));
+            chooser->TrackBar1->setValue(1);
+            chooser->btnOK->click();
+        });
+    runCommand("mnuPlayers");
+    EXPECT_EQ(pictureOfCurrentPlayer(), "stnd_00018");
+
+    // The game is held at the close and taken up again: no game picker this time.
+    restartWithWindows();
+    EXPECT_EQ(pictureOfCurrentPlayer(), "stnd_00018");
+    QImage shown(TApplicationPlayers::FPlayerImageWidth, TApplicationPlayers::FPlayerImageHeight, QImage::Format_ARGB32_Premultiplied);
+    fnAppConfig()->Player->ImageLoad(shown, pictureOfCurrentPlayer());
+    QImage standard(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    fnAppConfig()->Player->ImageLoad(standard, "stnd_00009");
+    EXPECT_NE(shown, standard);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The whole program as it starts: the main window with every window the program has handed to the
+// menu-command object. Modal windows that open on the way are answered by a ModalDriver.
+#include "J_MenuWindows.h"
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QToolBar>
+
+class ProgramFixture : public MainWindowFixture {
+protected:
+    // Creation up to the main window; bActivate runs the first activation too.
+    void startWithWindows(bool bActivate = false)
+    {
+        start();
+        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
+        fnCreateClasses();
+        fnInstallMenuWindows(*fnMenu(), jong());
+        jong().m_fnWait = [](int, bool) {};
+        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
+        if (bActivate) {
+            m_window->FormActivate();
+            QApplication::processEvents();
+            landDeal();
+        }
+    }
+    // The program as the player meets it: activated (the game picker that opens at the first start
+    // is closed; no tile-set picker before it) and playing game iGame.
+    void startPlaying(int iGame = 0)
+    {
+        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        startWithWindows();
+        {
+            ModalDriver driver;
+            driver.then([](QWidget* picker) { picker->close(); });
+            m_window->FormActivate();
+        }
+        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        landDeal();
+    }
+    // The next run of the program on the same data folder.
+    void restartWithWindows()
+    {
+        closeProgram();
+        fnAppDestroy();
+        startWithWindows(true);
+    }
+    // Starts the first built-in game, as the game picker would.
+    void playFirstGame()
+    {
+        jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString());
+        landDeal();
+    }
+    // Triggers a command as a click on its menu item does.
+    void runCommand(const char* sName)
+    {
+        QAction* action = window().fnCommand(QLatin1String(sName));
+        ASSERT_NE(action, nullptr) << sName;
+        ASSERT_TRUE(action->isEnabled()) << sName;
+        action->trigger();
+        QApplication::processEvents();
+    }
+    // The tool-bar button of that object name.
+    QAbstractButton* toolButton(const char* sName)
+    {
+        return window().toolBarMain->findChild<QAbstractButton*>(QLatin1String(sName));
+    }
+    // Sends a key with modifiers to the main window, as the player's keyboard does.
+    void pressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        window().activateWindow();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(&window(), &press);
+        QApplication::sendEvent(&window(), &release);
+        QApplication::processEvents();
+    }
+};

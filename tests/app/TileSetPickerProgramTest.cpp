@@ -1,0 +1,145 @@
+// The tile-set picker in the running program: opened by its menu item, its shortcut, its tool-bar
+// button and at start-up; its choice on the board at once and after a restart; Cancel changing nothing.
+#include "C_Files.h"
+#include "C_JSelectTiles.h"
+#include "ProgramFixture.h"
+#include "TfrmJSelectGame.h"
+#include "TfrmJSelectTiles.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+// Chooses the set in the picker as the player does: the group of the built-in sets, a click on it.
+void chooseSet(QWidget* w, int iTileSet)
+{
+    auto* picker = dynamic_cast<TfrmJSelectTiles*>(w);
+    ASSERT_NE(picker, nullptr) << w->metaObject()->className();
+    picker->cboFilter->setCurrentText(QStringLiteral("Selected Tiles"));
+    C_JSelectTiles& grid = *picker->PreviewImages();
+    const QString key = QStringLiteral("%1").arg(iTileSet, 5, 10, QLatin1Char('0'));
+    while (!grid.FItemsPage.contains(key) && picker->btnPageNumNext->isEnabled())
+        picker->btnPageNumNext->click();
+    const qsizetype n = grid.FItemsPage.indexOf(key);
+    ASSERT_GE(n, 0);
+    int x = 0, y = 0;
+    grid.SelectNumber2XY(int(n), x, y);
+    picker->imgMainMouseDown(x + 12, y + 12);
+}
+
+void closeWindow(QWidget* w)
+{
+    w->close();
+}
+
+// The settings file's lines without the picker's own window keys.
+QStringList settingsWithoutPickerKeys(const QString& sFile)
+{
+    QStringList lines = QString::fromLatin1(fnReadWholeFile(sFile)).split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith("Select_Tile_Set_"); });
+    return lines;
+}
+
+} // namespace
+
+class TileSetPickerInProgram : public ProgramFixture {
+protected:
+    // A running game on a program that does not open the pickers by itself.
+    void startPlaying()
+    {
+        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        ModalDriver driver;
+        driver.then(closeWindow); // the game picker of the first start
+        startWithWindows(true);
+        playFirstGame();
+    }
+};
+
+TEST_F(TileSetPickerInProgram, StartUpOpensTheTilePickerAndThenTheGamePicker)
+{
+    QStringList opened;
+    ModalDriver driver;
+    auto record = [&opened](QWidget* w) {
+        opened << (dynamic_cast<TfrmJSelectTiles*>(w) ? "tiles" : dynamic_cast<TfrmJSelectGame*>(w) ? "games" : "other");
+        w->close();
+    };
+    driver.then(record).then(record);
+    startWithWindows(true);
+    EXPECT_EQ(opened, QStringList({"tiles", "games"}));
+    // "Show at Startup" stays on until the player unticks it.
+    EXPECT_EQ(setting("Preference", "Select_Tile_Set_Startup"), "Y");
+}
+
+TEST_F(TileSetPickerInProgram, MenuItemChoiceShowsAtOnceAndSurvivesARestart)
+{
+    startPlaying();
+    ASSERT_EQ(jong().m_iTileSet_Number, 4);
+    const QImage frontBefore = jong().m_bmpTile[1];
+    const QImage boardBefore = jong().m_bmpImgMain;
+    {
+        ModalDriver driver;
+        driver.then([](QWidget* w) { chooseSet(w, 5); });
+        runCommand("mnuSelectTiles");
+    }
+    EXPECT_EQ(jong().m_iTileSet_Number, 5);
+    EXPECT_EQ(setting("Preference", "Tile_Set"), "5");
+    EXPECT_NE(jong().m_bmpTile[1], frontBefore) << "the faces of the new set";
+    EXPECT_NE(jong().m_bmpImgMain, boardBefore) << "the board shows them at once";
+    EXPECT_TRUE(jong().m_bStartGame) << "the game goes on";
+    const QImage frontChosen = jong().m_bmpTile[1];
+
+    restartWithWindows();
+    EXPECT_EQ(jong().m_iTileSet_Number, 5);
+    EXPECT_EQ(jong().m_bmpTile[1], frontChosen);
+}
+
+TEST_F(TileSetPickerInProgram, ShortcutOpensItAndClosingItChangesNothing)
+{
+    startPlaying();
+    const QStringList settingsBefore = settingsWithoutPickerKeys(defaultFolder() + "cnfg.dat");
+    const QImage boardBefore = jong().m_bmpImgMain;
+    QString opened;
+    {
+        ModalDriver driver;
+        driver.then([&opened](QWidget* w) {
+            opened = w->windowTitle();
+            auto* picker = dynamic_cast<TfrmJSelectTiles*>(w);
+            ASSERT_NE(picker, nullptr);
+            // Moving over the sets without choosing one, then the close box.
+            picker->imgMainMouseMove(60, 60);
+            picker->close();
+        });
+        pressKeys(Qt::Key_I, Qt::ControlModifier);
+    }
+    EXPECT_EQ(opened, "Select Tiles");
+    EXPECT_EQ(jong().m_iTileSet_Number, 4);
+    EXPECT_EQ(jong().m_bmpImgMain, boardBefore);
+    // Only the picker's own window keys were written.
+    EXPECT_EQ(settingsWithoutPickerKeys(defaultFolder() + "cnfg.dat"), settingsBefore);
+    EXPECT_EQ(setting("Preference", "Select_Tile_Set_Filter"), "1");
+}
+
+TEST_F(TileSetPickerInProgram, ToolBarButtonAndAnotherFamilyStartANewGame)
+{
+    startPlaying();
+    const QString shuffle = jong().m_sShuffleNumber;
+    QAbstractButton* button = toolButton("tbSelectTiles");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Tiles");
+    m_messages->answers = {C_TMessageService::Answer::Yes};
+    {
+        ModalDriver driver;
+        driver.then([](QWidget* w) { chooseSet(w, 505); });
+        button->click();
+        QApplication::processEvents();
+    }
+    landDeal();
+    ASSERT_EQ(m_messages->messages.size(), 1);
+    EXPECT_TRUE(m_messages->messages.front().startsWith("You have changed the Tile Set from MahJong Type to Matching Type."));
+    EXPECT_EQ(jong().m_iTileSet_Number, 505);
+    EXPECT_EQ(jong().m_sScoreType, "02") << "matching tiles score as a matching game";
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_NE(jong().m_sShuffleNumber, shuffle) << "a new deal";
+    EXPECT_EQ(setting("Preference", "Tile_Set"), "505");
+}

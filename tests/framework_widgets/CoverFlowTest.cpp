@@ -1,0 +1,222 @@
+// The cover-flow picker on its own: groups and the displayed list, the strip's rest places and moves,
+// the quick first display, cover sizes, and the track bar.
+#include "C_TCoverFlowStrip.h"
+#include "TfrmSelectImageFlow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class CoverFlow : public ::testing::Test {
+protected:
+    void SetUp() override { m_form = std::make_unique<TfrmSelectImageFlow>(); }
+
+    // A picture file of that size.
+    QString pictureFile(const QString& name, QSize size)
+    {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::darkGreen);
+        const QString path = m_folder.path() + "/" + name + ".png";
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+    // Items "i00".."iNN" of one group; their pictures are not needed for the geometry.
+    void addItems(int iCount, const QString& sGroup = "Group")
+    {
+        for (int i = 0; i < iCount; ++i)
+            m_form->fSelImageList.AddItem_File(QStringLiteral("i%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Item %1").arg(i), sGroup,
+                                               QString());
+    }
+    TfrmSelectImageFlow& form() { return *m_form; }
+    C_TCoverFlowStrip& strip() { return *m_form->Viewport3D1; }
+    const C_TCoverFlowStrip::TCover& cover(int i) const
+    {
+        return *m_form->GetCoverByID(QStringLiteral("i%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    QStringList visibleIDs() const
+    {
+        QStringList ids;
+        for (const C_TCoverFlowStrip::TCover* c : m_form->Viewport3D1->DisplayedCovers())
+            ids << c->sID;
+        return ids;
+    }
+    static QString id(int i) { return QStringLiteral("i%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<TfrmSelectImageFlow> m_form;
+};
+
+} // namespace
+
+TEST_F(CoverFlow, RestPlacesAndAMoveOfThreeCovers)
+{
+    addItems(10);
+    form().CreateVars();
+    form().FirstDisplayReduced(QString());
+    ASSERT_EQ(form().CoverIndex, 0);
+    const double middle = strip().width() / 2.0;
+    const double s = strip().Step();
+    const double back = 2.0 * strip().Unit();
+    // The first cover in the middle; the others on the right, the first of them two steps out.
+    EXPECT_DOUBLE_EQ(cover(0).X.dTo, middle);
+    EXPECT_DOUBLE_EQ(cover(1).X.dTo, middle + 2 * s);
+    EXPECT_DOUBLE_EQ(cover(4).X.dTo, middle + 5 * s);
+    EXPECT_EQ(cover(4).Z.dTo, back);
+    EXPECT_EQ(cover(4).Rot.dTo, C_TCoverFlowStrip::kSideAngle);
+
+    form().SetCoverIndex(3, false);
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_EQ(cover(i).Rot.dTo, -C_TCoverFlowStrip::kSideAngle) << i;
+        EXPECT_EQ(cover(i).Z.dTo, back) << i;
+        EXPECT_LT(cover(i).X.dTo, middle) << i;
+    }
+    EXPECT_DOUBLE_EQ(cover(3).X.dTo, middle);
+    EXPECT_EQ(cover(3).Z.dTo, 0);
+    EXPECT_EQ(cover(3).Rot.dTo, 0);
+    // Every other cover three steps further left than it stood.
+    EXPECT_DOUBLE_EQ(cover(6).X.dTo, middle + 7 * s - 3 * s);
+    EXPECT_DOUBLE_EQ(cover(0).X.dTo, middle - 4 * s);
+    EXPECT_EQ(form().fImageSelected, "i03");
+    EXPECT_EQ(form().lblImageName->text(), "Item 3");
+    EXPECT_EQ(form().TrackBar1->value(), 3);
+
+    // Targets outside the strip take the nearest end.
+    form().SetCoverIndex(25, false);
+    EXPECT_EQ(form().fImageSelected, "i09");
+    form().SetCoverIndex(-4, false);
+    EXPECT_EQ(form().fImageSelected, "i00");
+}
+
+TEST_F(CoverFlow, AnimatedMoveSettlesTheNearestPassedCoverFirst)
+{
+    addItems(8);
+    form().CreateVars();
+    form().show();
+    QApplication::processEvents();
+    ASSERT_EQ(form().CoverIndex, 0);
+    form().SetCoverIndex(4, true);
+    EXPECT_TRUE(strip().Animating());
+    EXPECT_LT(cover(3).X.iDurationMs, cover(0).X.iDurationMs);
+    EXPECT_EQ(cover(6).X.iDurationMs, C_TCoverFlowStrip::kMoveMs);
+    EXPECT_EQ(cover(0).X.iDurationMs, int(std::lround(500 * 0.7 * (4.0 / 4 + 0.1))));
+    strip().FinishAnimations();
+    EXPECT_FALSE(strip().Animating());
+    EXPECT_DOUBLE_EQ(cover(4).X.Value(0), strip().width() / 2.0);
+}
+
+TEST_F(CoverFlow, QuickFirstDisplayShowsSevenEachSideThenAll)
+{
+    addItems(20);
+    form().fImageSelected = id(11);
+    form().CreateVars();
+    form().FirstDisplayItems(true, id(11));
+    QStringList near;
+    for (int i = 4; i <= 18; ++i)
+        near << id(i);
+    EXPECT_EQ(visibleIDs(), near);
+    EXPECT_EQ(form().fImageSelected, id(11));
+    EXPECT_EQ(form().TrackBar1->maximum(), 14);
+    form().FirstDisplayItems(false, id(11));
+    EXPECT_EQ(visibleIDs().size(), 20);
+    EXPECT_EQ(form().CoverIndex, 11);
+    EXPECT_EQ(form().TrackBar1->value(), 11);
+    EXPECT_EQ(form().TrackBar1->maximum(), 19);
+    EXPECT_DOUBLE_EQ(cover(11).X.dTo, strip().width() / 2.0);
+}
+
+TEST_F(CoverFlow, APictureIsNeverWiderThanItselfUnlessEnlargingIsAllowed)
+{
+    form().fSelImageList.AddItem_File("narrow", "Narrow", "Group", pictureFile("narrow", QSize(50, 40)));
+    form().fSelImageList.AddItem_File("missing", "Missing", "Group", m_folder.path() + "/none.png");
+    form().resize(1400, 900);
+    form().CreateVars();
+    form().show();
+    QApplication::processEvents();
+    strip().FinishAnimations();
+    strip().repaint();
+    const C_TCoverFlowStrip::TCover& narrow = *form().GetCoverByID("narrow");
+    ASSERT_TRUE(narrow.bPictureAsked);
+    EXPECT_EQ(narrow.oPictureSize, QSize(50, 40));
+    EXPECT_EQ(strip().FaceSize(narrow), QSizeF(50, 40));
+    EXPECT_LE(strip().PictureQuad(narrow).boundingRect().width(), 50.5);
+    // A picture that cannot be read is a blank cover of 100 x 100.
+    const C_TCoverFlowStrip::TCover& missing = *form().GetCoverByID("missing");
+    EXPECT_TRUE(missing.oPictureSize.isEmpty());
+    EXPECT_EQ(strip().FaceSize(missing), QSizeF(100, 100));
+
+    strip().fAllowEnlargePreview = true;
+    EXPECT_GT(strip().FaceSize(narrow).width(), 50);
+    EXPECT_LE(strip().FaceSize(narrow).width(), strip().CoverWidth());
+}
+
+TEST_F(CoverFlow, GroupsAllImagesMyImagesAndTheDeleteButton)
+{
+    form().fCreateAllImagesFolder = true;
+    form().fSelImageList.AddItem_File("a1", "A1", "Animals", QString());
+    form().fSelImageList.AddItem_File("p1", "P1", "People", QString());
+    form().fSelImageList.AddItem_File("a2", "A2", "Animals", QString());
+    form().fSelImageList.AddItem_Imported("01001", m_folder.path() + "/01001.png");
+    form().fGroups << "Extra" << "People";
+    form().fImageSelected = "p1";
+    form().CreateVars();
+    QStringList groups;
+    for (int i = 0; i < form().lbGroups->count(); ++i)
+        groups << form().lbGroups->item(i)->text();
+    EXPECT_EQ(groups, QStringList({"All Images", "Animals", "People", "Extra", "My Images"}));
+    // A chosen picture that is not imported opens on "All Images", which never shows imported ones.
+    EXPECT_EQ(form().SelectedGroup(), "All Images");
+    EXPECT_EQ(form().fImagesDisplayed, QStringList({"a1", "p1", "a2"}));
+    form().show();
+    QApplication::processEvents();
+    EXPECT_EQ(form().fImageSelected, "p1");
+    EXPECT_FALSE(form().btnDeleteImportedImage->isEnabled());
+
+    form().lbGroups->setCurrentRow(1);
+    EXPECT_EQ(form().fImagesDisplayed, QStringList({"a1", "a2"}));
+    EXPECT_EQ(form().fImageSelected, "a1") << "a group opens on its first picture";
+    EXPECT_FALSE(form().btnDeleteImportedImage->isEnabled());
+
+    form().lbGroups->setCurrentRow(4);
+    EXPECT_EQ(form().fImagesDisplayed, QStringList({"01001"}));
+    EXPECT_EQ(form().fImageSelected, "01001");
+    EXPECT_TRUE(form().btnDeleteImportedImage->isEnabled()) << "only in \"My Images\"";
+
+    form().lbGroups->setCurrentRow(3);
+    EXPECT_TRUE(form().fImagesDisplayed.isEmpty());
+    EXPECT_EQ(form().lblImageName->text(), "No data to display");
+}
+
+TEST_F(CoverFlow, AnImportedPictureOpensOnMyImagesAndTheSizeIsKept)
+{
+    QTemporaryDir settings;
+    const QString ini = settings.path() + "/cnfg.dat";
+    form().fSelImageList.AddItem_File("a1", "A1", "Animals", QString());
+    form().fSelImageList.AddItem_Imported("01001", QString());
+    form().fImageSelected = "01001";
+    form().fIniFileName = ini;
+    form().fIniSection = "FormsData";
+    form().fIniIdent = "SelectPlayerFlow";
+    form().fDisplayImageName = false;
+    form().CreateVars();
+    EXPECT_EQ(form().SelectedGroup(), "My Images");
+    form().show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form().lblImageName->text().isEmpty()) << "names are not shown";
+    form().resize(640, 420);
+    form().reject();
+
+    TfrmSelectImageFlow again;
+    again.fIniFileName = ini;
+    again.fIniSection = "FormsData";
+    again.fIniIdent = "SelectPlayerFlow";
+    again.CreateVars();
+    EXPECT_EQ(again.size(), QSize(640, 420));
+    EXPECT_EQ(again.FWindowState, Qt::WindowNoState);
+}
