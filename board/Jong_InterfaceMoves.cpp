@@ -199,6 +199,9 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             iSlot = i;
     if (iSlot >= 0) {
         if (bFaces) {
+            // The picture kept under the hover shows the tile selected: it goes before the tile is
+            // drawn again, or taking the hover away later would put the selection mark back.
+            fl_RemoveHover();
             *selectionSlots[iSlot] = -1;
             records[iSlot]->clear();
             fnDrawTile(iTile, kDrawDeselected, true, -1, -1, -1, -1, -1, drawn);
@@ -229,6 +232,8 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             const int iFirst = m_iTileSelected01;
             m_iTileSelected01 = -1;
             m_sTileSelected01.clear();
+            // The picture kept under the hover shows the face: it goes before the tiles turn down.
+            fl_RemoveHover();
             fnDrawTile(iFirst, kDrawFaceDown, true, -1, -1, -1, -1, -1, drawn);
             fnDrawTile(iTile, kDrawFaceDown, true, -1, -1, -1, -1, -1, drawn);
             fnDrawMouseOverTile(iTile, m_iMouseOverTileX, m_iMouseOverTileY, false, true);

@@ -116,7 +116,9 @@ TfrmPlayers::TfrmPlayers(TApplicationPlayers& players, TPlayersDialogActions act
     connect(tbPicture, &QToolButton::clicked, this, &TfrmPlayers::fnEditImage);
     connect(btnOK, &QPushButton::clicked, this, &TfrmPlayers::btnOKClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    // A click makes the row current before it selects it: the buttons follow the selection too.
     connect(lboPlayers, &QListWidget::currentRowChanged, this, &TfrmPlayers::m_abilitaBtn);
+    connect(lboPlayers, &QListWidget::itemSelectionChanged, this, &TfrmPlayers::m_abilitaBtn);
     connect(lboPlayers, &QListWidget::itemDoubleClicked, this, &TfrmPlayers::btnOKClick);
 
     fnFillList(players.fUsername);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <deque>
@@ -95,6 +96,27 @@ TEST_F(PlayersDialogTest, OpensOnTheCurrentPlayer)
     EXPECT_TRUE(form->tbRename->isEnabled());
     form->fnSelectPlayer("Bob");
     EXPECT_TRUE(form->tbDelete->isEnabled());
+}
+
+TEST_F(PlayersDialogTest, ButtonsAndPictureFollowASingleClickOnAnotherPlayer)
+{
+    auto form = dialog();
+    form->show();
+    QCoreApplication::processEvents();
+    // A click of the player's mouse on Bob's row, as the list receives it.
+    QListWidget* list = form->lboPlayers;
+    const QPoint point = list->visualItemRect(list->item(1)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, list->viewport()->mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    ASSERT_EQ(list->currentItem()->text(), "Bob");
+    ASSERT_TRUE(list->currentItem()->isSelected());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->btnOK, form->tbRename, form->tbPicture, form->tbDelete})
+        EXPECT_TRUE(w->isEnabled()) << qobject_cast<QAbstractButton*>(w)->text().toStdString();
+    // Bob's picture, not a blank.
+    EXPECT_FALSE(form->imgPlayer->pixmap().isNull());
 }
 
 TEST_F(PlayersDialogTest, WithNothingSelectedTheButtonsAreOff)
