@@ -31,9 +31,9 @@ const QString kShuffle = QStringLiteral("4711081512345");
 
 class InfoPanels : public MainWindowFixture {
 protected:
-    void startProgram(bool bActivate = true) override
+    void startProgram(bool bActivate = true, const std::function<void()>& fnBeforeWindow = {}) override
     {
-        MainWindowFixture::startProgram(false);
+        MainWindowFixture::startProgram(false, fnBeforeWindow);
         m_panels = std::make_unique<TJInfoPanels>(window(), jong());
         if (bActivate) {
             window().FormActivate();
