@@ -128,9 +128,6 @@ void TfrmJMain::fl_CreateMenus()
             return fl_AddCommand(oMenu, sName, sText, fnRun);
         return fl_AddPlaceholder(oMenu, sName, sText, C_TMenu::fnNotAvailableText(eWindow));
     };
-    auto later = [this](QMenu* oMenu, const QString& sName, const QString& sText) {
-        return fl_AddPlaceholder(oMenu, sName, sText, QStringLiteral("Not available yet."));
-    };
 
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuNewGame = fl_AddCommand(mnuGame, QStringLiteral("mnuNewGame"), QStringLiteral("New Game"), [this] { mnuNewGameClick(); });
