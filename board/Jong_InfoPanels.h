@@ -3,6 +3,8 @@
 // information, the two tile legends (mahjong and matching tiles) and the layout editor's counts.
 // The windows that draw them implement this and hand themselves to the controller
 // (TMahJong_interface::m_oInfoPanels); without them the controller's panel routines do nothing.
+#include "Jong_Base.h"
+
 #include <QString>
 
 enum class EJongInfoPanel { Game, Legend, LegendMatching, LayoutEditor };
@@ -18,14 +20,16 @@ struct TJongGameInfo {
     int iPossibleMatches = 0;
 };
 
-// The counts of the layout editor's panel.
-struct TJongLayoutEditorInfo {
+// What the layout editor's panel shows: the counts of the layout being drawn.
+struct TLayoutEditorInfo {
+    int iLevels = 0;
+    int iTilesTotal = kJongMaxTiles;
     int iTilesPlaced = 0;
-    int iTilesTotal = 0;
-    int iTilesAvailable = 0;
+    int iTilesAvailables = kJongMaxTiles;
+    // Tiles to add, or to remove, before the count can be saved.
     int iMustAdd = 0;
     int iOrRemove = 0;
-    int iLevels = 0;
+    // "MahJong", or "Rudedo-Vo" for a memory layout.
     QString sGameType;
 };
 
@@ -41,7 +45,7 @@ public:
     // The player closed the panel: it is hidden and no longer wanted.
     virtual void fnClosePanel(EJongInfoPanel ePanel) = 0;
     virtual void fnSetGameInfo(const TJongGameInfo& info) = 0;
-    virtual void fnSetLayoutEditorInfo(const TJongLayoutEditorInfo& info) = 0;
+    virtual void fnSetLayoutEditorInfo(const TLayoutEditorInfo& info) = 0;
     // Shut-down: every panel's place and visibility go to the settings.
     virtual void fnSaveCfg() = 0;
 };

@@ -15,6 +15,7 @@
 #include <Qt>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // What the end of a game hands to the statistics writers.
 struct TJongGameResult {
@@ -68,7 +69,6 @@ public:
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
     std::function<void(bool bChecked)> m_oSetPauseChecked;
-    std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
     // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
@@ -87,10 +87,13 @@ public:
     std::function<bool(int iX, int iY)> m_oPanelsMouseDown;
     std::function<bool(int iX, int iY)> m_oPanelsMouseMove;
     std::function<bool()> m_oPanelsMouseUp;
-    // The layout editor on the board.
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_oEditorMouseDown;
-    std::function<void(int iX, int iY)> m_oEditorMouseMove;
-    std::function<void()> m_oEditorSaveAndExit;
+    // The layout editor on the board: the main window swaps its menus, tool bars, panels and pointer
+    // when the editor starts (true) and ends (false); the editor's panel shows the counts and is shown
+    // or hidden; the layout name dialog proposes sLayoutName and, when accepted, leaves the name there.
+    std::function<void(bool bEditor)> m_oLayoutEditorMode;
+    std::function<void(const TLayoutEditorInfo& info)> m_oUpdateLayoutEditorPanel;
+    std::function<void(bool bShow)> m_oShowLayoutEditorPanel;
+    std::function<bool(QString& sLayoutName)> m_oShowFormLayoutSave;
     // The recently played games.
     std::function<void(int iGame)> m_oAddRecentGame;
     // The favourites organiser, offered when a random favourite is asked for and there is none.
@@ -125,7 +128,6 @@ public:
     void fnShowFormInfoGame(bool bShow);
     // Shows the legend of the running game's tile kind (and hides the other), or hides both.
     void fnShowFormInfoLegend(bool bShow);
-    void fnShowFormInfoLayoutEditor(bool bShow);
     // A legend on the board that does not suit the game any more gives way to the one that does.
     void fnCheckInfoLegendTileType();
     // The legends on the board draw the faces of the tile set again.
@@ -155,6 +157,35 @@ public:
     // Starts a random game from the favourites (kRandomFromFavorites) or from all built-in games;
     // true when a game started.
     bool fnPlayRandomGame(int iWhichGames);
+
+    // Clears every trace a deleted custom layout leaves: its favourites entries, statistics, hi-scores,
+    // the session counters and its place among the recently played games.
+    bool fnDeleteCustomLayout(int iGame, const QString& sGameName);
+
+    // ======== layout editor on the board (Jong_InterfaceEditor.cpp)
+    // Enters editor mode, on the layout of iGameNum (0 or more) or of sLayoutFileName when given.
+    bool fnStartLayoutEditor(int iStartType, int iGameNum, const QString& sLayoutFileName);
+    bool fnEndLayoutEditor();
+    // The editor panel's counts (editor mode only).
+    bool fnLayoutEditorUpdateInfo();
+    TLayoutEditorInfo fnLayoutEditorInfo() const;
+    // Removes every tile after the player agreed.
+    bool fnLayourClearAll();
+    // Shifts the whole layout by grid steps and repaints; false when refused.
+    bool fnLayoutMove(int iAddX, int iAddY, bool bMessages);
+    // Centres the layout on the grid and repaints.
+    bool fnLayoutMoveCenter();
+    void fnShowFormInfoLayoutEditor(bool bShow);
+    // The board's pointer in the editor: the tile pointer follows it; clicks add and remove tiles.
+    void fnLayoutEditorMouseMove(int iX, int iY);
+    void fnLayoutEditorMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY);
+    void fnLayoutEditorMouseLeave();
+
+    // ======== saving from the editor (Jong_InterfaceLayoutSave.cpp)
+    // The editor's Save (bSaveAs false) and Save As; true when the layout was written.
+    bool fnShowFormSaveLayout(bool bSaveAs);
+    // Leaving the editor, asking about unsaved changes; false when the player stays in the editor.
+    bool fnLayoutSaveAndExit();
 
     // ======== the game clock (Jong_InterfaceClock.cpp)
     int fnTimeEndGame() const;
@@ -250,5 +281,11 @@ private:
     void fl_CreateStatisticsFiles();
     void fl_PostStatistics(const TJongGameResult& result);
     void fl_RememberShuffleNumber(const QString& sShuffleNumber);
+    // The editor's tile pointer placed for the mouse at (iX, iY).
+    void fl_EditorPointerAt(int iX, int iY);
+    // The editor's candidates of one level under the pointer, best first: cells the pointer overlaps.
+    std::vector<THit> fl_EditorCandidates(int iLevel) const;
+    bool fl_EditorAddTile();
+    bool fl_EditorRemoveTile();
     bool m_bEndingGame = false;
 };

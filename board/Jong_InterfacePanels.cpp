@@ -55,13 +55,6 @@ void TMahJong_interface::fnShowFormInfoLegend(bool bShow)
     fnUpdateStatusBar();
 }
 
-void TMahJong_interface::fnShowFormInfoLayoutEditor(bool bShow)
-{
-    if (!m_oInfoPanels)
-        return;
-    m_oInfoPanels->fnShowPanel(EJongInfoPanel::LayoutEditor, bShow);
-}
-
 void TMahJong_interface::fnCheckInfoLegendTileType()
 {
     if (!m_oInfoPanels)

@@ -30,11 +30,11 @@ TfrmJInfoLayoutEditor::TfrmJInfoLayoutEditor(TfrmJMain& frmMain, TMahJong_interf
     grid->setRowStretch(row, 1);
 }
 
-void TfrmJInfoLayoutEditor::fnSetLayoutEditorInfo(const TJongLayoutEditorInfo& info)
+void TfrmJInfoLayoutEditor::fnSetLayoutEditorInfo(const TLayoutEditorInfo& info)
 {
     lblTilesPlaced->setText(QString::number(info.iTilesPlaced));
     lblTilesTotal->setText(QString::number(info.iTilesTotal));
-    lblTilesAvailables->setText(QString::number(info.iTilesAvailable));
+    lblTilesAvailables->setText(QString::number(info.iTilesAvailables));
     lblMustAdd->setText(QString::number(info.iMustAdd));
     lblOrRemove->setText(QString::number(info.iOrRemove));
     lblLevels->setText(QString::number(info.iLevels));

@@ -16,6 +16,6 @@ public:
     QLabel* lblLevels = nullptr;
     QLabel* lblGameType = nullptr;
 
-    void fnSetLayoutEditorInfo(const TJongLayoutEditorInfo& info);
+    void fnSetLayoutEditorInfo(const TLayoutEditorInfo& info);
     QPoint fnFirstPlace() const override;
 };

@@ -18,12 +18,15 @@ TJInfoPanels::TJInfoPanels(TfrmJMain& frmMain, TMahJong_interface& oJong) : m_fr
     frmJInfoLegendMatching = new TfrmJInfoLegendMatching(frmMain, oJong);
     frmJInfoLayoutEditor = new TfrmJInfoLayoutEditor(frmMain, oJong);
     m_oJong.m_oInfoPanels = this;
+    m_oJong.m_oUpdateLayoutEditorPanel = [this](const TLayoutEditorInfo& info) { fnSetLayoutEditorInfo(info); };
 }
 
 TJInfoPanels::~TJInfoPanels()
 {
-    if (m_oJong.m_oInfoPanels == this)
+    if (m_oJong.m_oInfoPanels == this) {
         m_oJong.m_oInfoPanels = nullptr;
+        m_oJong.m_oUpdateLayoutEditorPanel = nullptr;
+    }
     m_oJong.m_bShowInfoGame = false;
     delete frmJInfoGame.data();
     delete frmJInfoLegend.data();
@@ -85,7 +88,7 @@ void TJInfoPanels::fnSetGameInfo(const TJongGameInfo& info)
         frmJInfoGame->fnSetGameInfo(info);
 }
 
-void TJInfoPanels::fnSetLayoutEditorInfo(const TJongLayoutEditorInfo& info)
+void TJInfoPanels::fnSetLayoutEditorInfo(const TLayoutEditorInfo& info)
 {
     if (frmJInfoLayoutEditor)
         frmJInfoLayoutEditor->fnSetLayoutEditorInfo(info);

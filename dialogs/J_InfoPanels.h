@@ -33,7 +33,7 @@ public:
     void fnShowPanel(EJongInfoPanel ePanel, bool bShow) override;
     void fnClosePanel(EJongInfoPanel ePanel) override;
     void fnSetGameInfo(const TJongGameInfo& info) override;
-    void fnSetLayoutEditorInfo(const TJongLayoutEditorInfo& info) override;
+    void fnSetLayoutEditorInfo(const TLayoutEditorInfo& info) override;
     void fnSaveCfg() override;
 
 private:

@@ -99,6 +99,7 @@ void TfrmJMain::fl_ConnectController()
     app.GetStatusBarTop = [this] { return fnGetStatusBarTop(); };
     app.GetStatusBarHeight = [this] { return fnGetStatusBarHeight(); };
     app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
+    fl_ConnectLayoutEditor();
 }
 
 void TfrmJMain::fl_ConnectAnimations()
@@ -149,6 +150,9 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oPanelsMouseDown = nullptr;
     jong.m_oPanelsMouseMove = nullptr;
     jong.m_oPanelsMouseUp = nullptr;
+    jong.m_oLayoutEditorMode = nullptr;
+    jong.m_oShowLayoutEditorPanel = nullptr;
+    jong.m_oShowFormLayoutSave = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
     file.GameSeconds = nullptr;

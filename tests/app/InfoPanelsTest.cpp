@@ -362,31 +362,37 @@ TEST_F(InfoPanels, ValueBoxesShowTheFaceValuesAndTheChoiceIsKept)
 
 TEST_F(InfoPanels, TheLayoutEditorsPanelShowsItsCountsAndMirrorsTheInfoButton)
 {
+    writeSettings({{"Forms/info_game_Visible", "Y"}, {"Forms/info_legend_Visible", "Y"}});
     startProgram();
-    jong().fnShowFormInfoLayoutEditor(true);
+    ASSERT_TRUE(window().rectInfoGame->Shown());
+    // A new layout in the editor: its panel with the counts, the game's panels out of the way.
+    ASSERT_TRUE(jong().fnStartLayoutEditor(6, -1, QString()));
     C_TMovableRectangle* frame = window().rectInfoLayoutEditor;
     ASSERT_TRUE(frame->Shown());
+    EXPECT_FALSE(window().rectInfoGame->Shown());
+    EXPECT_FALSE(window().rectInfoLegend->Shown());
     EXPECT_EQ(frame->size(), QSize(174, 315));
     EXPECT_EQ(frame->pos(), QPoint(20, window().fnGetStatusBarTop() - 315 - 30));
     EXPECT_TRUE(window().tbLayoutShowInfo->isChecked());
-
-    TJongLayoutEditorInfo info;
-    info.iTilesPlaced = 12;
-    info.iTilesTotal = 432;
-    info.iTilesAvailable = 420;
-    info.iMustAdd = 0;
-    info.iOrRemove = 0;
-    info.iLevels = 2;
-    info.sGameType = "MahJong";
-    m_panels->fnSetLayoutEditorInfo(info);
     const TfrmJInfoLayoutEditor& panel = *m_panels->frmJInfoLayoutEditor;
-    EXPECT_EQ(panel.lblTilesPlaced->text(), "12");
-    EXPECT_EQ(panel.lblTilesAvailables->text(), "420");
-    EXPECT_EQ(panel.lblGameType->text(), "MahJong");
+    QStringList counts;
+    for (const QLabel* label : {panel.lblTilesPlaced, panel.lblTilesTotal, panel.lblTilesAvailables, panel.lblLevels, panel.lblGameType})
+        counts << label->text();
+    EXPECT_EQ(counts, QStringList({"0", "432", "432", "0", "MahJong"}));
 
+    // The close picture hides it and raises the Info button; the button shows it again.
     frame->fCloseButton->click();
     EXPECT_FALSE(frame->Shown());
     EXPECT_FALSE(window().tbLayoutShowInfo->isChecked());
+    window().tbLayoutShowInfo->trigger();
+    EXPECT_TRUE(frame->Shown());
+
+    // Leaving the editor takes its panel away; the next game brings the game's panels back.
+    ASSERT_TRUE(jong().fnEndLayoutEditor());
+    EXPECT_FALSE(frame->Shown());
+    startGame(kStandard);
+    EXPECT_TRUE(window().rectInfoGame->Shown());
+    EXPECT_TRUE(window().rectInfoLegend->Shown());
 }
 
 TEST_F(InfoPanels, ThePlayerPictureFollowsThePlayer)
