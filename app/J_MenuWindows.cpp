@@ -126,12 +126,16 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.LayoutSave = [&oJong](QString& sLayoutName, QWidget* owner) { return fnLayoutSave_ShowForm(oJong, sLayoutName, false, owner); };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player) {
-            TPlayersDialogActions actions;
-            // Over the players dialog, which is the modal window then.
-            actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
-            fnPlayers_ShowForm(*config->Player, actions, owner);
-        }
+        if (!config || !config->Player)
+            return;
+        TPlayersDialogActions actions;
+        // Over the players dialog, which is the modal window then.
+        actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+        actions.UpdatePlayerImage = [] {
+            if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
+                current->Player->UpdatePlayerImage();
+        };
+        fnPlayers_ShowForm(*config->Player, actions, owner);
     };
     oMenu.SetWindows(std::move(w));
 

@@ -249,8 +249,7 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
 bool TMahJong_interface::fnAfterLoadLayout(bool bDealAnimation)
 {
     fnSuggestAMove(2, true);
-    if (m_oShowInfoPanels)
-        m_oShowInfoPanels();
+    fnShowInfoPanelsAsPreferred();
     fnUpdateStatusBar();
     if (m_oUpdateCaption)
         m_oUpdateCaption();
