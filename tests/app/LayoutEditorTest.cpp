@@ -5,6 +5,9 @@
 #include "C_Files.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JSelectImages.h"
+#include "C_TMovableRectangle.h"
+#include "J_InfoLayoutEditor.h"
+#include "J_InfoPanels.h"
 #include "Jong_LayoutFileFormat.h"
 #include "TfrmJLayoutManager.h"
 #include "TfrmJLayoutOptions.h"
@@ -29,6 +32,31 @@ using A = C_TMessageService::Answer;
 
 class LayoutEditorProgram : public ProgramFixture {
 protected:
+    // As the program starts: the information panels go into the main window's frames.
+    void startProgram(bool bActivate = true, const std::function<void()>& fnBeforeWindow = {}) override
+    {
+        ProgramFixture::startProgram(bActivate, fnBeforeWindow);
+        m_panels = std::make_unique<TJInfoPanels>(window(), jong());
+    }
+    void closeProgram() override
+    {
+        if (m_window)
+            m_window->close();
+        m_panels.reset();
+        ProgramFixture::closeProgram();
+    }
+    // What the editor's panel shows: placed, total, available, must add, or remove, levels, type.
+    QStringList panelCounts()
+    {
+        EXPECT_TRUE(window().rectInfoLayoutEditor->Shown());
+        const TfrmJInfoLayoutEditor& panel = *m_panels->frmJInfoLayoutEditor;
+        QStringList counts;
+        for (const QLabel* label : {panel.lblTilesPlaced, panel.lblTilesTotal, panel.lblTilesAvailables, panel.lblMustAdd, panel.lblOrRemove,
+                                    panel.lblLevels, panel.lblGameType})
+            counts << label->text();
+        return counts;
+    }
+
     void SetUp() override
     {
         ProgramFixture::SetUp();
@@ -142,6 +170,7 @@ protected:
     }
 
     ModalDriver m_driver;
+    std::unique_ptr<TJInfoPanels> m_panels;
 };
 
 TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
@@ -177,6 +206,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     EXPECT_EQ(jong().m_iTilesTotal, 4);
     click(Qt::LeftButton, 1, 2, 5);
     EXPECT_EQ(jong().m_iTilesTotal, 5);
+    EXPECT_EQ(panelCounts(), (QStringList{"5", "432", "427", "3", "1", "2", "MahJong"}));
     runCommand("tbLayoutSave");
     EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tiles.");
     EXPECT_FALSE(QFile::exists(folder() + "cl.dat"));
@@ -189,6 +219,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     click(Qt::LeftButton, 1, 6, 5);
     click(Qt::LeftButton, 2, 5, 5);
     ASSERT_EQ(jong().m_iTilesTotal, 8);
+    EXPECT_EQ(panelCounts(), (QStringList{"8", "432", "424", "0", "0", "2", "MahJong"}));
     m_driver.then([](QWidget* w) {
         auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -220,6 +251,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     });
     runCommand("tbLayoutExit");
     EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_FALSE(window().rectInfoLayoutEditor->Shown());
     EXPECT_TRUE(menusShown());
     EXPECT_TRUE(window().toolBarMain->isVisible());
     EXPECT_EQ(jong().fnRecountTiles(), 0);
@@ -378,13 +410,31 @@ TEST_F(LayoutEditorProgram, TheLayoutToolBarClearsMovesSetsTheRulesSavesAsAndPla
         options->btnOK->click();
     });
     layoutButton("tbLayoutOptions");
+    EXPECT_EQ(panelCounts().last(), "Rudedo-Vo");
     EXPECT_EQ(jong().m_iRule_Show_Faces, 1);
     EXPECT_EQ(jong().m_iRule_Tile_Delete_Condition, 1);
     EXPECT_FALSE(jong().m_bLayoutSaved);
 
     // ---- Save As names the layout; a second Save As stores a copy under another name.
-    m_driver.then(name("Row"));
+    // The name dialog's Options opens the same rules; Cancel there keeps them.
+    m_driver.then([](QWidget* w) {
+        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->edtName->text(), "My Layout");
+        dialog->btnOptions->click();
+        dialog->edtName->setText("Row");
+        dialog->btnOK->click();
+    });
+    m_driver.then([](QWidget* w) {
+        auto* options = qobject_cast<TfrmJLayoutOptions*>(w);
+        ASSERT_NE(options, nullptr) << w->metaObject()->className();
+        EXPECT_TRUE(options->rbFaceDown->isChecked());
+        EXPECT_TRUE(options->rbAlways->isChecked());
+        options->rbFaceUp->setChecked(true);
+        options->btnCancel->click();
+    });
     layoutButton("tbLayoutSaveAs");
+    EXPECT_EQ(jong().m_iRule_Show_Faces, 1);
     EXPECT_EQ(index(), QStringList{E::indexLine("Row", 10000)});
     EXPECT_EQ(storedTiles(layoutFile(10000)), 4);
     EXPECT_EQ(storedRules(layoutFile(10000)).iShowFaces, 1);
