@@ -275,16 +275,10 @@ void TMahJong_graphic::fnSetOffscreenCanvas(int iWidth, int iHeight)
     m_iHeightMaxCanvas = iHeight;
 }
 
-bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge,
-                                              bool bDecrease)
+bool TMahJong_graphic::fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease)
 {
     bDecreasedTileSet = false;
-    if (m_bStartPreview) {
-        fnLayoutGridCenter(false, true, true);
-        return true;
-    }
     bool result = true;
-    const QString remembered = m_sTileSet_Size;
     if (bStartFromExtraLarge)
         m_sTileSet_Size = QStringLiteral("X");
     auto refit = [this] {
@@ -311,8 +305,33 @@ bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCen
         refit();
         bDecreasedTileSet = true;
     }
+    return result;
+}
+
+bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge,
+                                              bool bDecrease)
+{
+    bDecreasedTileSet = false;
+    if (m_bStartPreview) {
+        fnLayoutGridCenter(false, true, true);
+        return true;
+    }
+    const QString remembered = m_sTileSet_Size;
+    const bool result = fl_FitTileSetSize(bDecreasedTileSet, bCenterLayout, bStartFromExtraLarge, bDecrease);
     if (m_sTileSet_Size != remembered)
         fnLoadTilesSet(-1, QString());
     fnLayoutGridCenter(false, true, true);
     return result;
+}
+
+bool TMahJong_graphic::fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells) const
+{
+    if (m_bStartPreview)
+        return true;
+    // Tried on a scratch engine with this board's measures: the running game is not touched.
+    TMahJong_graphic probe;
+    probe.fnCopyBoardMeasures(*this);
+    probe.fnPutLayoutCells(cells);
+    bool bDecreased = false;
+    return probe.fl_FitTileSetSize(bDecreased, true, true, true);
 }

@@ -104,6 +104,10 @@ public:
 
     // ======== starting and ending a game (Jong_InterfaceGame.cpp)
     bool fnStartGame(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName);
+    // Whether fnStartGame with these arguments would get its layout on the board: the file reads and
+    // the layout fits the board. Otherwise the refusal is shown and nothing changes, so callers that
+    // end the running game themselves ask this first and leave it running.
+    bool fnCanStartGame(int iStartType, int iGame, const QString& sFileName) const;
     bool fnAfterLoadLayout(bool bDealAnimation);
     bool fnRestartGame(int iType);
     bool fnCheckGameWon();
