@@ -23,6 +23,7 @@
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
 #include "TfrmJOptions.h"
+#include "TfrmJSelectBackground.h"
 #include "TfrmJSelectTiles.h"
 #include "TSelectGameFlow.h"
 #include "TSelectPlayerFlow.h"
@@ -92,6 +93,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     };
     w.Plain[EWindow::AddFavorites] = [&oJong](QWidget* owner) { fnFavoriteAdd_ShowForm(oJong, owner); };
     w.Plain[EWindow::OrganizeFavorites] = [&oJong](QWidget* owner) { fnFavorite_ShowForm(oJong, owner); };
+    w.Plain[EWindow::SelectBackground] = [&oJong](QWidget* owner) { fnSelectBackground_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
     w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame, canStartGame](QWidget* owner) {

@@ -30,3 +30,8 @@ QString fnGraphicsPackNameToKey(int iKind, const QString& sName)
 {
     return packs() ? packs()->NameToKey(iKind, sName) : QString();
 }
+
+QString fnGraphicsPackKeyToName(int iKind, const QString& sKey)
+{
+    return packs() ? packs()->KeyToName(iKind, sKey) : QString();
+}

@@ -12,3 +12,4 @@ bool fnGraphicsPacksInstalled();
 bool fnGraphicsPackKeyExists(int iKind, const QString& sKey);
 bool fnGraphicsPackLoadImage(int iKind, const QString& sKey, QImage& picture);
 QString fnGraphicsPackNameToKey(int iKind, const QString& sName);
+QString fnGraphicsPackKeyToName(int iKind, const QString& sKey);

@@ -81,6 +81,8 @@ public:
 
     // ======== backgrounds (Jong_GraphicBackground.cpp)
     void fnCreateBackground(bool bForceCreateBackground);
+    // Paints one background into oBitmap. bEsempio: a picker's preview, which shows no message and
+    // leaves the background settings alone; false when its picture could not be painted.
     bool fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight, int iIndex, double iColor, double iFixedColor,
                          bool bEsempio, const QString& sCustomizedImage);
     void fnBackgroundResetToDefault();

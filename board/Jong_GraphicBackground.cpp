@@ -10,6 +10,7 @@
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "Jong_Graphic.h"
+#include "Jong_RandomBackgroundFiles.h"
 #include "Util1.h"
 
 #include <QPainter>
@@ -36,12 +37,6 @@ C_TIni* settings()
 {
     TApplication_Config* config = fnAppConfig();
     return config ? config->Ini.get() : nullptr;
-}
-
-QString dataFolder()
-{
-    const TApplication_Config* config = fnAppConfig();
-    return config ? config->m_sDataFolder : QString();
 }
 
 // A 32-bit colour (alpha, red, green, blue) held in a double.
@@ -146,9 +141,12 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
         if (file.isEmpty() && settings())
             file = settings()->ReadString(kPreference, QStringLiteral("Customized_Background"), QString());
         if (!fnAppIsAValidImage(file)) {
-            if (!bEsempio)
-                Util1::fnMsg(fnFileExists(file) ? QStringLiteral("Image is not valid: ") + file
-                                                : QStringLiteral("Customized background image not found: ") + file);
+            // A preview of a picture that is gone says so by its result; the board's own
+            // background stays as the player chose it.
+            if (bEsempio)
+                return false;
+            Util1::fnMsg(fnFileExists(file) ? QStringLiteral("Image is not valid: ") + file
+                                            : QStringLiteral("Customized background image not found: ") + file);
             useDefaultInstead();
             return true;
         }
@@ -165,7 +163,7 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
             if (!bEsempio) {
                 Util1::fnMsg(QStringLiteral("Error loading the Background: ") + key + QStringLiteral("\n")
                              + QStringLiteral("Please install again Tessaline Graphics Pack"));
-                fnDeleteFile(dataFolder() + QStringLiteral("rnd_read.dat"));
+                fnDeleteFile(fnRandomBackgroundStateFile());
                 useDefaultInstead();
             }
             return false;
@@ -214,7 +212,7 @@ void TMahJong_graphic::fnRandomBackGround()
     if (m_bRandomBackground) {
         QStringList favourites;
         QStringList values;
-        C_TIniFile randomFile(dataFolder() + QStringLiteral("rnd_cfg.dat"));
+        C_TIniFile randomFile(fnRandomBackgroundConfigFile());
         for (const QString& key : randomFile.ReadSection(QStringLiteral("Backgrounds"))) {
             const QString value = randomFile.ReadString(QStringLiteral("Backgrounds"), key, QString());
             if (value.startsWith(QLatin1Char('n')))

@@ -287,15 +287,20 @@ void C_TSelectImages::SetFontProperties()
     FCaptionFont.setBold(true);
 }
 
-QString C_TSelectImages::FitCaption(const QString& sText, int iWidth) const
+QString fnShortenCaption(const QFont& oFont, const QString& sText, int iWidth)
 {
-    const QFontMetrics metrics(FCaptionFont);
+    const QFontMetrics metrics(oFont);
     if (metrics.horizontalAdvance(sText) <= iWidth)
         return sText;
     QString sShort = sText;
     while (!sShort.isEmpty() && metrics.horizontalAdvance(sShort + QStringLiteral("...")) > iWidth)
         sShort.chop(1);
     return sShort + QStringLiteral("...");
+}
+
+QString C_TSelectImages::FitCaption(const QString& sText, int iWidth) const
+{
+    return fnShortenCaption(FCaptionFont, sText, iWidth);
 }
 
 void C_TSelectImages::Draw3DText(const QString& sText, const QRect& oRect, bool bEnabled)

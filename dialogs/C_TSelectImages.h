@@ -168,3 +168,5 @@ private:
 
 // Shrinks one side of the box w x h so that it has the ratio a : b (integer division).
 void fnFitToRatio(int& w, int& h, int a, int b);
+// A caption as drawn in that width with that font: whole, or shortened and ending in "...".
+QString fnShortenCaption(const QFont& oFont, const QString& sText, int iWidth);

@@ -42,6 +42,10 @@ void TApplication_Config::fnCreateVar()
     m_sDataFolder = GetDataFolder();
     if (!fnFileExists(m_sDataFolder + m_sIniFileName))
         fnForceDirectories(m_sDataFolder);
+    // Writes killed before their rename leave temporaries; the folders the program rewrites files in are
+    // swept at start-up (each file's own are also removed at its next write).
+    for (const QString& folder : {m_sDataFolder, fnPathCustomLayouts(QStringLiteral("cl")), m_sDataFolder + QStringLiteral("Player Images/")})
+        fnRemoveStaleTemporaries(folder);
     m_bFirstActivate = true;
     ReadExeParameters();
     // The graphics-pack manager and the sound facade are attached by the game's start-up.

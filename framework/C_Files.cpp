@@ -2,6 +2,7 @@
 
 #include "C_TApplication.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,10 +138,57 @@ QString fnGetInstallationFolder()
     return folder;
 }
 
+namespace {
+
+// Untouched this long, a temporary belongs to no running write (a write touches it until its rename).
+constexpr qint64 kStaleTemporarySeconds = 10;
+
+// "." + a name + "." + the six characters mkstemp puts in place of "XXXXXX".
+bool isTemporaryName(const QString& entry, const QString& fileName)
+{
+    const qsizetype nameLength = entry.size() - 8;
+    if (nameLength < 1 || !entry.startsWith(QLatin1Char('.')) || entry.at(entry.size() - 7) != QLatin1Char('.'))
+        return false;
+    if (!fileName.isEmpty() && entry.mid(1, nameLength) != fileName)
+        return false;
+    for (qsizetype i = entry.size() - 6; i < entry.size(); ++i) {
+        const char16_t c = entry.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a file system that cannot sync a folder is left as it is.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void fnRemoveStaleTemporaries(const QString& folder, const QString& fileName)
+{
+    const QDir dir(folder);
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!isTemporaryName(name, fileName))
+            continue;
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isFile() && !entry.isSymLink() && entry.lastModified().toUTC() < staleBefore)
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes)
 {
     // Plain POSIX calls: every short write is seen (a buffered writer can report a full disk as success).
     const QFileInfo target(path);
+    fnRemoveStaleTemporaries(target.absolutePath(), target.fileName());
     QByteArray temp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
@@ -165,6 +214,8 @@ bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes)
     }
     if (!ok)
         ::unlink(temp.constData());
+    else
+        syncFolder(target.absolutePath());
     return ok;
 }
 

@@ -154,30 +154,26 @@ void fnReplaceSubStrInFile(const QString& file, int position, const QString& old
         Util1::fnMsg(QStringLiteral("Error creating temp file."));
         return;
     }
-    const QString text = fn8BitToStr(bytes);
-    const bool crlf = text.contains(QStringLiteral("\r\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    const bool endsWithLineEnd = !lines.isEmpty() && lines.last().isEmpty();
-    if (endsWithLineEnd)
-        lines.removeLast();
+    // Only the pieces change: every line keeps its own line end (LF, CR LF or none) and an empty file
+    // stays empty. A file where nothing matched is not rewritten.
+    QStringList lines = fn8BitToStr(bytes).split(QLatin1Char('\n'));
+    // What follows the last line end is a line only when it holds something.
+    const qsizetype lineCount = lines.size() - (lines.last().isEmpty() ? 1 : 0);
+    bool changed = false;
     int done = 0;
-    for (QString& line : lines) {
-        if (crlf && line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (position >= 1 && line.mid(position - 1, oldText.size()) == oldText && line.size() >= position - 1 + oldText.size())
+    for (qsizetype i = 0; i < lineCount; ++i) {
+        QString& line = lines[i];
+        if (position >= 1 && line.mid(position - 1, oldText.size()) == oldText && line.size() >= position - 1 + oldText.size()) {
             line = line.left(position - 1) + newText + line.mid(position - 1 + oldText.size());
-        if (crlf)
-            line += QLatin1Char('\r');
+            changed = changed || newText != oldText;
+        }
         ++done;
         if (progress && done % 10 == 0) {
             progress(done);
             QCoreApplication::processEvents();
         }
     }
-    QString result = lines.join(QLatin1Char('\n'));
-    if (endsWithLineEnd)
-        result += QLatin1Char('\n');
-    if (!fnWriteFileAtomic(file, fnStrTo8Bit(result)))
+    if (changed && !fnWriteFileAtomic(file, fnStrTo8Bit(lines.join(QLatin1Char('\n')))))
         Util1::fnMsg(QStringLiteral("Error in renaming the file: ") + file);
     if (progress)
         progress(done);

@@ -18,8 +18,9 @@ void fnIniFileReadSections(const QString& file, QStringList& names);
 void fnIniFileReadSection(const QString& file, const QString& section, QStringList& keys);
 QString fnIniFileReadString(C_TIniFile* ini, const QString& file, const QString& section, const QString& key, const QString& defaultValue);
 void fnIniFileWriteString(C_TIniFile* ini, const QString& file, const QString& section, const QString& key, const QString& value);
-// Rewrites the file, replacing `oldText` at the 1-based position of every line that holds it there.
-// The progress callback receives the count of lines done.
+// Rewrites the file, replacing `oldText` at the 1-based position of every line that holds it there;
+// everything else, line ends included, stays byte for byte. The progress callback receives the count of
+// lines done.
 void fnReplaceSubStrInFile(const QString& file, int position, const QString& oldText, const QString& newText,
                            const std::function<void(int)>& progress = {});
 // The lines of an 8-bit text file (LF or CR LF ends); empty when the file is missing.

@@ -22,19 +22,7 @@ bool lastLineEnded(const QString& path)
     return file.seek(file.size() - 1) && file.read(1) == "\n";
 }
 
-// Line count for a log whose first line is not a full record (an edited or damaged log).
-int countLines(QFile& file)
-{
-    file.seek(0);
-    int lines = 0;
-    QByteArray last;
-    QByteArray block;
-    while (!(block = file.read(65536)).isEmpty()) {
-        lines += int(block.count('\n'));
-        last = block;
-    }
-    return lines + (!last.isEmpty() && !last.endsWith('\n') ? 1 : 0);
-}
+
 }
 
 bool TMahJong_Statistics::fnStatWriteLog(bool bWon, int iTimeGame, const QDate& oDate, const QTime& oTime)
@@ -78,17 +66,16 @@ bool TMahJong_Statistics::fnStatWriteLog(bool bWon, int iTimeGame, const QDate& 
 
 int TMahJong_Statistics::fnStatLogCountRecords() const
 {
+    // Lines are counted one by one: a damaged line of another length must not shift the count of the
+    // others (the trim below keeps records by this count).
     QFile file(fnStatPath(kLogFile));
     if (!fnFileExists(file.fileName()) || !file.open(QIODevice::ReadOnly))
         return 0;
-    QByteArray first = file.readLine();
-    if (first.isEmpty())
-        return 0;
-    if (first.endsWith('\n'))
-        first.chop(1);
-    if (first.size() != TStatLogEntry::kLength)
-        return countLines(file);
-    return int(file.size() / (first.size() + 1));
+    int records = 0;
+    while (!file.atEnd())
+        if (fnStatLogIsRecord(file.readLine()))
+            ++records;
+    return records;
 }
 
 bool TMahJong_Statistics::fnStatLogKeepLastRecords(int iKeep, int iCount)
@@ -102,10 +89,16 @@ bool TMahJong_Statistics::fnStatLogKeepLastRecords(int iKeep, int iCount)
     }
     QFile temp(tempPath);
     bool ok = temp.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (int line = 1; ok && !log.atEnd(); ++line) {
-        const QByteArray bytes = log.readLine();
-        if (iKeep + line > iCount)
+    // Records are numbered as they are counted; empty lines are no records and go.
+    for (int record = 0; ok && !log.atEnd();) {
+        QByteArray bytes = log.readLine();
+        if (!fnStatLogIsRecord(bytes))
+            continue;
+        if (iKeep + ++record > iCount) {
+            if (!bytes.endsWith('\n'))
+                bytes += '\n';
             ok = temp.write(bytes) == bytes.size();
+        }
     }
     ok = ok && temp.flush() && ::fsync(temp.handle()) == 0;
     temp.close();

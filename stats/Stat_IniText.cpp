@@ -45,9 +45,25 @@ TStatIniText::TStatIniText(const QString& path) : m_sPath(path)
     m_slLines = fn8BitToStr(bytes).split(QLatin1Char('\n'));
     if (m_slLines.last().isEmpty())
         m_slLines.removeLast();
-    for (QString& line : m_slLines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (QString& line : m_slLines) {
+        qsizetype crs = 0;
+        while (crs < line.size() && line.at(line.size() - 1 - crs) == QLatin1Char('\r'))
+            ++crs;
+        m_slCrs << line.right(crs);
+        line.chop(crs);
+    }
+}
+
+void TStatIniText::insertLine(qsizetype at, const QString& line)
+{
+    m_slLines.insert(at, line);
+    m_slCrs.insert(at, QString());
+}
+
+void TStatIniText::removeLines(qsizetype at, qsizetype count)
+{
+    m_slLines.remove(at, count);
+    m_slCrs.remove(at, count);
 }
 
 qsizetype TStatIniText::sectionLine(const QString& section) const
@@ -97,8 +113,9 @@ bool TStatIniText::WriteString(const QString& section, const QString& key, const
     const qsizetype header = sectionLine(section);
     if (header < 0) {
         if (!m_slLines.isEmpty() && !m_slLines.last().isEmpty())
-            m_slLines << QString();
-        m_slLines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
+            insertLine(m_slLines.size(), QString());
+        insertLine(m_slLines.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+        insertLine(m_slLines.size(), newLine);
         m_bModified = true;
         return true;
     }
@@ -114,7 +131,7 @@ bool TStatIniText::WriteString(const QString& section, const QString& key, const
     qsizetype at = sectionEnd(header);
     while (at > header + 1 && m_slLines[at - 1].trimmed().isEmpty())
         --at;
-    m_slLines.insert(at, newLine);
+    insertLine(at, newLine);
     m_bModified = true;
     return true;
 }
@@ -154,7 +171,7 @@ void TStatIniText::EraseSection(const QString& section)
     if (header < 0)
         return;
     const qsizetype end = sectionEnd(header);
-    m_slLines.remove(header, end - header);
+    removeLines(header, end - header);
     m_bModified = true;
 }
 
@@ -176,7 +193,7 @@ bool TStatIniText::RenameKeyEverywhere(const QString& oldKey, const QString& new
         const qsizetype end = sectionEnd(header);
         for (qsizetype i = end - 1; i > header; --i)
             if (i != oldLine && m_slLines[i].startsWith(newKey + QLatin1Char('=')))
-                m_slLines.removeAt(i);
+                removeLines(i, 1);
     }
     return true;
 }
@@ -201,8 +218,8 @@ bool TStatIniText::Save()
     if (!m_bReadable)
         return false;
     QString text;
-    for (const QString& line : m_slLines)
-        text += line + QLatin1Char('\n');
+    for (qsizetype i = 0; i < m_slLines.size(); ++i)
+        text += m_slLines[i] + m_slCrs[i] + QLatin1Char('\n');
     if (!fnWriteFileAtomic(m_sPath, fnStrTo8Bit(text)))
         return false;
     m_bModified = false;

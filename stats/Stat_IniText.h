@@ -2,7 +2,9 @@
 // One statistics file (INI text, 8-bit, LF line ends) held as its lines. Section headers and keys
 // match exactly, case included, so "Ann" and "ann" keep separate records. A write changes only the
 // line of its key (or adds one); every other line, however odd, is written back as it was, so no
-// player's data is lost by another's update. Saving rewrites the file atomically.
+// player's data is lost by another's update. CRs before a line end (left by other editors) are not
+// part of what a line says, and every line keeps its own when written back. Saving rewrites the file
+// atomically.
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +46,13 @@ private:
     // One past the section's last line.
     qsizetype sectionEnd(qsizetype headerLine) const;
     qsizetype keyLine(qsizetype headerLine, const QString& key) const;
+    void insertLine(qsizetype at, const QString& line);
+    void removeLines(qsizetype at, qsizetype count);
 
     QString m_sPath;
+    // The lines without their trailing CRs, and those CRs, line by line.
     QStringList m_slLines;
+    QStringList m_slCrs;
     bool m_bReadable = true;
     bool m_bModified = false;
 };

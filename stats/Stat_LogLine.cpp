@@ -51,3 +51,8 @@ QString fnStatLogLinePlayer(const QString& line)
 {
     return fnRTrim(line.mid(kPlayerColumn - 1, kPlayerWidth));
 }
+
+bool fnStatLogIsRecord(const QByteArray& line)
+{
+    return !line.isEmpty() && line != "\n" && line != "\r\n" && line != "\r";
+}

@@ -1,5 +1,6 @@
 #pragma once
 // One line of the game log "stat_log.dat": 255 fixed columns, one finished game.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -31,6 +32,10 @@ struct TStatLogEntry {
     static constexpr int kLength = 255;
     QString fnText() const;
 };
+
+// Whether a line of the log as read (line end included) holds a record: every line but an empty one
+// (a line end alone, or a CR). Counting, trimming and showing the log number records alike.
+bool fnStatLogIsRecord(const QByteArray& line);
 
 // Columns 26-30: the game number, or -1 when they do not hold a number.
 int fnStatLogLineGame(const QString& line);

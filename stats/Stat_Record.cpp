@@ -10,6 +10,16 @@ struct Field {
 constexpr Field kCounts[] = {{1, 6}, {8, 6}, {15, 6}, {22, 6}, {29, 6}, {36, 6}};
 constexpr Field kTotal = {43, 12};
 constexpr Field kReserved = {56, 12};
+// The largest numbers the columns hold: a count or total that would outgrow its field stops there
+// (written wider it would turn into "*" and lose itself and every later field at the next read).
+constexpr int kMaxCount = 999999;
+constexpr qint64 kMaxTotal = 999999999999LL;
+constexpr qint64 kMinTotal = -99999999999LL;
+
+void countOne(int& counter)
+{
+    counter = qMin(counter + 1, kMaxCount);
+}
 
 QString fieldText(const QString& text, Field f)
 {
@@ -54,15 +64,15 @@ QString TStatRecord::fnText() const
 void TStatRecord::fnAddGame(bool bWon, int iGameScore)
 {
     if (bWon) {
-        ++iWon;
-        ++iCurrentWonRun;
+        countOne(iWon);
+        countOne(iCurrentWonRun);
         iCurrentLostRun = 0;
     } else {
-        ++iLost;
-        ++iCurrentLostRun;
+        countOne(iLost);
+        countOne(iCurrentLostRun);
         iCurrentWonRun = 0;
     }
     iLongestWonRun = qMax(iLongestWonRun, iCurrentWonRun);
     iLongestLostRun = qMax(iLongestLostRun, iCurrentLostRun);
-    iTotalScore += iGameScore;
+    iTotalScore = qBound(kMinTotal, iTotalScore + iGameScore, kMaxTotal);
 }

@@ -19,6 +19,7 @@ struct TStatRecord {
     // Fields are read in column order; the first one that does not parse leaves it and the later ones 0.
     static TStatRecord fnFromText(const QString& text);
     QString fnText() const;
-    // Counts one more game and lengthens the run it belongs to.
+    // Counts one more game and lengthens the run it belongs to; counts stop at 999999 and the total at
+    // the largest its 12 columns hold.
     void fnAddGame(bool bWon, int iGameScore);
 };

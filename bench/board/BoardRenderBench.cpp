@@ -1,12 +1,12 @@
 // Board drawing speed: a full redraw of the Standard board at size "X" into a 1920 x 1200 board
 // picture, a partial repaint of a removed pair, and the draw order. One core: Qt's worker threads are
 // held to one.
+#include "BenchProgram.h"
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
 #include "Jong_Graphic.h"
 
 #include <QGuiApplication>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -92,15 +92,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
-    fnAppConfig()->m_bFirstActivate = false;
-    const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libpavane.so");
-    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
-    if (fnAppConfig()->m_hDllHandle == 0) {
-        std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
+    if (!fnBenchStartProgram())
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

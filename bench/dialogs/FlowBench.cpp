@@ -1,10 +1,9 @@
 // The cover-flow strip and the flow view of the game picker: one frame of the strip at 1920 x 1200
 // while the covers move, and opening the flow view on previews that are on disk but not yet loaded.
 // One core: Qt's worker threads are held to one.
-#include "C_App_Config.h"
+#include "BenchProgram.h"
 #include "C_Files.h"
 #include "C_JCreateGamesPreview.h"
-#include "C_ResLibrary.h"
 #include "C_TCoverFlowStrip.h"
 #include "CodePage1252.h"
 #include "Jong_GameCatalogueLines.h"
@@ -16,11 +15,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -127,15 +123,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
-    fnAppConfig()->m_bFirstActivate = false;
-    const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libpavane.so");
-    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
-    if (fnAppConfig()->m_hDllHandle == 0) {
-        std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
+    if (!fnBenchStartProgram())
         return 1;
-    }
     // The catalogue as the menu command hands it over, and every preview built once.
     const QString data = fnAppConfig()->m_sDataFolder;
     fnForceDirectories(data);

@@ -1,6 +1,7 @@
 #include "C_TMovableEffect.h"
 
-#include <QLinearGradient>
+#include "C_ReflectionPicture.h"
+
 #include <QPainter>
 #include <QPaintDevice>
 #include <algorithm>
@@ -89,24 +90,10 @@ void C_TMovableEffect::draw(QPainter* painter)
         const int shift = qRound(m_oShadow.Distance * kDiagonal * ratio);
         painter->drawImage(offset + QPoint(shift - pad, shift - pad), shadow);
     }
-    if (m_oReflection.Enabled && m_oReflection.Length > 0) {
-        const int height = int(source.height() * std::clamp(m_oReflection.Length, 0.0, 1.0));
-        if (height > 0) {
-            // The lower part of the picture upside down, fading out downwards.
-            QImage mirror = source.toImage()
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                .mirrored(false, true)
-                                .copy(0, 0, source.width(), height);
-            {
-                QPainter fade(&mirror);
-                fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                QLinearGradient gradient(0, 0, 0, height);
-                gradient.setColorAt(0, QColor(0, 0, 0, int(255 * std::clamp(m_oReflection.Opacity, 0.0, 1.0))));
-                gradient.setColorAt(1, Qt::transparent);
-                fade.fillRect(mirror.rect(), gradient);
-            }
+    if (m_oReflection.Enabled) {
+        const QImage mirror = fnReflectionPicture(source.toImage(), m_oReflection.Length, m_oReflection.Opacity);
+        if (!mirror.isNull())
             painter->drawImage(offset + QPoint(0, source.height()), mirror);
-        }
     }
     painter->drawPixmap(offset, source);
     painter->setWorldTransform(restore);

@@ -9,6 +9,7 @@
 #include "Jong_Statistics.h"
 #include "StatWin_Hooks.h"
 #include "StatWin_LogGrid.h"
+#include "Stat_LogLine.h"
 #include "Util1.h"
 
 #include <QComboBox>
@@ -137,9 +138,9 @@ void TfrmJStatisLog::cboTipoChange()
         if (!file.open(QIODevice::ReadOnly)) {
             Util1::fnMsg(QStringLiteral("Error loading the file: ") + path);
         } else {
-            for (int lineNo = 0; !file.atEnd(); ++lineNo) {
+            for (int record = 0; !file.atEnd();) {
                 QByteArray bytes = file.readLine();
-                if (lineNo < skip)
+                if (!fnStatLogIsRecord(bytes) || record++ < skip)
                     continue;
                 if (bytes.endsWith('\n'))
                     bytes.chop(1);

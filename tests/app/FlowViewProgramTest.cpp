@@ -1,7 +1,6 @@
 // The flow view reached from the game picker's "Flow View" button: the game chosen there starts as
 // a game chosen in the grid does.
 #include "C_Files.h"
-#include "C_JSelectImages.h"
 #include "C_SelectGameItems.h"
 #include "C_TCoverFlowStrip.h"
 #include "ProgramFixture.h"
@@ -16,16 +15,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-        // The game picker opens at start-up: the first game is chosen there.
-        ModalDriver driver;
-        driver.then([](QWidget* w) {
-            auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
-            ASSERT_NE(picker, nullptr);
-            picker->PreviewImages()->FMouseOverName = "00000";
-            picker->btnOKClick();
-        });
-        startWithWindows(true);
+        startPlaying(0);
     }
     // Every game in the flow view's order.
     QStringList nameOrder()

@@ -1,10 +1,8 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
-#include "C_JSelectImages.h"
 #include "C_TSortedListBox.h"
 #include "J_Favorite.h"
 #include "J_FavoriteAdd.h"
 #include "ProgramFixture.h"
-#include "TfrmJSelectGame.h"
 #include "Util1.h"
 
 #include <QPushButton>
@@ -17,15 +15,15 @@ TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
     using E = C_TMenu::EWindow;
     for (E e : {E::SelectSolitaire, E::Statistics, E::HiScores, E::LogStatistics, E::ClearStatistics, E::StatisticsDelete,
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
-                E::Players, E::HoldAndExit, E::TileSetPicker, E::Options, E::AddFavorites, E::OrganizeFavorites, E::NewsStartUp})
+                E::Players, E::HoldAndExit, E::TileSetPicker, E::Options, E::SelectBackground, E::AddFavorites, E::OrganizeFavorites, E::NewsStartUp})
         EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
-    for (E e : {E::LayoutManager, E::LayoutOptions, E::SelectBackground, E::LayoutEditor})
+    for (E e : {E::LayoutManager, E::LayoutOptions, E::LayoutEditor})
         EXPECT_FALSE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
-                             "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles", "mnuOptions", "mnuAddFavorites",
+                             "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles", "mnuOptions", "mnuSelectBackground", "mnuAddFavorites",
                              "mnuOrganizeFavorites", "mnuNewsletter", "mnuTwitter", "mnuFacebook", "mnuHomePage"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
-    for (const char* name : {"mnuLayoutManager", "mnuSelectBackground"})
+    for (const char* name : {"mnuLayoutManager"})
         EXPECT_FALSE(window().fnCommand(name)->isEnabled()) << name;
 }
 
@@ -40,22 +38,10 @@ TEST_F(MenuWindows, StatisticsDisabledStillRefusesBeforeAnyWindow)
 
 TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
 {
-    writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-    startWithWindows();
-    ModalDriver driver;
-    // The game picker opens at start-up; game 5 is chosen there.
-    driver.then([](QWidget* w) {
-        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
-        ASSERT_NE(picker, nullptr);
-        picker->PreviewImages()->FMouseOverName = "00005";
-        picker->btnOKClick();
-    });
-    window().FormActivate();
-    QApplication::processEvents();
-    m_window->DealAnimation->fnFinishNow();
+    startPlaying(5);
     const int iGame = jong().m_iGameNum;
     ASSERT_EQ(iGame, 5);
-
+    ModalDriver driver;
     // "Add to Favorites" stores the game being played; its window only confirms.
     driver.then([](QWidget* w) {
         auto* form = qobject_cast<TfrmJFavoriteAdd*>(w);

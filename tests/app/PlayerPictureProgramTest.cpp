@@ -1,10 +1,8 @@
 // The picture chosen for a player in the players dialog's picture chooser is the player's picture from
 // then on, in the next run of the program too.
-#include "C_JSelectImages.h"
 #include "Players.h"
 #include "ProgramFixture.h"
 #include "TApplicationPlayers.h"
-#include "TfrmJSelectGame.h"
 #include "TfrmSelectImageFlow.h"
 
 #include <QLabel>
@@ -14,21 +12,11 @@
 
 class PlayerPictureInProgram : public ProgramFixture {
 protected:
-    // The game picker that opens at start-up takes the first game.
-    static void chooseFirstGame(QWidget* w)
-    {
-        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
-        ASSERT_NE(picker, nullptr);
-        picker->PreviewImages()->FMouseOverName = "00000";
-        picker->btnOKClick();
-    }
     void startProgram()
     {
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
+        // The program's folder holds the resource library with the standard pictures.
         C_TApplication::SetArguments({binFolder() + "/Tessaline"});
-        ModalDriver driver;
-        driver.then(chooseFirstGame);
-        startWithWindows(true);
+        startPlaying(0);
     }
     QString pictureOfCurrentPlayer() const
     {

@@ -121,10 +121,17 @@ TEST_F(BackgroundTest, PlayersPictureFileOrTheDefault)
     engine.m_bBackgroundCustomized = true;
     engine.fnApplicaSfondo(engine.m_bmpSaveBackground, 1000, 700, 2, 0, 0, false, broken);
     EXPECT_EQ(messages->messages, QStringList{QStringLiteral("Image is not valid: ") + broken});
-    // Previews stay silent.
+    // Previews stay silent and leave the player's background as it is.
     messages->messages.clear();
-    engine.fnApplicaSfondo(engine.m_bmpSaveBackground, 1000, 700, 2, 0, 0, true, broken);
+    engine.m_iBackgroundBmp = 258;
+    engine.m_bBackgroundCustomized = true;
+    fnAppConfig()->Ini->WriteString("Preference", "Customized_Background", picture);
+    QImage preview = fnNewBoardPicture(250, 156, 1.0);
+    EXPECT_FALSE(engine.fnApplicaSfondo(preview, 250, 156, 2, 0, 0, true, broken));
     EXPECT_TRUE(messages->messages.isEmpty());
+    EXPECT_TRUE(engine.m_bBackgroundCustomized);
+    EXPECT_EQ(engine.m_iBackgroundBmp, 258);
+    EXPECT_EQ(fnAppConfig()->Ini->ReadString("Preference", "Customized_Background", "x"), picture);
 }
 
 TEST_F(BackgroundTest, MissingPackPictureResetsTheDefault)

@@ -6,6 +6,8 @@
 #include "DataFolderFixture.h"
 #include "RecordingMessageService.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,23 @@ TEST_F(ConfigFixture, FirstStartWritesTheRedirectionFile)
     EXPECT_FALSE(fnAppConfig()->m_bTerminateRequested);
     EXPECT_EQ(fnAppConfig()->fnPathCustomLayouts("cl"), defaultFolder() + "cl/");
     EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+// Temporaries of killed writes in the folders the program rewrites files in are gone after a start.
+TEST_F(ConfigFixture, StartRemovesStaleTemporaries)
+{
+    const QStringList stale = {".cnfg.dat.a1B2c3", ".stat.dat.XyZ789", "cl/.cl.dat.Q1w2E3", "Player Images/.01001.png.r4T5y6"};
+    for (const QString& name : stale) {
+        const QString path = defaultFolder() + name;
+        fnForceDirectories(path);
+        ASSERT_TRUE(fnAppendToFile(path, "half"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    start();
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFileInfo::exists(defaultFolder() + name)) << name.toStdString();
 }
 
 TEST_F(ConfigFixture, RedirectionCases)

@@ -1,5 +1,6 @@
 #include "C_Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +74,48 @@ TEST(Files, AtomicRewriteKeepsTheOldFileWhenTheWriteFails)
     }
     EXPECT_EQ(fnReadWholeFile(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.dat"});
+}
+
+namespace {
+// A file as a killed write leaves it, last touched `age` seconds ago.
+void leaveFile(const QString& path, int age)
+{
+    ASSERT_TRUE(fnAppendToFile(path, "half"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age), QFileDevice::FileModificationTime));
+}
+}
+
+// A write killed between creating its temporary and renaming it leaves ".name.XXXXXX"; the next write of
+// that file removes it. Lookalikes, other files' temporaries and a temporary still being written stay.
+TEST(Files, AtomicRewriteRemovesItsOwnStaleTemporaries)
+{
+    QTemporaryDir dir;
+    const QStringList staleOwn = {".stat.dat.AbC123", ".stat.dat.zzzzzz"};
+    const QStringList kept = {".stat.dat.AbC12", ".stat.dat.AbC1234", ".stat.dat.AbC-23", "stat.dat.AbC123", ".stat_log.dat.AbC123",
+                              ".other.dat.Qwe456"};
+    for (const QString& name : staleOwn + kept)
+        leaveFile(dir.filePath(name), 3600);
+    leaveFile(dir.filePath(".stat.dat.Fresh1"), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".stat.dat.Folder"));
+
+    ASSERT_TRUE(fnWriteFileAtomic(dir.filePath("stat.dat"), "new"));
+    QStringList expected = kept + QStringList{".stat.dat.Fresh1", ".stat.dat.Folder", "stat.dat"};
+    expected.sort();
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(fnReadWholeFile(dir.filePath("stat.dat")), QByteArray("new"));
+
+    // A sweep of the whole folder takes every file's stale temporaries.
+    fnRemoveStaleTemporaries(dir.path());
+    left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    left.sort();
+    expected = QStringList{".stat.dat.AbC12", ".stat.dat.AbC1234", ".stat.dat.AbC-23", "stat.dat.AbC123", ".stat.dat.Fresh1",
+                           ".stat.dat.Folder", "stat.dat"};
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(Files, TemporaryFilesAndWellKnownFolders)

@@ -87,6 +87,24 @@ TEST_F(StatIniTextFixture, AFileThatCannotBeReadIsNeverWrittenOver)
     EXPECT_TRUE(m_messages->messages[0].startsWith("Error saving the file: "));
 }
 
+// CRs before a line end are no part of what the line says, however many there are, and a rewrite keeps
+// every one of them: the file reads the same before and after any number of rewrites.
+TEST_F(StatIniTextFixture, LineEndsStayAsTheyAreThroughRewrites)
+{
+    const QByteArray stored = "[Version]\r\r\nVersion=0300\r\r\n\r\n[00001]\r\r\nAnn=1\r\r\n[00002]\nBob=2\n";
+    write("stat.dat", stored);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        TStatIniText ini(path("stat.dat"));
+        EXPECT_EQ(ini.ReadSections(), QStringList({"Version", "00001", "00002"}));
+        EXPECT_EQ(ini.ReadString("00001", "Ann", "-"), "1");
+        EXPECT_EQ(ini.ReadString("Version", "Version", "-"), "0300");
+        ini.WriteString("00002", "Bob", QString::number(round));
+        ASSERT_TRUE(ini.Save());
+        EXPECT_EQ(bytes("stat.dat"), QByteArray(stored).replace("Bob=2", "Bob=" + QByteArray::number(round)));
+    }
+}
+
 TEST_F(StatIniTextFixture, CrLfFileReadsAndEveryByteSurvivesARewrite)
 {
     QByteArray junk = "junk";
@@ -98,5 +116,6 @@ TEST_F(StatIniTextFixture, CrLfFileReadsAndEveryByteSurvivesARewrite)
     EXPECT_EQ(ini.ReadString("00001", "Ann", "-"), "1");
     ini.WriteString("00001", "Bob", "2");
     ASSERT_TRUE(ini.Save());
-    EXPECT_EQ(bytes("stat.dat"), "[00001]\nAnn=1\n" + junk + "\nBob=2\n");
+    // Lines keep their own line ends; the new line has the files' own LF.
+    EXPECT_EQ(bytes("stat.dat"), "[00001]\r\nAnn=1\r\n" + junk + "\r\nBob=2\n");
 }

@@ -100,6 +100,37 @@ TEST_F(StatLogFixture, CountingRecords)
     EXPECT_EQ(stats().fnStatLogCountRecords(), 9);
 }
 
+// A damaged line of another length, or an empty line, is counted as what it is: the trim that follows the
+// count keeps exactly the last records asked for.
+TEST_F(StatLogFixture, DamagedLinesNeitherShiftTheCountNorCostGoodRecords)
+{
+    fillLog(3);
+    QStringList l = lines("stat_log.dat");
+    ASSERT_EQ(l.size(), 3);
+    const struct {
+        const char* what;
+        QByteArray log;
+        int count;
+        QList<int> keptAfterKeepingTwo; // scores of the records kept, "0" for the damaged one
+    } cases[] = {
+        {"a long damaged line", fnStrTo8Bit(l[0] + "\n" + QString(1000, 'x') + "\n" + l[2] + "\n"), 3, {0, 3}},
+        {"a short damaged line", fnStrTo8Bit(l[0] + "\nshort\n" + l[2] + "\n"), 3, {0, 3}},
+        {"empty lines", fnStrTo8Bit(l[0] + "\n\n" + l[1] + "\r\n\n" + l[2] + "\n\n"), 3, {2, 3}},
+        {"no line end at the end", fnStrTo8Bit(l[0] + "\n" + l[1] + "\n" + l[2]), 3, {2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("stat_log.dat", c.log);
+        EXPECT_EQ(stats().fnStatLogCountRecords(), c.count);
+        ASSERT_TRUE(stats().fnStatLogKeepLastRecords(2, stats().fnStatLogCountRecords()));
+        QList<int> kept;
+        for (const QString& line : lines("stat_log.dat"))
+            kept << (line.startsWith("20130315") ? score(line) : 0);
+        EXPECT_EQ(kept, c.keptAfterKeepingTwo);
+        EXPECT_TRUE(bytes("stat_log.dat").endsWith('\n'));
+    }
+}
+
 TEST_F(StatLogFixture, KeepingTheLastRecords)
 {
     const struct {

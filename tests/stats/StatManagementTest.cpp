@@ -1,5 +1,6 @@
 #include "C_AppHooks.h"
 #include "C_TIni.h"
+#include "Util1.h"
 #include "StatFixture.h"
 #include "Stat_HiScoreRow.h"
 #include "Stat_IniText.h"
@@ -93,6 +94,26 @@ TEST_F(StatManagementFixture, RenamingAPlayerReachesEveryFileAndNoOtherPlayer)
     const int allLines = int(lines("stat.dat").size() + lines("stat_glo.dat").size() + lines("stat_uni.dat").size() +
                              lines("stat_log.dat").size() + lines("stat_scr.dat").size() + lines("series_scr.dat").size());
     EXPECT_EQ(lastProgress, allLines);
+}
+
+// A rename changes the name's columns and nothing else: an empty log stays empty (not one empty record),
+// and every line keeps its own line end.
+TEST_F(StatManagementFixture, RenamingKeepsEveryOtherByteOfTheFixedColumnFiles)
+{
+    write("stat_log.dat", "");
+    stats().fnRenamePlayerOnFiles("Ann", "Cy", {});
+    EXPECT_EQ(bytes("stat_log.dat"), QByteArray());
+    EXPECT_EQ(stats().fnStatLogCountRecords(), 0);
+
+    playGame(5, 60, true);
+    playGame(6, 30, false);
+    QStringList l = lines("stat_log.dat");
+    ASSERT_EQ(l.size(), 2);
+    write("stat_log.dat", fnStrTo8Bit(l[0] + "\r\n" + l[1]));
+    stats().fnRenamePlayerOnFiles("Ann", "Cy", {});
+    const QByteArray after = bytes("stat_log.dat");
+    EXPECT_EQ(after, fnStrTo8Bit(l[0] + "\r\n" + l[1]).replace(fnStrTo8Bit(fnStrPadR("Ann", 30)), fnStrTo8Bit(fnStrPadR("Cy", 30))));
+    EXPECT_EQ(logPlayers(), QStringList({"Cy", "Cy"}));
 }
 
 TEST_F(StatManagementFixture, RenamingWithoutAProgressionFileOrOnlyTheCase)

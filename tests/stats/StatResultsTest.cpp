@@ -136,6 +136,33 @@ TEST_F(StatResultsFixture, AMalformedRecordReadsAsFarAsItParsesAndIsWrittenWhole
     EXPECT_TRUE(m_messages->messages.isEmpty());
 }
 
+// Counts at the largest their 6 columns hold stay there (written wider they would read back as "******" and
+// take every later field with them); so does a total at the largest of its 12 columns.
+TEST_F(StatResultsFixture, CountersStopAtTheLargestTheirColumnsHold)
+{
+    const struct {
+        const char* stored;
+        bool won;
+        int score;
+        const char* after;
+    } cases[] = {
+        {"999999 000000 999999 000000 999999 000000 000000000050 000000000000", true, 7,
+         "999999 000000 999999 000000 999999 000000 000000000057 000000000000"},
+        {"000000 999999 000000 999999 000000 999999 000000000050 000000000000", false, -7,
+         "000000 999999 000000 999999 000000 999999 000000000043 000000000000"},
+        {"000001 000000 000001 000000 000001 000000 999999999990 000000000000", true, 100,
+         "000002 000000 000002 000000 000002 000000 999999999999 000000000000"},
+        {"000001 000000 000001 000000 000001 000000 -99999999990 000000000000", false, -100,
+         "000001 000001 000001 000001 000000 000001 -99999999999 000000000000"},
+    };
+    for (const auto& c : cases) {
+        write("stat.dat", QByteArray("[Version]\nVersion=0300\n\n[00009]\nAnn=") + c.stored + "\n");
+        playGame(9, c.score, c.won);
+        EXPECT_EQ(record(9, "Ann"), QString(c.after)) << c.stored;
+        EXPECT_EQ(read(9, "Ann").total, QString(c.after).mid(42, 12).toLongLong()) << "the fields after the counts still read";
+    }
+}
+
 TEST_F(StatResultsFixture, CurrentPlayerFromThePlayersObjectOrElseTheSettings)
 {
     setPlayer("Cy");

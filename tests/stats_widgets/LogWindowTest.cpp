@@ -276,7 +276,7 @@ TEST_F(LogWindowTest, AGarbledLogIsShownWithoutNumbers)
         junk += i * 7 % 256 == '\n' ? 'x' : char(i * 7 % 256);
     ASSERT_TRUE(fnWriteFileAtomic(path("stat_log.dat"), junk + "\n\n" + fnStrTo8Bit(entry(5, "Ann").fnText()) + "\n" + junk));
     onWindowOf<TfrmJStatisLog>([&](TfrmJStatisLog& w) {
-        EXPECT_EQ(w.Model()->rowCount(), 4);
+        EXPECT_EQ(w.Model()->rowCount(), 3) << "the empty line is no record";
         EXPECT_EQ(w.Model()->Cell(1, 5), "1234");
         EXPECT_EQ(w.Model()->Cell(2, 0), "");
         w.accept();

@@ -1,0 +1,24 @@
+#pragma once
+// What the drawing benchmarks stand on: one worker thread, the configuration object and the resource
+// library built next to them. Call after the application object exists.
+#include "C_App_Config.h"
+#include "C_ResLibrary.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <cstdio>
+
+// False, after saying why, when the resource library is missing.
+inline bool fnBenchStartProgram()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
+    fnAppConfig()->m_bFirstActivate = false;
+    const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libpavane.so");
+    fnAppConfig()->m_hDllHandle = fnLoadLibrary(library);
+    if (fnAppConfig()->m_hDllHandle != 0)
+        return true;
+    std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
+    return false;
+}

@@ -1,0 +1,106 @@
+#include "C_BackgroundThumbnail.h"
+
+#include "C_App_Config.h"
+#include "C_BackgroundCatalogue.h"
+#include "C_BoardPicture.h"
+#include "C_GraphicsPackAccess.h"
+#include "C_InternetCommand.h"
+#include "C_ResPicture.h"
+#include "Jong_Graphic.h"
+#include "Util1.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+constexpr int kKindColour = 1;
+constexpr int kKindOwnPicture = 2;
+constexpr int kKindPackPicture = 3;
+
+QImage fl_Blank(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+QImage fl_Fitted(const QImage& picture, QSize size)
+{
+    if (picture.size() == size)
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool fl_LibraryPicture(const QString& sName, QImage& picture)
+{
+    const TApplication_Config* config = fnAppConfig();
+    return fnAppResCaricaBmp(config ? config->m_hDllHandle : 0, picture, sName) && !picture.isNull();
+}
+
+// What the renderer paints for a background kind, at the thumbnail's size.
+bool fl_Rendered(TMahJong_graphic& engine, int iKind, const QString& sWhich, QSize size, QImage& picture)
+{
+    QImage painted = fnNewBoardPicture(size.width(), size.height(), 1.0);
+    if (!engine.fnApplicaSfondo(painted, size.width(), size.height(), iKind, 0, 0, true, sWhich))
+        return false;
+    painted.setDevicePixelRatio(1.0);
+    picture = fl_Fitted(painted, size);
+    return true;
+}
+
+// A player's picture that cannot be read: a plain card that says so.
+QImage fl_Missing(QSize size)
+{
+    QImage picture = fl_Blank(size);
+    QPainter painter(&picture);
+    QLinearGradient shade(0, 0, 0, size.height());
+    shade.setColorAt(0, QColor(0xE9, 0xE4, 0xDA));
+    shade.setColorAt(1, QColor(0xCF, 0xC8, 0xBB));
+    painter.fillRect(picture.rect(), shade);
+    painter.setPen(QPen(QColor(0xA0, 0x96, 0x86), 1, Qt::DashLine));
+    painter.drawRect(picture.rect().adjusted(6, 6, -7, -7));
+    QFont font(fnGetHeaderFontName());
+    font.setPixelSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x6E, 0x64, 0x56));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Picture not found"));
+    return picture;
+}
+
+} // namespace
+
+QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& sText, double dColour, double dCustomColour, QSize size)
+{
+    QImage picture;
+    if (iTag == kBackgroundTagFixedColour || (iTag <= kBackgroundTagCustomColour && iTag != kBackgroundTagOwnPicture
+                                               && iTag != kBackgroundTagPackPicture)) {
+        picture = fl_Blank(size);
+        const double dFill = iTag == kBackgroundTagFixedColour ? dColour : dCustomColour;
+        QPainter(&picture).fillRect(picture.rect(), QColor::fromRgba(quint32(qint64(dFill))));
+        return picture;
+    }
+    if (iTag == kBackgroundTagOwnPicture) {
+        if (fl_Rendered(engine, kKindOwnPicture, TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText), size, picture))
+            return picture;
+        return fl_Missing(size);
+    }
+    if (iTag == kBackgroundTagPackPicture) {
+        const QString sKey = fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, sText);
+        QImage thumb;
+        if (!sKey.isEmpty() && fnGraphicsPackLoadImage(kGraphicsPackBackgrounds, sKey + QStringLiteral("_thumb"), thumb) && !thumb.isNull())
+            return fl_Fitted(thumb, size);
+        if (!sKey.isEmpty() && fl_Rendered(engine, kKindPackPicture, sKey, size, picture))
+            return picture;
+        if (fl_LibraryPicture(QStringLiteral("background_available_gp"), thumb))
+            return fl_Fitted(thumb, size);
+        return fl_Blank(size);
+    }
+    QImage thumb;
+    if (fl_LibraryPicture(QStringLiteral("B") + fnIntToStrZero(iTag, 3) + QStringLiteral("_thumb"), thumb))
+        return fl_Fitted(thumb, size);
+    if (fl_Rendered(engine, iTag, QString(), size, picture))
+        return picture;
+    return fl_Blank(size);
+}

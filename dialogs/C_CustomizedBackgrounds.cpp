@@ -1,0 +1,90 @@
+#include "C_CustomizedBackgrounds.h"
+
+#include "C_App_Config.h"
+#include "C_TIni.h"
+#include "C_TIniFile.h"
+#include "C_TMessages.h"
+#include "Util1.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kSection = QStringLiteral("Customized backgrounds");
+
+QString fl_SettingsFile()
+{
+    const TApplication_Config* config = fnAppConfig();
+    return config && config->Ini ? config->Ini->FileName() : QString();
+}
+
+bool fl_Save(C_TIniFile& ini)
+{
+    if (ini.UpdateFile())
+        return true;
+    Util1::fnMsg(QStringLiteral("Error saving the file: ") + ini.FileName());
+    return false;
+}
+
+} // namespace
+
+QString C_CustomizedBackgrounds::KeyOf(int iIndex)
+{
+    return QStringLiteral("Background") + fnIntToStrZero(iIndex, 3);
+}
+
+QStringList C_CustomizedBackgrounds::Keys()
+{
+    QStringList keys;
+    const QString sFile = fl_SettingsFile();
+    if (sFile.isEmpty())
+        return keys;
+    const C_TIniFile ini(sFile);
+    for (int i = 0; i < kMaxPictures; ++i) {
+        if (ini.ReadString(kSection, KeyOf(i), QString()).isEmpty())
+            break;
+        keys << KeyOf(i);
+    }
+    return keys;
+}
+
+QString C_CustomizedBackgrounds::Value(const QString& sKey)
+{
+    const QString sFile = fl_SettingsFile();
+    return sFile.isEmpty() ? QString() : C_TIniFile(sFile).ReadString(kSection, sKey, QString());
+}
+
+QString C_CustomizedBackgrounds::TreeText(const QString& sFileName)
+{
+    const QFileInfo info(sFileName);
+    return info.fileName() + QStringLiteral(" (") + info.absolutePath() + QStringLiteral("/)");
+}
+
+bool C_CustomizedBackgrounds::Add(const QString& sFileName, QString& sKey)
+{
+    const QString sFile = fl_SettingsFile();
+    const int iCount = int(Keys().size());
+    if (sFile.isEmpty() || iCount >= kMaxPictures)
+        return false;
+    C_TIniFile ini(sFile);
+    sKey = KeyOf(iCount);
+    ini.WriteString(kSection, sKey, TreeText(sFileName));
+    return fl_Save(ini);
+}
+
+bool C_CustomizedBackgrounds::Delete(const QString& sKey)
+{
+    const QString sFile = fl_SettingsFile();
+    if (sFile.isEmpty())
+        return false;
+    C_TIniFile ini(sFile);
+    int j = 0;
+    for (const QString& key : Keys()) {
+        const QString sValue = ini.ReadString(kSection, key, QString());
+        ini.DeleteKey(kSection, key);
+        if (key == sKey)
+            continue;
+        ini.WriteString(kSection, KeyOf(j++), sValue);
+    }
+    return fl_Save(ini);
+}

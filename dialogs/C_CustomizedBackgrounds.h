@@ -1,0 +1,23 @@
+#pragma once
+// The player's own background pictures, kept in the settings file, section [Customized backgrounds]:
+// keys "Background000", "Background001", ... without gaps, each holding the picture's file name, " (",
+// its folder with a trailing "/" and ")".
+#include <QString>
+#include <QStringList>
+
+class C_CustomizedBackgrounds {
+public:
+    static constexpr int kMaxPictures = 1000;
+
+    // The keys in order, up to the first empty one.
+    static QStringList Keys();
+    static QString Value(const QString& sKey);
+    // "photo.jpg (/pictures/)" for "/pictures/photo.jpg".
+    static QString TreeText(const QString& sFileName);
+    // Stores the file under the first empty key; false (and nothing stored) when the list is full or
+    // the settings file cannot be written.
+    static bool Add(const QString& sFileName, QString& sKey);
+    // Removes the key; the pictures after it move up one key, keeping their order.
+    static bool Delete(const QString& sKey);
+    static QString KeyOf(int iIndex);
+};
