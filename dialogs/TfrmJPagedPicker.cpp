@@ -93,11 +93,12 @@ void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultCli
     chkAnimated->setChecked(readYes("_Animated", QStringLiteral("Y")));
     move(readInt("_Left", 50), readInt("_Top", 50));
     QSize client(readInt("_ClientWidth", oDefaultClient.width()), readInt("_ClientHeight", oDefaultClient.height()));
-    if (bOuterSize) {
-        // The outer size counts only once it was saved; the frame is the window manager's.
+    // The outer size counts once it was saved and the window manager's frame is known; before the
+    // window first shows it is not, and the client size stands alone (else each opening would grow).
+    const QSize frame = frameGeometry().size() - size();
+    if (bOuterSize && !frame.isEmpty()) {
         const int iWidth = readInt("_Width", -1);
         const int iHeight = readInt("_Height", -1);
-        const QSize frame = frameGeometry().size() - size();
         if (iWidth > 0)
             client.setWidth(iWidth - frame.width());
         if (iHeight > 0)

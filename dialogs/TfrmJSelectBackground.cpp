@@ -13,6 +13,7 @@
 #include "C_TMessages.h"
 #include "C_TPictureWidget.h"
 #include "C_TCounter.h"
+#include "CodePage1252.h"
 #include "C_TScreen.h"
 #include "Dlg_Form.h"
 #include "Jong_FileDialogs.h"
@@ -485,9 +486,13 @@ void TfrmJSelectBackground::btnAddClick()
     QString sFile;
     if (!fnShowOpenDialogBox(m_oEngine, 20, sFile))
         return;
-    // Only a file that reads as a picture is kept.
+    // Only a file that reads as a picture is kept, under a name the settings file can hold.
     if (fnLoadPictureFile(sFile).isNull()) {
         Util1::fnMsg(QStringLiteral("Image is not valid: ") + sFile);
+        return;
+    }
+    if (!fnHas8BitForm(sFile)) {
+        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + sFile);
         return;
     }
     QString sKey;

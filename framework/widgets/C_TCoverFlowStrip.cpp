@@ -110,9 +110,19 @@ std::vector<C_TCoverFlowStrip::TCover*> C_TCoverFlowStrip::DisplayedCovers() con
 
 // ---------------------------------------------------------------- geometry
 
+int C_TCoverFlowStrip::StripHeight() const
+{
+    return std::min(height(), kStripHeight);
+}
+
+double C_TCoverFlowStrip::StripTop() const
+{
+    return std::trunc((height() - StripHeight()) / 2.0);
+}
+
 int C_TCoverFlowStrip::Unit() const
 {
-    return int(std::lround(height() * FFactor));
+    return int(std::lround(StripHeight() * FFactor));
 }
 
 double C_TCoverFlowStrip::Step() const
@@ -122,17 +132,17 @@ double C_TCoverFlowStrip::Step() const
 
 int C_TCoverFlowStrip::CoverWidth() const
 {
-    return int(std::lround(height() * FFactorCoverWidth));
+    return int(std::lround(StripHeight() * FFactorCoverWidth));
 }
 
 int C_TCoverFlowStrip::CoverHeight() const
 {
-    return std::min(int(std::lround(height() * FFactorCoverHeight)), kMaxCoverHeight);
+    return std::min(int(std::lround(StripHeight() * FFactorCoverHeight)), kMaxCoverHeight);
 }
 
 double C_TCoverFlowStrip::CoverY() const
 {
-    return std::trunc((Unit() + height()) / 2.5);
+    return StripTop() + std::trunc((Unit() + StripHeight()) / 2.5);
 }
 
 double C_TCoverFlowStrip::RestX(int iOffset) const
@@ -156,7 +166,11 @@ QSizeF C_TCoverFlowStrip::FaceSize(const TCover& cover) const
 {
     const double boxWidth = std::max(1, CoverWidth());
     const double boxHeight = std::max(1, CoverHeight() / 2);
-    const QSizeF picture = cover.oPictureSize.isEmpty() ? QSizeF(kBlankSide, kBlankSide) : QSizeF(cover.oPictureSize);
+    QSizeF picture(kBlankSide, kBlankSide);
+    if (!cover.oPictureSize.isEmpty())
+        picture = QSizeF(cover.oPictureSize);
+    else if ((!cover.bPictureAsked || cover.bPictureWaiting) && !m_oTypicalPictureSize.isEmpty())
+        picture = QSizeF(m_oTypicalPictureSize);
     // As wide as the picture at the box's height, within the cover's width and, unless enlarging is
     // allowed, within the picture's own width; the picture keeps its proportions inside.
     double w = std::round(picture.width() * boxHeight / picture.height());
@@ -251,7 +265,7 @@ QPointF C_TCoverFlowStrip::fl_Project(const TCover& cover, double lx, double ly,
     const double x = cover.X.Value(iNow) + lx * std::cos(angle);
     const double y = CoverY() + ly;
     const double z = cover.Z.Value(iNow) - lx * std::sin(angle);
-    const double focal = kFocalPerHeight * std::max(1, height());
+    const double focal = kFocalPerHeight * std::max(1, StripHeight());
     const double k = focal / std::max(focal + z, 1.0);
     const QPointF centre(width() / 2.0, height() / 2.0);
     return QPointF(centre.x() + (x - centre.x()) * k, centre.y() + (y - centre.y()) * k);
@@ -321,7 +335,7 @@ C_TCoverFlowStrip::TCover* C_TCoverFlowStrip::CoverAt(const QPointF& point, bool
 
 void C_TCoverFlowStrip::fl_LoadVisiblePictures()
 {
-    if (!OnLoadPicture)
+    if (!OnLoadPicture && !OnRequestPicture)
         return;
     std::vector<TCover*> waiting;
     for (TCover* cover : DisplayedCovers())
@@ -331,17 +345,40 @@ void C_TCoverFlowStrip::fl_LoadVisiblePictures()
                      [this](const TCover* a, const TCover* b) { return std::abs(a->iTag - m_iCentre) < std::abs(b->iTag - m_iCentre); });
     int loads = 0;
     for (TCover* cover : waiting) {
+        cover->bPictureAsked = true;
+        if (OnRequestPicture) {
+            cover->bPictureWaiting = true;
+            OnRequestPicture(cover->sID);
+            continue;
+        }
         if (loads == kLoadsPerFrame) {
             // The rest on the next frame.
+            cover->bPictureAsked = false;
             QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
             break;
         }
-        cover->bPictureAsked = true;
-        const QImage picture = OnLoadPicture(cover->sID);
-        cover->oPictureSize = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
-        fl_MakeFace(*cover, picture);
+        fl_TakePicture(*cover, OnLoadPicture(cover->sID));
         ++loads;
     }
+}
+
+void C_TCoverFlowStrip::fl_TakePicture(TCover& cover, const QImage& oPicture)
+{
+    cover.bPictureAsked = true;
+    cover.bPictureWaiting = false;
+    cover.oPictureSize = oPicture.isNull() ? QSize() : oPicture.size() / oPicture.devicePixelRatio();
+    if (!cover.oPictureSize.isEmpty())
+        m_oTypicalPictureSize = cover.oPictureSize;
+    fl_MakeFace(cover, oPicture);
+}
+
+void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
+{
+    TCover* cover = GetCoverByID(sID);
+    if (!cover)
+        return;
+    fl_TakePicture(*cover, oPicture);
+    update();
 }
 
 void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
@@ -350,8 +387,8 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
     const double ratio = devicePixelRatioF();
     const QSize pixels(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
     QImage picture;
-    if (!cover.bPictureAsked) {
-        // Not loaded yet: a dim card that the picture replaces within a frame or two.
+    if (!cover.bPictureAsked || cover.bPictureWaiting) {
+        // Not loaded yet: a dim card that the picture replaces when it comes.
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(0x2A, 0x1C, 0x18));
     } else if (oPicture.isNull()) {
@@ -378,18 +415,23 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
 
 const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
 {
-    if (cover.oFace.isNull() || cover.oFaceSize != FaceSize(cover)) {
-        if (cover.bPictureAsked && !cover.oPictureSize.isEmpty()) {
-            // The picture was let go: asked for again at the new size.
-            cover.bPictureAsked = false;
-            const QImage picture = OnLoadPicture ? OnLoadPicture(cover.sID) : QImage();
-            cover.bPictureAsked = true;
-            cover.oPictureSize = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
-            fl_MakeFace(cover, picture);
-        } else {
-            fl_MakeFace(cover, QImage());
+    if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover))
+        return cover.oFace;
+    if (cover.bPictureAsked && !cover.oPictureSize.isEmpty()) {
+        // The cover changed size since its picture came: the picture is asked for again.
+        if (!OnRequestPicture) {
+            fl_TakePicture(cover, OnLoadPicture ? OnLoadPicture(cover.sID) : QImage());
+            return cover.oFace;
         }
+        if (!cover.bPictureWaiting) {
+            cover.bPictureWaiting = true;
+            OnRequestPicture(cover.sID);
+        }
+        // Drawn at the new size meanwhile.
+        if (!cover.oFace.isNull())
+            return cover.oFace;
     }
+    fl_MakeFace(cover, QImage());
     return cover.oFace;
 }
 
@@ -399,6 +441,7 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
         if (!cover->oFace.isNull() && std::abs(cover->iTag - m_iCentre) > kReachPositions) {
             cover->oFace = QImage();
             cover->bPictureAsked = false;
+            cover->bPictureWaiting = false;
         }
 }
 

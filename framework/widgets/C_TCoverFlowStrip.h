@@ -39,6 +39,8 @@ public:
         TAnimatedValue X, Z, Rot, Opacity;
         // The picture was asked for; its size as loaded, empty for a picture that could not be read.
         bool bPictureAsked = false;
+        // Asked for and not answered yet.
+        bool bPictureWaiting = false;
         QSize oPictureSize;
         // The picture at its size on the cover with its mirror picture, at the screen's pixel ratio.
         QImage oFace;
@@ -49,6 +51,7 @@ public:
     static constexpr int kFadeInMs = 500;
     static constexpr double kSideAngle = 50.0;
     static constexpr int kMaxCoverHeight = 500;
+    static constexpr int kStripHeight = 560;
     // The mirror picture: its share of the picture's height and its opacity where it starts.
     static constexpr double kReflectionLength = 0.5;
     static constexpr double kReflectionOpacity = 0.6;
@@ -70,6 +73,9 @@ public:
 
     // The picture of a cover, asked for once when the cover first comes into view.
     std::function<QImage(const QString& sID)> OnLoadPicture;
+    // In place of OnLoadPicture: asks for the picture without waiting for it; the host hands it over
+    // with SetPicture when it is ready, and the cover shows a placeholder until then.
+    std::function<void(const QString& sID)> OnRequestPicture;
     // A press on a cover: bOnPicture when the press was on the picture itself (not its mirror).
     std::function<void(TCover& cover, bool bOnPicture)> OnCoverMouseDown;
     // Whole wheel notches, positive away from the player.
@@ -83,8 +89,14 @@ public:
     const std::vector<std::unique_ptr<TCover>>& Covers() const { return m_oCovers; }
     // The shown covers in display order.
     std::vector<TCover*> DisplayedCovers() const;
+    // A picture asked for through OnRequestPicture (null: the picture cannot be read).
+    void SetPicture(const QString& sID, const QImage& oPicture);
 
     // ---- geometry, in the strip's pixels
+    // The covers stand in a band of this height across the middle of the strip (the whole strip
+    // when it is lower), so they keep their size and spacing in a large window.
+    int StripHeight() const;
+    double StripTop() const;
     int Unit() const;
     double Step() const;
     int CoverWidth() const;
@@ -138,6 +150,8 @@ private:
     // Asks for the pictures of covers coming into view, a few per frame, nearest the middle first.
     void fl_LoadVisiblePictures();
     void fl_MakeFace(TCover& cover, const QImage& oPicture);
+    // A picture has come for the cover: its size is noted and its face made.
+    void fl_TakePicture(TCover& cover, const QImage& oPicture);
     const QImage& fl_Face(TCover& cover);
     // Forgets the faces of covers far from the middle; they are asked for again when they come back.
     void fl_ForgetFarFaces();
@@ -149,5 +163,7 @@ private:
     QElapsedTimer m_oClock;
     QTimer m_oTick;
     QImage m_oBackground;
+    // The size of the pictures loaded last: covers whose picture is not there yet take it.
+    QSize m_oTypicalPictureSize;
     int m_iWheelRemainder = 0;
 };

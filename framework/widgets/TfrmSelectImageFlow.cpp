@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -40,6 +41,14 @@ QSlider::handle:horizontal {
     background: qradialgradient(cx:0.4, cy:0.35, radius:0.7, stop:0 #FFF1C8, stop:1 #D9A848);
 }
 QLabel#lblImageName { color: #F6E7C8; }
+)";
+
+// A slim light bar on the dark group list.
+const char* const kGroupsScrollBarStyle = R"(
+QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px 4px 0; border: none; }
+QScrollBar::handle:vertical { background: rgba(246, 231, 200, 0.35); border-radius: 3px; min-height: 24px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; background: none; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 )";
 
 } // namespace
@@ -100,6 +109,9 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
     groupFont.setPixelSize(13);
     lbGroups->setFont(groupFont);
     lbGroups->setFocusPolicy(Qt::StrongFocus);
+    lbGroups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbGroups->setTextElideMode(Qt::ElideRight);
+    lbGroups->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kGroupsScrollBarStyle));
     lbGroups->setCursor(Qt::PointingHandCursor);
     connect(lbGroups, &QListWidget::currentRowChanged, this, [this] { lbGroupsChange(); });
     RectangleImportImage = new QFrame(RectangleLeft);
@@ -508,9 +520,10 @@ void TfrmSelectImageFlow::fl_LayOut()
     btnOK->adjustSize();
     btnOK->resize(std::max(btnOK->width(), 110), btnOK->height());
     btnOK->move(W - 14 - btnOK->width(), (kBottomBarHeight - btnOK->height()) / 2 + 1);
-    // The track bar's panel sits under the middle of the strip.
-    const int trackWidth = std::clamp((W - left) / 2, 160, 520);
-    TrackBarPanel->setGeometry(left + (W - left - trackWidth) / 2, (kBottomBarHeight - 30) / 2 + 1, trackWidth, 30);
+    // The track bar's panel sits under the middle of the strip, clear of the OK button.
+    const int middle = left + (W - left) / 2;
+    const int trackHalf = std::max(40, std::min({(W - left) / 4, 260, btnOK->x() - 12 - middle}));
+    TrackBarPanel->setGeometry(middle - trackHalf, (kBottomBarHeight - 30) / 2 + 1, 2 * trackHalf, 30);
 
     const QSize label = lblImageName->sizeHint();
     lblImageName->setGeometry(std::max(0, int(std::trunc((Viewport3D1->width() - label.width()) / 2.0))),

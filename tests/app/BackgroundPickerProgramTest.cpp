@@ -34,14 +34,6 @@ void choose(TfrmJSelectBackground& form, const QString& category, const QString&
 
 class BackgroundPickerInProgram : public ProgramFixture {
 protected:
-    void startPlaying()
-    {
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-        ModalDriver driver;
-        driver.then([](QWidget* w) { w->close(); }); // the game picker of the first start
-        startWithWindows(true);
-        playFirstGame();
-    }
     QColor backgroundAt(int x, int y) { return QColor::fromRgba(jong().m_bmpSaveBackground.pixel(x, y)); }
 };
 

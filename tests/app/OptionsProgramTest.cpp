@@ -26,14 +26,6 @@ TfrmJOptions* options(QWidget* w)
 
 class OptionsInProgram : public ProgramFixture {
 protected:
-    void startPlaying()
-    {
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-        ModalDriver driver;
-        driver.then([](QWidget* w) { w->close(); }); // the game picker of the first start
-        startWithWindows(true);
-        playFirstGame();
-    }
     void clickBoard()
     {
         const QPointF at(window().imgMain->width() / 2.0, window().imgMain->height() / 2.0);

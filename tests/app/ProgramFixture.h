@@ -14,17 +14,7 @@ protected:
     // Creation up to the main window; bActivate runs the first activation too.
     void startWithWindows(bool bActivate = false)
     {
-        start();
-        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        fnCreateClasses();
-        fnInstallMenuWindows(*fnMenu(), jong());
-        jong().m_fnWait = [](int, bool) {};
-        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-        if (bActivate) {
-            m_window->FormActivate();
-            QApplication::processEvents();
-            landDeal();
-        }
+        startProgram(bActivate, [this] { fnInstallMenuWindows(*fnMenu(), jong()); });
     }
     // The program as the player meets it: activated (the game picker that opens at the first start
     // is closed; no tile-set picker before it) and playing game iGame.
@@ -46,12 +36,6 @@ protected:
         closeProgram();
         fnAppDestroy();
         startWithWindows(true);
-    }
-    // Starts the first built-in game, as the game picker would.
-    void playFirstGame()
-    {
-        jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString());
-        landDeal();
     }
     // Triggers a command as a click on its menu item does.
     void runCommand(const char* sName)

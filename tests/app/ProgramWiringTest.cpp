@@ -27,17 +27,11 @@ protected:
     // The program's entry with its windows installed, up to the end of its first activation.
     void startWithWindows()
     {
-        start();
-        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        fnCreateClasses();
-        fnInstallMenuWindows(*fnMenu(), jong());
-        jong().m_fnWait = [](int, bool) {};
-        jong().m_oPlaySound = [this](const QString& sSound) { m_sounds << sSound; };
-        fnPlaySoundSplash();
-        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-        m_window->FormActivate();
-        QApplication::processEvents();
-        landDeal();
+        startProgram(true, [this] {
+            fnInstallMenuWindows(*fnMenu(), jong());
+            jong().m_oPlaySound = [this](const QString& sSound) { m_sounds << sSound; };
+            fnPlaySoundSplash();
+        });
     }
     // The same, closing the game picker that opens when no game runs.
     void startClosingThePicker()

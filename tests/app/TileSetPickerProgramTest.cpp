@@ -3,6 +3,7 @@
 #include "C_Files.h"
 #include "C_JSelectTiles.h"
 #include "ProgramFixture.h"
+#include "ScopedGraphicsPacks.h"
 #include "TfrmJSelectGame.h"
 #include "TfrmJSelectTiles.h"
 
@@ -12,11 +13,11 @@
 namespace {
 
 // Chooses the set in the picker as the player does: the group of the built-in sets, a click on it.
-void chooseSet(QWidget* w, int iTileSet)
+void chooseSet(QWidget* w, int iTileSet, const QString& sGroup = QStringLiteral("Selected Tiles"))
 {
     auto* picker = dynamic_cast<TfrmJSelectTiles*>(w);
     ASSERT_NE(picker, nullptr) << w->metaObject()->className();
-    picker->cboFilter->setCurrentText(QStringLiteral("Selected Tiles"));
+    picker->cboFilter->setCurrentText(sGroup);
     C_JSelectTiles& grid = *picker->PreviewImages();
     const QString key = QStringLiteral("%1").arg(iTileSet, 5, 10, QLatin1Char('0'));
     while (!grid.FItemsPage.contains(key) && picker->btnPageNumNext->isEnabled())
@@ -43,18 +44,7 @@ QStringList settingsWithoutPickerKeys(const QString& sFile)
 
 } // namespace
 
-class TileSetPickerInProgram : public ProgramFixture {
-protected:
-    // A running game on a program that does not open the pickers by itself.
-    void startPlaying()
-    {
-        writeSettings({{"Preference/Select_Tile_Set_Startup", "N"}});
-        ModalDriver driver;
-        driver.then(closeWindow); // the game picker of the first start
-        startWithWindows(true);
-        playFirstGame();
-    }
-};
+using TileSetPickerInProgram = ProgramFixture;
 
 TEST_F(TileSetPickerInProgram, StartUpOpensTheTilePickerAndThenTheGamePicker)
 {
@@ -142,4 +132,24 @@ TEST_F(TileSetPickerInProgram, ToolBarButtonAndAnotherFamilyStartANewGame)
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_NE(jong().m_sShuffleNumber, shuffle) << "a new deal";
     EXPECT_EQ(setting("Preference", "Tile_Set"), "505");
+}
+
+TEST_F(TileSetPickerInProgram, APackSetWhosePackCannotBeReadFallsBackToTheDefaultSet)
+{
+    startPlaying();
+    ScopedGraphicsPacks packs(QStringLiteral("J_MR_CARDS=Cards\r\n"), QString());
+    // The pack's index lists the set; its library is damaged.
+    ASSERT_TRUE(fnWriteFileAtomic(packs.path("libt01.so"), QByteArray(4096, '\x7f')));
+    {
+        ModalDriver driver;
+        driver.then([](QWidget* w) { chooseSet(w, 10001, QStringLiteral("MahJong Tiles Only")); });
+        runCommand("mnuSelectTiles");
+    }
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('|').toStdString();
+    EXPECT_FALSE(jong().m_bAdditionalTileSet);
+    EXPECT_EQ(jong().m_iTileSet_Number, 4);
+    EXPECT_EQ(setting("Preference", "Tile_Set"), "4");
+    EXPECT_EQ(setting("Preference", "Additional_Tile_Set"), "");
+    EXPECT_TRUE(jong().m_bStartGame) << "the game goes on with the default set";
+    EXPECT_GT(jong().m_iTileWidth, 0);
 }

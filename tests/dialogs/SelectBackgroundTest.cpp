@@ -262,6 +262,12 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_EQ(m_messages->messages, QStringList{"Image is not valid: " + notPicture});
     EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << "nothing stored";
 
+    // A name the settings file could not hold is refused too, rather than kept as a name that leads nowhere.
+    const QString foreign = writeData(QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), pngOf(Qt::red));
+    addPicture(foreign);
+    EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + foreign);
+    EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+
     addPicture(red);
     EXPECT_EQ(m_form->CurrentCategory(), "Customized");
     EXPECT_EQ(C_CustomizedBackgrounds::Keys(), QStringList{"Background000"});
@@ -378,4 +384,7 @@ TEST_F(SelectBackground, Pictures)
     savePicture(m_form.get(), "background_picker_customized");
     m_form->show();
     m_form->btnCancel->click();
+
+    TfrmSelectColor chooser(QColor(10, 120, 200));
+    savePicture(&chooser, "background_colour_chooser");
 }

@@ -290,6 +290,12 @@ TEST_F(SelectTilesForm, PagesAndTheWindowSettings)
     EXPECT_EQ(setting("Select_Tile_Set_Filter"), "1");
     EXPECT_EQ(setting("Select_Tile_Set_Left").toInt(), m_form->x());
     EXPECT_EQ(m_form->PreviewImages(), nullptr) << "the grid goes with the window";
+
+    // Opened again, the window keeps its size: it does not grow by its frame at every opening.
+    const QSize size = m_form->size();
+    m_form = std::make_unique<TfrmJSelectTiles>(*m_engine);
+    m_form->CreateVar();
+    EXPECT_EQ(m_form->size(), size);
 }
 
 TEST_F(SelectTilesForm, Picture)

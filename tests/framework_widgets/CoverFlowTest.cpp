@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -219,4 +220,50 @@ TEST_F(CoverFlow, AnImportedPictureOpensOnMyImagesAndTheSizeIsKept)
     again.CreateVars();
     EXPECT_EQ(again.size(), QSize(640, 420));
     EXPECT_EQ(again.FWindowState, Qt::WindowNoState);
+}
+
+TEST(CoverFlowStrip, PicturesAreAskedForOnlyForCoversInViewAndComeLater)
+{
+    C_TCoverFlowStrip strip;
+    strip.FFactor = 0.7;
+    strip.resize(900, 500);
+    QStringList asked;
+    strip.OnRequestPicture = [&asked](const QString& sID) { asked << sID; };
+    for (int i = 0; i < 163; ++i)
+        strip.AddCover(QString::number(i), i);
+    strip.LayOut(80);
+    QImage frame(strip.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&frame);
+        strip.Render(painter);
+    }
+    // The middle one first, and only a handful: the covers far out are never drawn.
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), "80");
+    EXPECT_LT(asked.size(), 30);
+    for (const QString& sID : asked)
+        EXPECT_TRUE(strip.CoverInView(*strip.GetCoverByID(sID))) << sID.toStdString();
+    const C_TCoverFlowStrip::TCover& middle = *strip.GetCoverByID("80");
+    EXPECT_TRUE(middle.bPictureWaiting);
+
+    QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    strip.SetPicture("80", picture);
+    EXPECT_FALSE(middle.bPictureWaiting);
+    EXPECT_EQ(middle.oPictureSize, QSize(320, 208));
+    {
+        QPainter painter(&frame);
+        strip.Render(painter);
+    }
+    const QPointF centre = strip.PictureQuad(middle).boundingRect().center();
+    EXPECT_EQ(frame.pixelColor(centre.toPoint()), QColor(Qt::red));
+    // Covers still waiting take the size of the pictures that came.
+    EXPECT_EQ(strip.FaceSize(*strip.GetCoverByID(asked.last())), strip.FaceSize(middle));
+    // Asked once only.
+    const qsizetype count = asked.size();
+    {
+        QPainter painter(&frame);
+        strip.Render(painter);
+    }
+    EXPECT_EQ(asked.size(), count);
 }

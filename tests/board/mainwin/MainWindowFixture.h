@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <functional>
 #include <memory>
 
 class MainWindowFixture : public DataFolderFixture {
@@ -49,12 +50,15 @@ protected:
     }
 
     // The program's entry up to the first activation; the window is shown when bActivate.
-    void startProgram(bool bActivate = true)
+    // fnBeforeWindow runs once the engine exists, where the program hands over its windows.
+    void startProgram(bool bActivate = true, const std::function<void()>& fnBeforeWindow = {})
     {
         start();
         ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
         fnCreateClasses();
         jong().m_fnWait = [](int, bool) {};
+        if (fnBeforeWindow)
+            fnBeforeWindow();
         m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
         if (bActivate) {
             m_window->FormActivate();
