@@ -87,6 +87,8 @@ public:
                          bool bEsempio, const QString& sCustomizedImage);
     void fnBackgroundResetToDefault();
     void fnRandomBackGround();
+    // The inside of the frame the background in use draws round the board, empty when it has none.
+    QRect fnBackgroundFrameRect() const;
     // "photo.jpg (/pictures/)" -> "/pictures/photo.jpg".
     static QString fnTreeCustomBackgroundToFileName(const QString& sTreeText);
 

@@ -14,6 +14,7 @@
 #include "Util1.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include <algorithm>
 
@@ -32,6 +33,16 @@ constexpr int kTagCustomColour = 1;
 constexpr int kTagLastPicture = 1000;
 
 const QString kPreference = QStringLiteral("Preference");
+
+// Built-in pictures with a frame round the edge, always stretched over the board, and how far in the
+// frame reaches as a share of the picture's width and height on every side. The resource generator
+// draws the innermost line of 413 128 pixels in from each edge of its 1921 x 1200 picture.
+struct TFramedPicture {
+    int iNumber;
+    double dSideShare;
+    double dTopShare;
+};
+constexpr TFramedPicture kFramedPictures[] = {{413, 132.0 / 1921.0, 132.0 / 1200.0}};
 
 C_TIni* settings()
 {
@@ -118,6 +129,30 @@ void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
                             QString());
     }
     m_oMainBackground = m_bmpSaveBackground;
+
+    // Another background may have another frame: the running layout, fitted to the frame of the one
+    // before, is fitted to it before it is drawn.
+    if (bForceCreateBackground && m_bStartGame && m_bBackgroundFrameTaken && !m_bWinningAnimations
+        && fnBackgroundFrameRect() != m_oBackgroundFrame) {
+        bool bDecreased = false;
+        fnAutomaticTileSetSize(bDecreased, true, m_bAutomaticTileSet_Size, m_bAutomaticTileSet_Size);
+    }
+}
+
+QRect TMahJong_graphic::fnBackgroundFrameRect() const
+{
+    // The same choice of picture as the build above.
+    if (m_bStartPreview || m_bStartLayoutEditor || m_bBackgroundCustomized || m_bBackgroundAdditional)
+        return {};
+    const int width = m_iWindowClientWidth;
+    const int height = fnGetBackgroundHeight();
+    for (const TFramedPicture& framed : kFramedPictures)
+        if (framed.iNumber == m_iBackgroundBmp) {
+            const int side = static_cast<int>(std::ceil(width * framed.dSideShare));
+            const int top = static_cast<int>(std::ceil(height * framed.dTopShare));
+            return QRect(side, top, width - 2 * side, height - 2 * top);
+        }
+    return {};
 }
 
 bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight, int iIndex, double iColor,

@@ -9,6 +9,8 @@
 #include "TTilesList.h"
 #include "Util1.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int kPackTileSet = -103;
@@ -238,6 +240,9 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     m_bmpTileSuggestMove = overlay(QStringLiteral("suggestmove"), w, h, refW, refH, 0);
     const int shadowShrink = m_sTileSet_Size == QLatin1String("S") ? 1 : 0;
     m_bmpTile3DShadow = overlay(QStringLiteral("shadow"), w + b, h + b, shadowRefW, shadowRefH, shadowShrink);
+    // The shadow is centred on the body; the fit counts what it spreads past it.
+    m_dShadowOverhangX = std::max(0.0, (fnPictureWidth(m_bmpTile3DShadow) - (w + b)) / 2.0 / (w + b));
+    m_dShadowOverhangY = std::max(0.0, (fnPictureHeight(m_bmpTile3DShadow) - (h + b)) / 2.0 / (h + b));
 
     // The patch of a partial repaint: the body, one edge more, and the highlight's margin. Without a
     // highlight picture the patch still covers the whole body.
@@ -279,8 +284,11 @@ bool TMahJong_graphic::fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLa
 {
     bDecreasedTileSet = false;
     bool result = true;
+    m_oBackgroundFrame = fnBackgroundFrameRect();
+    m_bBackgroundFrameTaken = true;
     if (bStartFromExtraLarge)
         m_sTileSet_Size = QStringLiteral("X");
+    const QString start = m_sTileSet_Size;
     auto refit = [this] {
         fnTileSetSizeVar();
         fnSetCanvasCoord();
@@ -290,20 +298,39 @@ bool TMahJong_graphic::fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLa
     };
     if (bCenterLayout)
         refit();
-    while (bDecrease && !fnLayoutOKOnScreen()) {
-        if (m_sTileSet_Size == QLatin1String("N")) {
-            result = false;
-            break;
+    // One size smaller at a time until the layout fits; false when even the smallest does not.
+    auto shrinkUntil = [&](const std::function<bool()>& fits) {
+        while (!fits()) {
+            if (m_sTileSet_Size == QLatin1String("N"))
+                return false;
+            if (!bStartFromExtraLarge && !m_bAutomaticTileSet_Size && m_sOldTileSet_Size.isEmpty())
+                m_sOldTileSet_Size = m_sTileSet_Size;
+            const QString before = m_sTileSet_Size;
+            fnTileSetIncDecSize(QStringLiteral("-"));
+            // A size outside the ladder cannot shrink.
+            if (m_sTileSet_Size == before)
+                break;
+            refit();
+            bDecreasedTileSet = true;
         }
-        if (!bStartFromExtraLarge && !m_bAutomaticTileSet_Size && m_sOldTileSet_Size.isEmpty())
-            m_sOldTileSet_Size = m_sTileSet_Size;
-        const QString before = m_sTileSet_Size;
-        fnTileSetIncDecSize(QStringLiteral("-"));
-        // A size outside the ladder cannot shrink.
-        if (m_sTileSet_Size == before)
-            break;
-        refit();
-        bDecreasedTileSet = true;
+        return true;
+    };
+    if (bDecrease) {
+        // The automatic size on a background with a frame: the largest size whose tiles stay inside
+        // the frame, when there is one; otherwise, as for any background, the largest that fits the
+        // board. The player's own size is given up only for the board.
+        const QRect frame = m_oBackgroundFrame;
+        bool done = false;
+        if (m_bAutomaticTileSet_Size && !frame.isEmpty()) {
+            done = shrinkUntil([&] { return fnLayoutOKOnScreen() && fnLayoutFitsInside(frame); });
+            if (!done) {
+                m_sTileSet_Size = start;
+                refit();
+                bDecreasedTileSet = false;
+            }
+        }
+        if (!done)
+            result = shrinkUntil([this] { return fnLayoutOKOnScreen(); });
     }
     return result;
 }

@@ -65,6 +65,7 @@ public:
     std::function<void(const QString& sText)> m_oShowTileValue; // "Tile Value: n"
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
+    std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel

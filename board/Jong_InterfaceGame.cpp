@@ -36,6 +36,8 @@ TMahJong_interface::TMahJong_interface()
     m_oLayoutFileHooks.SetGameSeconds = [this](int iSeconds) { fnTimeStrToDate(QString::number(iSeconds)); };
     // The largest size is the start only while the size follows the window.
     m_oLayoutFileHooks.AutomaticTileSetSize = [this](bool bCenterLayout, bool bStartFromExtraLarge) {
+        if (m_oFitWindowToLayout)
+            m_oFitWindowToLayout();
         bool bDecreased = false;
         return fnAutomaticTileSetSize(bDecreased, bCenterLayout, bStartFromExtraLarge && m_bAutomaticTileSet_Size, true);
     };

@@ -4,6 +4,8 @@
 // objects may live side by side (the game's own and the preview builders').
 #include "Jong_LayoutFileHooks.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -157,6 +159,15 @@ public:
     int m_iWindowBoardHeight = 0;
     // Set while the renderer draws into an off-screen canvas wider than 1 pixel (previews).
     bool m_bCanvasOffscreen = false;
+    // How far the tile shadow reaches past each side of a tile body, as a share of the body's width
+    // and height (the shadow is scaled with the tile, so the share holds at every size); set by the
+    // tile-set loader.
+    double m_dShadowOverhangX = 0;
+    double m_dShadowOverhangY = 0;
+    // The inside of the background's frame on the board, empty when the background has none; taken
+    // by the automatic tile size from the background in use (m_bBackgroundFrameTaken).
+    QRect m_oBackgroundFrame;
+    bool m_bBackgroundFrameTaken = false;
 
     // ---- rules (stored in every layout file)
     int m_iRule_Match_Num = 2;
@@ -379,6 +390,16 @@ public:
     // Takes from another engine every measure that decides whether a layout fits the board (screen,
     // board area, canvas, tile set and size), so that a scratch engine can try a layout on it.
     void fnCopyBoardMeasures(const TMahJong_Base& from);
+    // Whether the layout's drawn tiles (fnLayoutDrawnRect) are no wider and no higher than the area.
+    bool fnLayoutFitsInside(const QRect& area) const;
+    // What the tiles cover when drawn at the current grid: each tile lifted by its level, with its
+    // body and its shadow. Empty for an empty grid.
+    QRect fnLayoutDrawnRect() const;
+    // Where the layout is kept: inside the background's frame when it fits there, else the canvas.
+    QRect fnLayoutArea() const;
+    // The smallest board (client width, board height) that shows the layout at the smallest tile
+    // size of the current set; empty for an empty grid.
+    QSize fnLayoutMinimumBoardSize() const;
     void fnCoordToGrid(int iGridLevel, int iLeft, int iTop, int& iGridX1, int& iGridY1) const;
     bool fnPointerOnPile(int iGridLevel, int iLeft, int iTop, int iRight, int iBottom, int iTileWidth, int iTileHeight,
                          QStringList& slTmp) const;
@@ -470,6 +491,15 @@ public:
     void fnClearStatisSession();
 
 private:
+    // The layout's drawn box (as fnLayoutDrawnRect) and its span in columns and rows for a tile size;
+    // at the grid's positions, or with column 1 and row 1 at (0, 0).
+    struct TLayoutBox {
+        QRect drawn;
+        int iColumns = 0;
+        int iRows = 0;
+    };
+    TLayoutBox fl_LayoutBox(int iTileWidth, int iTileHeight, int iBorder, bool bAtGrid) const;
+    void fl_KeepLayoutInside();
     // Columns of each level that may hold a non-zero cell (a superset of those that do), so that
     // scans pass over the empty part of the grid without reading it.
     TJongGridColumns m_bsGridColumns;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -47,6 +48,25 @@ int scanKey(int level, int x, int y)
     return (level * 256 + y) * 256 + x;
 }
 
+// How many half tiles fit along one side of the canvas, at most gridMax, and the room they take.
+int gridRoom(int halfTile, int canvasSize, int border, int gridMax, int& lastGrid)
+{
+    int s = 0;
+    int count = 0;
+    while (count <= gridMax && s + border < canvasSize) {
+        s += halfTile;
+        ++count;
+    }
+    s -= halfTile;
+    lastGrid = std::min(count, gridMax);
+    return s;
+}
+
+int gridMaxFor(int canvasWidth, int tileWidth)
+{
+    return std::clamp(2 * (canvasWidth / std::max(1, tileWidth) + 1), 0, kJongGridSize - 1);
+}
+
 } // namespace
 
 void TMahJong_Base::fnSetCanvasCoord()
@@ -70,26 +90,13 @@ void TMahJong_Base::fnSetCanvasCoord()
     const int tileWidth = std::max(1, m_iTileWidth);
     const int tileHeight = std::max(1, m_iTileHeight);
     const int border = m_iTileSet_3D_Border_Width;
-    m_iGridMax = std::clamp(2 * (m_iCanvasWidth / tileWidth + 1), 0, kJongGridSize - 1);
-
-    // How many half tiles fit, and the room they take.
-    auto fit = [this, border](int halfTile, int canvasSize, int& lastGrid) {
-        int s = 0;
-        int count = 0;
-        while (count <= m_iGridMax && s + border < canvasSize) {
-            s += halfTile;
-            ++count;
-        }
-        s -= halfTile;
-        lastGrid = std::min(count, m_iGridMax);
-        return s;
-    };
+    m_iGridMax = gridMaxFor(m_iCanvasWidth, tileWidth);
     const int halfWidth = truncHalf(tileWidth);
     const int halfHeight = truncHalf(tileHeight);
 
-    const int usedWidth = fit(halfWidth, m_iCanvasWidth, m_iLastGridX);
+    const int usedWidth = gridRoom(halfWidth, m_iCanvasWidth, border, m_iGridMax, m_iLastGridX);
     const int x1 = std::max(truncHalf(m_iCanvasWidth - usedWidth), m_iCanvasLeft + border);
-    const int usedHeight = fit(halfHeight, m_iCanvasHeight, m_iLastGridY);
+    const int usedHeight = gridRoom(halfHeight, m_iCanvasHeight, border, m_iGridMax, m_iLastGridY);
     const int y1 = std::max(truncHalf(m_iCanvasHeight - usedHeight) + m_iCanvasTop, m_iCanvasTop + border);
     for (int i = 1; i <= kJongGridSize; ++i) {
         m_iGridX01[i] = x1 + (i - 1) * halfWidth;
@@ -191,9 +198,122 @@ bool TMahJong_Base::fnLayoutGridCenter(bool bMessages, bool bCenterPixels, bool 
         if (y1 < m_iCanvasTop + border)
             y1 = m_iCanvasTop + border;
         fnLayoutGridSetStartXY(x1, y1);
+        if (!m_bStartLayoutEditor && !m_bStartPreview)
+            fl_KeepLayoutInside();
         fnFindFirstLastGrids(fx, lx, fy, ly);
     }
     return true;
+}
+
+// The centring above places the layout's cells; the tiles drawn over them reach further: each level
+// lifts its tiles up and left, and the shadows spread round them. What pokes out of the area is
+// moved back in, so no tile is cut off at the board's edge or laid over the background's frame.
+void TMahJong_Base::fl_KeepLayoutInside()
+{
+    const QRect drawn = fnLayoutDrawnRect();
+    if (drawn.isEmpty())
+        return;
+    const QRect area = fnLayoutArea();
+    int dx = 0;
+    int dy = 0;
+    if (drawn.right() > area.right())
+        dx = area.right() - drawn.right();
+    if (drawn.left() + dx < area.left())
+        dx = area.left() - drawn.left();
+    if (drawn.bottom() > area.bottom())
+        dy = area.bottom() - drawn.bottom();
+    if (drawn.top() + dy < area.top())
+        dy = area.top() - drawn.top();
+    for (int i = 1; i <= kJongGridSize; ++i) {
+        m_iGridX01[i] += dx;
+        m_iGridY01[i] += dy;
+    }
+}
+
+TMahJong_Base::TLayoutBox TMahJong_Base::fl_LayoutBox(int iTileWidth, int iTileHeight, int iBorder, bool bAtGrid) const
+{
+    const int halfWidth = truncHalf(iTileWidth);
+    const int halfHeight = truncHalf(iTileHeight);
+    const int bodyWidth = iTileWidth + iBorder;
+    const int bodyHeight = iTileHeight + iBorder;
+    const int shadowX = static_cast<int>(std::ceil(std::max(0.0, m_dShadowOverhangX) * bodyWidth));
+    const int shadowY = static_cast<int>(std::ceil(std::max(0.0, m_dShadowOverhangY) * bodyHeight));
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    int fx = INT_MAX, fy = INT_MAX, lx = INT_MIN, ly = INT_MIN;
+    for (int level = 1; level <= kJongTileLevels; ++level)
+        for (int x = 1; x <= kJongGridSize; ++x) {
+            const int32_t* column = m_iGridTile01[level][x];
+            for (int y = 1; y <= kJongGridSize; ++y) {
+                if (!isAnchorOrRemovedAnchor(column[y]))
+                    continue;
+                const int px = (bAtGrid ? m_iGridX01[x] : (x - 1) * halfWidth) - level * iBorder;
+                const int py = (bAtGrid ? m_iGridY01[y] : (y - 1) * halfHeight) - level * iBorder;
+                left = std::min(left, px - shadowX);
+                top = std::min(top, py - shadowY);
+                right = std::max(right, px + bodyWidth + shadowX);
+                bottom = std::max(bottom, py + bodyHeight + shadowY);
+                fx = std::min(fx, x);
+                fy = std::min(fy, y);
+                lx = std::max(lx, x);
+                ly = std::max(ly, y);
+            }
+        }
+    TLayoutBox box;
+    if (left == INT_MAX)
+        return box;
+    box.drawn = QRect(left, top, right - left, bottom - top);
+    // A tile reaches one column and one row past its anchor.
+    box.iColumns = lx - fx + 2;
+    box.iRows = ly - fy + 2;
+    return box;
+}
+
+QRect TMahJong_Base::fnLayoutDrawnRect() const
+{
+    return fl_LayoutBox(m_iTileWidth, m_iTileHeight, m_iTileSet_3D_Border_Width, true).drawn;
+}
+
+bool TMahJong_Base::fnLayoutFitsInside(const QRect& area) const
+{
+    const QRect drawn = fl_LayoutBox(m_iTileWidth, m_iTileHeight, m_iTileSet_3D_Border_Width, false).drawn;
+    return drawn.width() <= area.width() && drawn.height() <= area.height();
+}
+
+QRect TMahJong_Base::fnLayoutArea() const
+{
+    const QRect canvas(m_iCanvasLeft, m_iCanvasTop, m_iCanvasWidth, m_iCanvasHeight);
+    const QRect frame = m_oBackgroundFrame & canvas;
+    return !frame.isEmpty() && fnLayoutFitsInside(frame) ? frame : canvas;
+}
+
+QSize TMahJong_Base::fnLayoutMinimumBoardSize() const
+{
+    int w = m_iTileWidth, h = m_iTileHeight, b = m_iTileSet_3D_Border_Width;
+    fnTileSetSizeOfLetter(QStringLiteral("N"), false, w, h, b);
+    const TLayoutBox box = fl_LayoutBox(w, h, b, false);
+    if (box.drawn.isEmpty())
+        return {};
+    // The canvas must hold the drawn tiles, and the grid laid over it the layout's columns and rows
+    // with one to spare (none spare on a small screen), as the fit test asks.
+    const int spare = m_iScreenWidth < 900 ? 0 : 1;
+    constexpr int kLargest = 1 << 15;
+    int canvasWidth = box.drawn.width();
+    int lastGrid = 0;
+    while (canvasWidth < kLargest) {
+        gridRoom(truncHalf(w), canvasWidth, b, gridMaxFor(canvasWidth, w), lastGrid);
+        if (lastGrid - spare >= box.iColumns)
+            break;
+        ++canvasWidth;
+    }
+    int canvasHeight = box.drawn.height();
+    while (canvasHeight < kLargest) {
+        gridRoom(truncHalf(h), canvasHeight, b, gridMaxFor(canvasWidth, w), lastGrid);
+        if (lastGrid - spare >= box.iRows)
+            break;
+        ++canvasHeight;
+    }
+    const int margin = m_bStartPreview ? 2 : 5;
+    return QSize(canvasWidth + 2 * margin, canvasHeight + (m_bStartPreview ? 2 * margin : 0));
 }
 
 bool TMahJong_Base::fl_LayoutMove(int iAddX, int iAddY, bool bMessages)
@@ -259,7 +379,11 @@ bool TMahJong_Base::fnLayoutOKOnScreen() const
         ++columns;
         ++rows;
     }
-    return m_iTilesOnX <= columns && m_iTilesOnY <= rows;
+    if (m_iTilesOnX > columns || m_iTilesOnY > rows)
+        return false;
+    // The columns and rows alone leave out what is drawn past them: the levels' lift and the
+    // shadows. The tiles as drawn must fit the canvas too.
+    return fnLayoutFitsInside(QRect(m_iCanvasLeft, m_iCanvasTop, m_iCanvasWidth, m_iCanvasHeight));
 }
 
 void TMahJong_Base::fnCopyBoardMeasures(const TMahJong_Base& from)

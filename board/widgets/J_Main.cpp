@@ -26,9 +26,15 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
+
+// The smallest window whatever the layout.
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 480;
 
 const QString kPreference = QStringLiteral("Preference");
 
@@ -49,7 +55,7 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     setObjectName(QStringLiteral("frmJMain"));
     setWindowTitle(fnProgramTitle());
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(640, 480);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     m_oMenu.SetMainForm(this);
 
     fl_CreateMenus();
@@ -208,6 +214,42 @@ void TfrmJMain::fnFormResize(bool bForce)
     imgMainDeal->setGeometry(imgMain->rect());
 }
 
+void TfrmJMain::fnFitWindowToLayout()
+{
+    const QSize chrome = fl_ChromeSize();
+    QSize screenRoom(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* shown = screen()) {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        screenRoom = shown->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    QSize least = QSize(kMinimumWidth, kMinimumHeight).boundedTo(screenRoom);
+    const QSize board = m_oJong.fnLayoutMinimumBoardSize();
+    // A layout the screen cannot hold is left to the fit, which refuses it; the running one keeps
+    // its minimum.
+    if (!board.isEmpty() && (board + chrome).boundedTo(screenRoom) != board + chrome)
+        return;
+    if (!board.isEmpty())
+        least = least.expandedTo(board + chrome);
+    setMinimumSize(least);
+    if (isVisible()) {
+        // The grown size may not have reached the board widget yet.
+        m_oJong.m_iWindowClientWidth = std::max(imgMain->width(), least.width() - chrome.width());
+        m_oJong.m_iWindowBoardHeight = std::max(imgMain->height(), least.height() - chrome.height());
+    }
+}
+
+QSize TfrmJMain::fl_ChromeSize() const
+{
+    if (isVisible() && imgMain->height() > 0)
+        return size() - imgMain->size();
+    int height = 0;
+    for (const QWidget* bar : {static_cast<const QWidget*>(menuBar()), static_cast<const QWidget*>(toolBarMain),
+                               static_cast<const QWidget*>(toolBarLayout), static_cast<const QWidget*>(statusBar())})
+        if (bar->isVisibleTo(this))
+            height += bar->sizeHint().height();
+    return QSize(0, height);
+}
+
 void TfrmJMain::fnUpdateAllForms()
 {
     imgMain->update();
@@ -230,6 +272,8 @@ void TfrmJMain::fnSelectTiles()
     if (!m_oMenu.SelectTiles_ShowForm(bNewGame))
         return;
     m_oJong.fnLoadTilesSet(-1, QString());
+    // The smallest size of another set may need another window.
+    fnFitWindowToLayout();
     if (bNewGame) {
         const QString chosen = m_oJong.m_sScoreType;
         m_oJong.m_sScoreType = scoreType;

@@ -90,6 +90,10 @@ public:
     void fnUpdateStatusBar();
     void fnSetMainWindowState();
     void fnFormResize(bool bForce);
+    // The window's minimum size follows the running layout: the board in which it fits at the
+    // smallest tile size, with the bars round it, as far as the screen allows. A smaller window
+    // grows, and the board the next fit works with is the grown one.
+    void fnFitWindowToLayout();
     void fnUpdateAllForms();
     static QString fnTransProgram(const QString& s);
     void fnSelectTiles();
@@ -151,6 +155,9 @@ private:
     // ---- close request (J_MainClose.cpp)
     bool fl_CloseQuery();
     void fl_SaveWindowPlace();
+
+    // What the window puts round the board: the menu bar, the tool bar and the status bar.
+    QSize fl_ChromeSize() const;
 
     TMahJong_interface& m_oJong;
     C_TMenu& m_oMenu;

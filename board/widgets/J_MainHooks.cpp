@@ -77,6 +77,8 @@ void TfrmJMain::fl_ConnectController()
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
     file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
+    // The window grows as far as a new layout needs and the screen allows before the layout is fitted.
+    jong.m_oFitWindowToLayout = [this] { fnFitWindowToLayout(); };
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
@@ -123,7 +125,7 @@ void TfrmJMain::fl_DisconnectController()
     TMahJong_interface& jong = m_oJong;
     for (std::function<void()>* hook : {&jong.m_oShowNoMoreMoves, &jong.m_oShowMemoryTotals, &jong.m_oShowGameWon, &jong.m_oSelectGame,
                                         &jong.m_oNewGameCommand, &jong.m_oOrganizeFavorites, &jong.m_oUpdateCaption, &jong.m_oUpdateStatusBar,
-                                        &jong.m_oUpdateAllForms, &jong.m_oUpdateGameMenus})
+                                        &jong.m_oUpdateAllForms, &jong.m_oUpdateGameMenus, &jong.m_oFitWindowToLayout})
         *hook = nullptr;
     jong.m_oShowGameWonDialogPref = nullptr;
     jong.m_oAddRecentGame = nullptr;

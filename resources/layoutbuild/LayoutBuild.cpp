@@ -47,10 +47,12 @@ void fnBuildBoard(const TLayoutSource& layout, TMahJong_Base& engine)
     engine.m_iTilesTotal = static_cast<int>(layout.vTiles.size());
     engine.m_iTilesLeft = engine.m_iTilesTotal;
     engine.fnSetDefaultRules();
-    // Pairs: two tiles a match under the side rule. Memory: faces hidden, same match and side rules.
+    // Pairs: two tiles a match under the side rule. Memory: faces hidden, and any tile with nothing
+    // on it may be turned over, as in a game of concentration.
+    const bool memory = layout.eRules == ELayoutRules::Memory;
     engine.m_iRule_Match_Num = 2;
-    engine.m_iRule_Tile_Delete_Condition = 0;
-    engine.m_iRule_Show_Faces = layout.eRules == ELayoutRules::Memory ? 1 : 0;
+    engine.m_iRule_Tile_Delete_Condition = memory ? 1 : 0;
+    engine.m_iRule_Show_Faces = memory ? 1 : 0;
     engine.m_bCustomLayout = false;
     engine.m_sLayoutFileName = layout.sName;
     engine.m_iGameNum = layout.iNumber;

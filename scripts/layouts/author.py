@@ -93,8 +93,13 @@ def main():
         path = os.path.join(ROOT, "resources", "layouts", "%05d-%s.txt" % (n, slug(game["name"])))
         if not problems(tiles):
             os.makedirs(os.path.dirname(path), exist_ok=True)
+            # A description line at the top of the source stays.
+            head = ""
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as f:
+                    head = "".join(line for line in f if line.startswith("#"))
             with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(render(n, game["name"], rules, tiles))
+                f.write(head + render(n, game["name"], rules, tiles))
         print("%05d %-22s %3d/%3d  levels %s  %s" % (n, game["name"], len(tiles), game["tiles"],
               " ".join("%d:%d" % kv for kv in sorted(c.items())), "; ".join(msgs) or "ok"))
         bad += bool(msgs)

@@ -1,6 +1,6 @@
 """Shapes of games 00000 - 00081."""
 from shapes import (ROOF_ANY, art, band, centre_of, cleaned, dome, half_pyramid, inside, on, radius, rect, ring, roof,
-                    rows, shifted, tile, trim, where, without)
+                    rows, shifted, tile, trim, turned, where, without)
 
 GAMES = {}
 
@@ -121,10 +121,10 @@ def empire():
 
 @game(8)
 def diamond_game():
-    # Diamonds stacked on diamonds, each level's rows half a tile in from the one below.
-    cx = 8
-    return (diamond(1, 8, cx, 0) + diamond(2, 7, cx, 1) + diamond(3, 5, cx, 3) + diamond(4, 2, cx, 6)
-            + [tile(5, cx - 0.5, 6.5), tile(5, cx - 0.5, 7.5)])
+    # A diamond lying wide, rows stepping a tile out on each side, pointed at its sides; diamonds stacked
+    # on it, each level's rows half a tile in from the one below.
+    return (half_pyramid(rows(1, [2, 4, 6, 8, 10, 10, 8, 6, 4, 2], 8, 0), 5)
+            + [tile(1, 2, 4.5), tile(1, 13, 4.5)])
 
 
 @game(9)
@@ -179,10 +179,10 @@ def die_dot(tx, ty):
 
 @game(11)
 def six_dots():
-    # The six of a die: two columns of three dots.
+    # The six of a die, lying on its side: two rows of three dots.
     t = []
-    for col in (0, 6):
-        for row in (0, 5, 10):
+    for col in (0, 6, 12):
+        for row in (0, 5):
             t += die_dot(col, row)
     return t
 
@@ -250,9 +250,9 @@ def theatre():
 @game(16)
 def watch():
     # A round watch on its strap: a raised bezel, and the hands' hub rising in the middle.
-    r = radius(8, 6, 0.8)
-    case = band(1, 8, 6, 0, 5.5, 0.8)
-    straps = rect(1, 6, -1, 4, 3) + rect(1, 6, 10, 4, 3)
+    r = radius(8, 6, 0.75)
+    case = band(1, 8, 6, 0, 6, 0.75)
+    straps = rect(1, 6, 0, 4, 2) + rect(1, 6, 10, 4, 2)
     bezel = [u for u in roof(case, 2, also=ROOF_ANY) if r(u) >= 3.8]
     hub = rect(2, 6.5, 4.5, 3, 3)
     hub3 = roof(hub, 3)
@@ -500,7 +500,7 @@ def american_pyramid():
     t = []
     for k in range(5):
         t += rect(1 + k, 1.5 * k, 0.5 * k, 13 - 3 * k, 8 - k)
-    return t + rect(1, 5.5, 8, 2, 3) + rect(1, 5.5, -3, 2, 3)
+    return t + rect(1, 5, 8, 3, 2) + rect(1, 5, -2, 3, 2)
 
 
 @game(33)
@@ -533,12 +533,12 @@ def jewel():
 @game(36)
 def asterix():
     # An asterisk: eight arms round a hub that rises in five levels.
-    hub = rect(1, 0, 0, 6, 5)
-    arms = rect(1, -6, 1.5, 6, 2) + rect(1, 6, 1.5, 6, 2) + rect(1, 2, -4, 2, 4) + rect(1, 2, 5, 2, 4)
-    arms += [tile(1, 2.5, -5), tile(1, 2.5, 9)]
-    for k in range(1, 5):
-        arms += [tile(1, -k - 1 + i, -k) for i in range(2)] + [tile(1, 5 + k + i, -k) for i in range(2)]
-        arms += [tile(1, -k - 1 + i, 4 + k) for i in range(2)] + [tile(1, 5 + k + i, 4 + k) for i in range(2)]
+    hub = rect(1, 0, 0, 7, 5)
+    arms = rect(1, -6, 1.5, 6, 2) + rect(1, 7, 1.5, 6, 2) + rect(1, 2.5, -3, 2, 3) + rect(1, 2.5, 5, 2, 3)
+    arms += [tile(1, 3, -4), tile(1, 3, 8)]
+    for k in range(1, 4):
+        arms += [tile(1, -k - 1 + i, -k) for i in range(2)] + [tile(1, 6 + k + i, -k) for i in range(2)]
+        arms += [tile(1, -k - 1 + i, 4 + k) for i in range(2)] + [tile(1, 6 + k + i, 4 + k) for i in range(2)]
     return trim(half_pyramid(hub, 5) + arms, 144)
 
 
@@ -560,16 +560,15 @@ def snow_flake():
     arms = []
     for sx in (-1, 1):
         # Level arms left and right, two rows thick.
-        arms += [tile(1, sx * (3 + k) - (1 if sx < 0 else 0), y) for k in range(6) for y in (-0.5 - 0.5, 0)]
+        arms += [tile(1, sx * (3 + k) - (1 if sx < 0 else 0), y) for k in range(7) for y in (-0.5 - 0.5, 0)]
         for sy in (-1, 1):
-            # Slanting arms: each row up or down moves three quarters of a tile out.
-            for k in range(1, 8):
-                x = sx * (1.5 + 0.75 * k)
+            # Slanting arms, three tiles thick: each row up or down moves a tile out.
+            for k in range(1, 5):
+                x = sx * (1.5 + k)
                 y = sy * (2 + k)
-                x = round(x * 2) / 2.0
-                arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in range(2)]
-                if k == 4:
-                    arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in (3, 4)]
+                arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in range(3)]
+                if k == 2:
+                    arms += [tile(1, x - (1 if sx < 0 else 0) + i * sx, y + (-0.5 if sy > 0 else 0)) for i in (4, 5)]
         for k in (2, 4):
             arms += [tile(1, sx * (3.5 + k) - (1 if sx < 0 else 0), y) for y in (-2, 1)]
     t = cleaned(heart + arms)
@@ -609,12 +608,12 @@ def double_t():
 @game(41)
 def cross():
     # A Latin cross, raised along its beams and highest where they meet.
-    upright = rect(1, 4, 0, 4, 15)
-    beam = rect(1, 0, 3, 4, 4) + rect(1, 8, 3, 4, 4)
+    upright = rect(1, 4, 0, 4, 12)
+    beam = rect(1, 0, 2.5, 4, 4) + rect(1, 8, 2.5, 4, 4)
     t = upright + beam
     t += roof(t, 2)
-    centre = rect(3, 5, 3.5, 2, 3)
-    return trim(t + centre + [tile(4, 5.5, 4.5)], 144)
+    centre = rect(3, 5, 3, 2, 3)
+    return trim(t + centre + [tile(4, 5.5, 4)], 144)
 
 
 @game(42)
@@ -629,10 +628,10 @@ def caravel():
     return hull + half_pyramid(main, 5) + half_pyramid(fore, 3) + half_pyramid(mizzen, 3) + masts + pennant
 
 
-def frog_parts(rb, r2, r3):
-    r = radius(14, 10, 0.9)
-    body = band(1, 14, 10, 0, rb, 0.9)
-    eyes = rect(1, 8, 1, 4, 4) + rect(1, 16, 1, 4, 4)
+def frog_parts(rb, r2, r3, yscale, cy):
+    r = radius(14, cy, yscale)
+    body = band(1, 14, cy, 0, rb, yscale)
+    eyes = rect(1, 8, 0, 4, 4) + rect(1, 16, 0, 4, 4)
     legs = art(1, """
 ###..................###
 ####................####
@@ -641,26 +640,26 @@ def frog_parts(rb, r2, r3):
 ...###............###...
 ..####............####..
 #####..............#####
-""", 2, 9)
+""", 2, cy - 2)
     front = art(1, """
 ##..............##
 .##............##.
 ..##..........##..
-""", 5, 5)
+""", 5, 3.5)
     t = cleaned(eyes + body + legs + front)
     back2 = [u for u in roof(body, 2) if r(u) < r2]
     back3 = [u for u in roof(back2, 3) if r(u) < r3]
     t += back2 + back3 + roof(back3, 4)
     for ex in (8, 16):
-        t += half_pyramid(rect(1, ex, 1, 4, 4), 4)[16:] + [tile(5, ex + 1.5, 2.5)]
+        t += half_pyramid(rect(1, ex, 0, 4, 4), 4)[16:] + [tile(5, ex + 1.5, 1.5)]
     return t
 
 
 @game(43)
 def frog():
-    # A frog seen from above: round body with a raised back, big bulging eyes, folded hind legs and
-    # splayed front feet.
-    return trim(frog_parts(5.5, 4, 3), 288)
+    # A frog seen from above: a broad round body with a raised back, big bulging eyes, folded hind legs
+    # and splayed front feet.
+    return trim(frog_parts(6.2, 5, 3, 0.66, 8), 288)
 
 
 @game(44)
@@ -685,40 +684,40 @@ def goldfish():
 
 @game(45)
 def santa():
-    # Santa's face: pointed cap with a white brim and pompom, round face, bushy beard.
+    # Santa's face: pointed cap with its pompom at the tip and a white brim, round face, bushy beard.
     hat = rows(1, [1, 2, 3, 4, 5], 8, -5)
     cap = []
     lv = hat
     for L in range(1, 6):
         cap += lv
         lv = roof(lv, L + 1, 0, 0.5, also=((0.5, 0.5), (-0.5, 0.5)))
-    brim = rect(1, 3, 0, 10, 2)
-    face = rect(1, 4, 2, 8, 3)
-    beard = rows(1, [12, 12, 10, 8, 6, 4], 8, 5)
-    pompom = [tile(1, 7, -6), tile(1, 8, -6)]
+    brim = rows(1, [12, 12], 8, 0)
+    face = rows(1, [10, 10, 10], 8, 2)
+    beard = rows(1, [16, 14, 12], 8, 5)
     nose = [tile(2, 7.5, 3), tile(3, 7.5, 3)]
-    return trim(cap + brim + roof(brim, 2) + face + beard + pompom + nose, 144)
+    return trim(cap + brim + roof(brim, 2) + face + beard + nose, 144)
 
 
 @game(46)
 def kite():
-    # A diamond kite rising to a peak, its tail trailing in loops with bows.
+    # A diamond kite rising to a peak, its tail blown out sideways in loops with bows.
     t = diamond(1, 6, 5, 0) + diamond(2, 5, 5, 1) + diamond(3, 3, 5, 3) + [tile(4, 4.5, 5), tile(5, 4.5, 5)]
-    swing = (0, 0.5, 1, 1, 0.5, 0, -0.5, -1, -1, -0.5, 0, 0.5, 1, 1)
-    tail = [tile(1, 4.5 + dx, 11 + k) for k, dx in enumerate(swing)]
-    bows = [tile(1, 4.5 + swing[k] + side, 11 + k) for k in (3, 8, 13) for side in (-1, 1)]
+    swing = (0, 0.5, 0.5, 0, -0.5, -0.5, 0, 0.5, 0.5, 0, -0.5, -0.5, 0, 0.5)
+    tail = [tile(1, 4.5 + k, 11 + dy) for k, dy in enumerate(swing)]
+    bows = [tile(1, 4.5 + k, 11 + swing[k] + side) for k in (4, 10) for side in (-1, 1)]
+    bows += [tile(1, 4.5 + 13 + side, 11.5) for side in (1, 2)]
     return t + tail + bows
 
 
 @game(47)
 def pumpkin():
-    # A pumpkin: a wide round body with raised ribs, a stalk rising on top.
-    body = band(1, 12, 8, 0, 8.9, 0.75)
-    r = radius(12, 8, 0.75)
-    ribs = [u for u in roof(body, 2, also=ROOF_ANY) if r(u) < 7.5 and int(centre_of(u)[0] + 0.5) % 4 in (0, 1)]
+    # A pumpkin: a wide squat body with raised ribs, a stalk rising on top.
+    body = band(1, 12, 7, 0, 10, 0.58)
+    r = radius(12, 7, 0.58)
+    ribs = [u for u in roof(body, 2, also=ROOF_ANY) if r(u) < 8.5 and int(centre_of(u)[0] + 0.5) % 4 in (0, 1)]
     ribs3 = roof(ribs, 3, 0, 0.5)
-    stalk = rect(1, 11, -1, 2, 2)
-    top = [tile(2, 11.5, -0.5), tile(3, 11.5, -0.5), tile(4, 11.5, -0.5)]
+    stalk = rect(1, 11, 0, 2, 2)
+    top = [tile(2, 11.5, 0.5), tile(3, 11.5, 0.5), tile(4, 11.5, 0.5)]
     t = cleaned(stalk + body)
     return trim(t + ribs + ribs3 + top, 288)
 
@@ -919,7 +918,7 @@ def fishes():
 ..####...
 """, ox, oy)
         return f + [u for u in roof(f, 2) if ox + 2 < centre_of(u)[0] < ox + 6] + [tile(2, ox + 1, oy + 1.5)]
-    return fish(0, 0) + fish(6, 5.5) + fish(0, 11)
+    return fish(0, 0) + fish(9.5, 3) + fish(1, 7)
 
 
 @game(61)
@@ -1019,13 +1018,11 @@ def eagle():
 .#####################.
 ..######.#####.######..
 ...####..#####..####...
-....##....###....##....
 ..........###..........
 .........#####.........
 ........#######........
-........##.#.##........
 """)
-    body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 14), 2)
+    body = roof(where(t, lambda x, y: 8 <= x < 15 and y < 12), 2)
     wings = roof(where(t, lambda x, y: (x < 8 or x >= 15) and 5 <= y < 7), 2)
     return trim(t + body + wings, 192)
 
@@ -1035,48 +1032,42 @@ def festoons():
     # Garlands swinging between five posts, the garlands rolled thick along their length.
     import math
     t = []
-    posts = [0, 10, 20, 30, 40]
+    posts = [0, 9, 18, 27, 36]
     for px in posts:
         t += half_pyramid(rect(1, px, 0, 4, 4), 4)
     for a, b in zip(posts, posts[1:]):
         swag = []
         n = b - a - 4
         for i in range(n):
-            top = 1 + round(math.sin(math.pi * (i + 0.5) / n) * 4)
-            swag += [tile(1, a + 4 + i, top + k) for k in range(3)]
+            top = 1 + round(math.sin(math.pi * (i + 0.5) / n) * 5)
+            swag += [tile(1, a + 4 + i, top + k) for k in range(4)]
         t += swag + roof(swag, 2, 0, 0.5)
-    return trim(t, 268)
+    return trim(t, 268, levels=(2,))
 
 
 @game(68)
 def cat():
     # A cat sitting up: pointed ears, round head with eyes, a broad chest and its tail curled round.
     t = art(1, """
-.##......##.....
-.###....###.....
-.##########.....
-############....
-##..####..##....
-############....
-.####..####.....
-..########......
-...######.......
-..########......
-.##########.....
-############.##.
-############.##.
-############.##.
-############.##.
-.##########.##..
-..###..###.##...
+.###........###......
+.####......####......
+.##############......
+################.....
+####..#####..###.....
+################.....
+.######..######......
+..############.......
+.##############......
+################.###.
+################.###.
+################.##..
+.##############.##...
 """)
     head = roof(where(t, lambda x, y: y < 8), 2)
-    body = roof(where(t, lambda x, y: 9 <= y < 16 and x < 12), 2)
-    paws = [tile(2, 3, 15.5), tile(2, 8, 15.5)]
-    chin = [tile(2, 5.5, 7.5)]
-    chest = [u for u in roof(body, 3) if 12 <= centre_of(u)[1] < 14]
-    brow = [u for u in roof(head, 3) if 5 <= centre_of(u)[0] < 7]
-    return t + head + body + paws + chin + chest + brow
+    body = roof(where(t, lambda x, y: 8 <= y < 12 and x < 16), 2)
+    chest = [u for u in roof(body, 3) if 9.5 <= centre_of(u)[1] < 10.5 and 2 <= centre_of(u)[0] < 14]
+    brow = [u for u in roof(head, 3) if 6 <= centre_of(u)[0] < 9]
+    return trim(t + head + body + chest + brow, 288, levels=(2,))
 
 
 @game(69)
@@ -1133,22 +1124,22 @@ def amphitheater():
 
 @game(73)
 def candelabrum():
-    # A seven-branched candelabrum: nested arms curving up from the stem, a candle on each tip, a
-    # broad foot.
+    # A seven-branched candelabrum: nested arms curving up from the stem, a candle on each tip, a knop
+    # on the stem, a broad foot.
     c = 9
     t = []
     for k in (1, 2, 3):
         for x in (c - 3 * k, c + 3 * k):
             t += [tile(1, x, y) for y in range(3, 4 + k)]
         t += [tile(1, x, 3 + k) for x in range(c - 3 * k + 1, c + 3 * k)]
-    t += [tile(1, c, y) for y in range(3, 11)]
-    t += rows(1, [5, 7, 9], c + 0.5, 11)
+    t += [tile(1, c, y) for y in range(3, 10)]
+    t += rows(1, [9, 11], c + 0.5, 10)
     t = cleaned(t)
     for x in [c + 3 * k for k in (-3, -2, -1, 0, 1, 2, 3)]:
         candle = [tile(1, x, y) for y in range(0, 3)]
         t += candle + [tile(2, x, 0.5), tile(2, x, 1.5), tile(3, x, 1)]
     t += [tile(4, c, 1)]
-    t += roof(where(t, lambda x, y: y >= 11), 2)
+    t += roof(where(t, lambda x, y: y >= 10), 2) + [tile(2, c, 6), tile(2, c, 7)]
     return trim(t, 128)
 
 
@@ -1200,17 +1191,17 @@ def bow_and_arrow():
     # across with head and feathers; the limbs and the head are raised.
     import math
     bow = []
-    for j in range(-8, 9):
-        x = 8 + 5 * math.cos(math.pi * j / 16.0)
-        bow += [tile(1, round(x * 2) / 2.0 + i, j) for i in range(3)]
-    string = [tile(1, round((3 + 5 * abs(j) / 8.0) * 2) / 2.0, j) for j in range(-8, 9) if j]
-    shaft = rect(1, 0, 0, 18, 1)
-    head = [tile(1, 18, 0), tile(1, 17, -1), tile(1, 17, 1), tile(1, 16, -2), tile(1, 16, 2)]
+    for j in range(-6, 7):
+        x = 8 + 6 * math.cos(math.pi * j / 12.0)
+        bow += [tile(1, round(x * 2) / 2.0 + i, j) for i in range(4)]
+    string = [tile(1, round((3 + abs(j)) * 2) / 2.0, j) for j in range(-6, 7) if j]
+    shaft = rect(1, 0, 0, 22, 1)
+    head = [tile(1, 22, 0), tile(1, 21, -1), tile(1, 21, 1), tile(1, 20, -2), tile(1, 20, 2)]
     fletch = [tile(1, x, y) for x in (0, 1, 2) for y in (-1, 1)]
     t = cleaned(shaft + head + fletch + bow + string)
     limbs = [u for u in roof(bow, 2, 0.5, 0.5, also=((0, 0.5), (1, 0.5))) if abs(centre_of(u)[1]) > 0.5]
-    tip = roof(where(t, lambda x, y: x > 16), 2, 0, 0.5, also=((0.5, 0.5),))
-    return trim(t + limbs + tip, 116, mirror=False)
+    tip = roof(where(t, lambda x, y: x > 20), 2, 0, 0.5, also=((0.5, 0.5),))
+    return trim(cleaned(t + limbs + tip), 116, mirror=False)
 
 
 @game(77)
@@ -1230,18 +1221,18 @@ def medallion():
 def rose_window():
     # A rose window: a round frame, twelve spokes, a ring of tracery and a rosette at the heart.
     import math
-    r = radius(10, 9, 0.85)
-    frame = band(1, 10, 9, 7.5, 9.5, 0.85)
-    heart = band(1, 10, 9, 0, 2.6, 0.85)
+    r = radius(10, 9, 0.62)
+    frame = band(1, 10, 9, 7.5, 10, 0.62)
+    heart = band(1, 10, 9, 0, 3, 0.62)
     spokes = []
     for k in range(12):
         a = 2 * math.pi * k / 12
         for d in [x * 0.5 for x in range(6, 16)]:
-            spokes.append(tile(1, round((10 + d * math.cos(a) - 0.5) * 2) / 2.0, round(9 + d * math.sin(a) * 0.85 - 0.5)))
+            spokes.append(tile(1, round((10 + d * math.cos(a) - 0.5) * 2) / 2.0, round(9 + d * math.sin(a) * 0.62 - 0.5)))
     t = cleaned(frame + heart + spokes)
     tracery = [u for u in roof(frame, 2, also=ROOF_ANY)]
     rosette = dome(heart, 3)[len(heart):]
-    return trim(t + tracery + rosette, 208)
+    return trim(t + tracery + rosette, 208, levels=(2,))
 
 
 @game(79)
@@ -1249,26 +1240,23 @@ def antique_vase():
     # An amphora: a lipped neck, two looping handles, a swelling belly on a small foot; the belly
     # raised with a painted band round its widest part.
     t = art(1, """
-....######....
-.....####.....
-.##..####..##.
-.#.#.####.#.#.
-.#..######..#.
-.##.######.##.
-..##########..
-.############.
-##############
-##############
-##############
-.############.
-..##########..
-....######....
-.....####.....
-....######....
+.....######.....
+.##...####...##.
+.#.#..####..#.#.
+.##..######..##.
+..############..
+.##############.
+################
+################
+################
+.##############.
+..############..
+.....######.....
+....########....
 """)
-    belly = roof(where(t, lambda x, y: 6 <= y < 13), 2)
-    band3 = [u for u in roof(belly, 3) if 9 <= centre_of(u)[1] < 10]
-    neck = roof(where(t, lambda x, y: y < 5 and 4 <= x < 10), 2)
+    belly = roof(where(t, lambda x, y: 4 <= y < 11), 2)
+    band3 = [u for u in roof(belly, 3) if 7 <= centre_of(u)[1] < 8]
+    neck = roof(where(t, lambda x, y: y < 3 and 6 <= x < 10), 2)
     return trim(t + belly + band3 + neck, 224, levels=(2,))
 
 
@@ -1292,7 +1280,7 @@ def bow():
 
 @game(81)
 def leaf():
-    # A leaf on its stalk, a raised midrib and veins branching from it up towards the edges.
+    # A leaf on its stalk, a raised midrib and veins branching from it towards the tip and the edges.
     widths = [2, 4, 5, 6, 7, 8, 9, 9, 10, 9, 9, 8, 7, 6, 5, 4, 2]
     t = rows(1, widths, 6, 0) + [tile(1, 5.5, 17), tile(1, 5.5, 18)]
     rib = [tile(2, 5.5, y + 0.5) for y in range(2, 14)]
@@ -1305,4 +1293,5 @@ def leaf():
                 return True
         return False
     veins = [u for u in roof(t, 2, also=ROOF_ANY) if on_vein(*centre_of(u))]
-    return trim(cleaned(rib + veins) + t, 148)
+    # Laid on its side, the stalk to the right.
+    return turned(trim(cleaned(rib + veins) + t, 148))

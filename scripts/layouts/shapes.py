@@ -62,6 +62,11 @@ def shifted(tiles, dtx=0.0, dty=0.0, dlevel=0):
     return [(L + dlevel, x + int(round(2 * dtx)), y + int(round(2 * dty))) for (L, x, y) in tiles]
 
 
+def turned(tiles):
+    """The tiles turned a quarter round about the diagonal: columns become rows and rows columns."""
+    return [(L, y, x) for (L, x, y) in tiles]
+
+
 def on(level, tiles):
     """The same positions on another level."""
     return [(level, x, y) for (_, x, y) in tiles]

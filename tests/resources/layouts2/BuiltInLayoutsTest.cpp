@@ -126,9 +126,10 @@ TEST(BuiltInLayouts, EveryLayoutInTheLibraryMatchesItsGame)
         EXPECT_EQ(engine.m_iTilesTotal, fnCatalogueField(sLine, 67, 3));
         EXPECT_EQ(engine.m_iTilesLeft, engine.m_iTilesTotal);
         EXPECT_EQ(engine.m_iLevelsNumber, fnCatalogueField(sLine, 70, 2));
-        EXPECT_EQ(engine.m_iRule_Show_Faces, sLine.mid(55, 3) == "002" ? 1 : 0);
+        const bool memory = sLine.mid(55, 3) == "002";
+        EXPECT_EQ(engine.m_iRule_Show_Faces, memory ? 1 : 0);
         EXPECT_EQ(engine.m_iRule_Match_Num, 2);
-        EXPECT_EQ(engine.m_iRule_Tile_Delete_Condition, 0);
+        EXPECT_EQ(engine.m_iRule_Tile_Delete_Condition, memory ? 1 : 0);
         EXPECT_FALSE(engine.m_bCustomLayout);
     }
     EXPECT_EQ(found, sources) << "every layout source, and nothing else, is in the library";
