@@ -74,8 +74,10 @@ public:
     // The fit of the tile size to the window; the controller's, kept here until it exists.
     bool fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
     // Whether the automatic size can show a layout of these cells on this board at all (the load
-    // would refuse it otherwise).
-    bool fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells) const;
+    // would refuse it otherwise). fnBoardCanGrowTo answers whether the window can grow to a board
+    // of a given size for it, as it does before a load.
+    bool fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells,
+                           const std::function<bool(const QSize& board)>& fnBoardCanGrowTo = {}) const;
     // Preview engines: the canvas they draw into.
     void fnSetOffscreenCanvas(int iWidth, int iHeight);
 

@@ -351,7 +351,8 @@ bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCen
     return result;
 }
 
-bool TMahJong_graphic::fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells) const
+bool TMahJong_graphic::fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells,
+                                         const std::function<bool(const QSize& board)>& fnBoardCanGrowTo) const
 {
     if (m_bStartPreview)
         return true;
@@ -359,6 +360,11 @@ bool TMahJong_graphic::fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& c
     TMahJong_graphic probe;
     probe.fnCopyBoardMeasures(*this);
     probe.fnPutLayoutCells(cells);
+    const QSize least = probe.fnLayoutMinimumBoardSize();
+    if (fnBoardCanGrowTo && !least.isEmpty() && fnBoardCanGrowTo(least)) {
+        probe.m_iWindowClientWidth = std::max(probe.m_iWindowClientWidth, least.width());
+        probe.m_iWindowBoardHeight = std::max(probe.m_iWindowBoardHeight, least.height());
+    }
     bool bDecreased = false;
     return probe.fl_FitTileSetSize(bDecreased, true, true, true);
 }

@@ -66,6 +66,7 @@ public:
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
+    std::function<bool(const QSize& board)> m_oScreenCanHoldBoard; // whether the window can grow to that board
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
     std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel

@@ -260,7 +260,7 @@ bool TMahJong_interface::fnCanStartGame(int iStartType, int iGame, const QString
     int iLayoutGame = iGame;
     if (!fnReadLayoutCells(iStartType, sFileName, iGame, cells, iLayoutGame))
         return false;
-    if (fnLayoutFitsBoard(cells))
+    if (fnLayoutFitsBoard(cells, m_oScreenCanHoldBoard))
         return true;
     Util1::fnMsg(fnLayoutTooLargeText(fnGameNumToName(iLayoutGame)));
     return false;

@@ -3,6 +3,7 @@
 #include "C_Files.h"
 #include "J_SelectGameNumber.h"
 #include "ProgramFixture.h"
+#include "engine/BoardFixture.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -32,30 +33,33 @@ protected:
     }
 };
 
-TEST_F(RefusedLayout, AGameNumberOnALayoutTooLargeForTheBoardLeavesTheGameBeingPlayed)
+TEST_F(RefusedLayout, AGameNumberOnALayoutTooLargeForTheScreenLeavesTheGameBeingPlayed)
 {
     startPlaying(kUmbrella);
     playPair();
     const QString caption = window().windowTitle();
     const QString shuffle = jong().m_sShuffleNumber;
     const int tilesLeft = jong().m_iTilesLeft;
-    // The board area of a small window: the running layout is on it, Diamond's 144 tiles cannot be.
-    jong().m_iWindowClientWidth = 200;
-    jong().m_iWindowBoardHeight = 150;
+    // A layout of the player's own, far taller than the screen.
+    TMahJong_Base tall;
+    fnBuildBoard(tall, fnTileBlock(1, 3, 3, 2, 40), false);
+    tall.m_sLayoutFileName = "Tower";
+    ASSERT_TRUE(tall.fnSaveLayout(1, QString()));
 
     ModalDriver driver;
     driver.then([](QWidget* w) {
         auto* dialog = qobject_cast<TfrmJSelectGameNumber*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->cboNumbers->setEditText("1234567890123");
-        dialog->cboGames->setCurrentText("Diamond");
+        dialog->cboGames->setCurrentText("Tower");
+        ASSERT_EQ(dialog->cboGames->currentText(), "Tower");
         dialog->btnOk->click();
     });
     window().fnCommand("mnuSelectGameNumber")->trigger();
 
     ASSERT_EQ(m_messages->messages.size(), 1);
     EXPECT_TRUE(m_messages->messages.front().startsWith("Your video card's display is ")) << m_messages->messages.front().toStdString();
-    EXPECT_TRUE(m_messages->messages.front().contains("\nYou can't play: Diamond\n"));
+    EXPECT_TRUE(m_messages->messages.front().contains("\nYou can't play: Tower\n"));
     // The game being played goes on untouched, and nothing was posted for it.
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_TRUE(jong().m_bStartTime);
