@@ -19,6 +19,9 @@
 #include "Jong_HeldGame.h"
 #include "Jong_Interface.h"
 #include "Players.h"
+#include "TfrmJLayoutManager.h"
+#include "TfrmJLayoutOptions.h"
+#include "TfrmJLayoutSave.h"
 #include "StatWin_Hooks.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
@@ -122,6 +125,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
         actions.RandomGame = [&oJong] { oJong.fnPlayRandomGame(oJong.m_iRandomGameType); };
         fnGameWon_ShowForm(oJong, actions, owner);
     };
+    w.Plain[EWindow::LayoutManager] = [&oJong](QWidget* owner) { fnLayoutManager_ShowForm(oJong, owner); };
+    w.Plain[EWindow::LayoutOptions] = [&oJong](QWidget* owner) { fnLayoutOptions_ShowForm(oJong, owner); };
+    w.LayoutSave = [&oJong](QString& sLayoutName, QWidget* owner) { return fnLayoutSave_ShowForm(oJong, sLayoutName, false, owner); };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
         if (config && config->Player) {

@@ -14,6 +14,20 @@
 #include <Qt>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+// What the layout editor's panel shows: the counts of the layout being drawn.
+struct TLayoutEditorInfo {
+    int iLevels = 0;
+    int iTilesTotal = kJongMaxTiles;
+    int iTilesPlaced = 0;
+    int iTilesAvailables = kJongMaxTiles;
+    // Tiles to add, or to remove, before the count can be saved.
+    int iMustAdd = 0;
+    int iOrRemove = 0;
+    // "MahJong", or "Rudedo-Vo" for a memory layout.
+    QString sGameType;
+};
 
 // What the end of a game hands to the statistics writers.
 struct TJongGameResult {
@@ -68,8 +82,7 @@ public:
     std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
     std::function<bool(const QSize& board)> m_oScreenCanHoldBoard; // whether the window can grow to that board
     std::function<void(bool bChecked)> m_oSetPauseChecked;
-    std::function<void()> m_oShowInfoPanels;          // game information and tile legend, as preferred
-    std::function<void()> m_oUpdateLayoutEditorPanel; // the editor's panel
+    std::function<void()> m_oShowInfoPanels; // game information and tile legend, as preferred
     // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
@@ -88,10 +101,13 @@ public:
     std::function<bool(int iX, int iY)> m_oPanelsMouseDown;
     std::function<bool(int iX, int iY)> m_oPanelsMouseMove;
     std::function<bool()> m_oPanelsMouseUp;
-    // The layout editor on the board.
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_oEditorMouseDown;
-    std::function<void(int iX, int iY)> m_oEditorMouseMove;
-    std::function<void()> m_oEditorSaveAndExit;
+    // The layout editor on the board: the main window swaps its menus, tool bars, panels and pointer
+    // when the editor starts (true) and ends (false); the editor's panel shows the counts and is shown
+    // or hidden; the layout name dialog proposes sLayoutName and, when accepted, leaves the name there.
+    std::function<void(bool bEditor)> m_oLayoutEditorMode;
+    std::function<void(const TLayoutEditorInfo& info)> m_oUpdateLayoutEditorPanel;
+    std::function<void(bool bShow)> m_oShowLayoutEditorPanel;
+    std::function<bool(QString& sLayoutName)> m_oShowFormLayoutSave;
     // The recently played games.
     std::function<void(int iGame)> m_oAddRecentGame;
     // The favourites organiser, offered when a random favourite is asked for and there is none.
@@ -138,6 +154,35 @@ public:
     // Starts a random game from the favourites (kRandomFromFavorites) or from all built-in games;
     // true when a game started.
     bool fnPlayRandomGame(int iWhichGames);
+
+    // Clears every trace a deleted custom layout leaves: its favourites entries, statistics, hi-scores,
+    // the session counters and its place among the recently played games.
+    bool fnDeleteCustomLayout(int iGame, const QString& sGameName);
+
+    // ======== layout editor on the board (Jong_InterfaceEditor.cpp)
+    // Enters editor mode, on the layout of iGameNum (0 or more) or of sLayoutFileName when given.
+    bool fnStartLayoutEditor(int iStartType, int iGameNum, const QString& sLayoutFileName);
+    bool fnEndLayoutEditor();
+    // The editor panel's counts (editor mode only).
+    bool fnLayoutEditorUpdateInfo();
+    TLayoutEditorInfo fnLayoutEditorInfo() const;
+    // Removes every tile after the player agreed.
+    bool fnLayourClearAll();
+    // Shifts the whole layout by grid steps and repaints; false when refused.
+    bool fnLayoutMove(int iAddX, int iAddY, bool bMessages);
+    // Centres the layout on the grid and repaints.
+    bool fnLayoutMoveCenter();
+    void fnShowFormInfoLayoutEditor(bool bShow);
+    // The board's pointer in the editor: the tile pointer follows it; clicks add and remove tiles.
+    void fnLayoutEditorMouseMove(int iX, int iY);
+    void fnLayoutEditorMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY);
+    void fnLayoutEditorMouseLeave();
+
+    // ======== saving from the editor (Jong_InterfaceLayoutSave.cpp)
+    // The editor's Save (bSaveAs false) and Save As; true when the layout was written.
+    bool fnShowFormSaveLayout(bool bSaveAs);
+    // Leaving the editor, asking about unsaved changes; false when the player stays in the editor.
+    bool fnLayoutSaveAndExit();
 
     // ======== the game clock (Jong_InterfaceClock.cpp)
     int fnTimeEndGame() const;
@@ -233,5 +278,11 @@ private:
     void fl_CreateStatisticsFiles();
     void fl_PostStatistics(const TJongGameResult& result);
     void fl_RememberShuffleNumber(const QString& sShuffleNumber);
+    // The editor's tile pointer placed for the mouse at (iX, iY).
+    void fl_EditorPointerAt(int iX, int iY);
+    // The editor's candidates of one level under the pointer, best first: cells the pointer overlaps.
+    std::vector<THit> fl_EditorCandidates(int iLevel) const;
+    bool fl_EditorAddTile();
+    bool fl_EditorRemoveTile();
     bool m_bEndingGame = false;
 };

@@ -147,8 +147,9 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
     if (!fnAppConfirmQuitGame(QString()))
         return false;
     fnEndGame();
-    if (m_bStartLayoutEditor && m_oEditorSaveAndExit)
-        m_oEditorSaveAndExit();
+    // The player may choose to stay in the editor: then no game starts.
+    if (m_bStartLayoutEditor && !fnLayoutSaveAndExit())
+        return false;
 
     const int iPreviousGame = m_iGameNum;
     ++m_iGameSerial;
@@ -275,8 +276,7 @@ bool TMahJong_interface::fnAfterLoadLayout(bool bDealAnimation)
     if (m_oUpdateCaption)
         m_oUpdateCaption();
     fl_ShowDeal(bDealAnimation);
-    if (m_oUpdateLayoutEditorPanel)
-        m_oUpdateLayoutEditorPanel();
+    fnLayoutEditorUpdateInfo();
     if (m_oUpdateGameMenus)
         m_oUpdateGameMenus();
     return true;

@@ -67,8 +67,7 @@ void TMahJong_interface::fnFormMouseDown(Qt::MouseButton button, Qt::KeyboardMod
     if (m_bIsSuggestingMove || m_bBlockedMouseKeyboard)
         return;
     if (m_bStartLayoutEditor) {
-        if (m_oEditorMouseDown)
-            m_oEditorMouseDown(button, shift, iX, iY);
+        fnLayoutEditorMouseDown(button, shift, iX, iY);
         return;
     }
     // Only a running game takes moves; a paused board is hidden.
@@ -121,8 +120,7 @@ void TMahJong_interface::fnFormMouseMove(Qt::KeyboardModifiers shift, int iX, in
     if (m_bBlockedMouseKeyboard)
         return;
     if (m_bStartLayoutEditor) {
-        if (m_oEditorMouseMove)
-            m_oEditorMouseMove(iX, iY);
+        fnLayoutEditorMouseMove(iX, iY);
         return;
     }
     fl_HoverAt(iX, iY);

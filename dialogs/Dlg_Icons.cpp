@@ -35,6 +35,13 @@ TIconColours colours(TDlgIcon icon)
     case TDlgIcon::HomePage:
     case TDlgIcon::Information:
         return blue;
+    case TDlgIcon::EditLayout:
+    case TDlgIcon::Import:
+        return blue;
+    case TDlgIcon::Duplicate:
+        return purple;
+    case TDlgIcon::Export:
+        return teal;
     case TDlgIcon::Restart:
     case TDlgIcon::Rename:
     case TDlgIcon::Newsletter:
@@ -326,6 +333,58 @@ void drawSign(QPainter& p, TDlgIcon icon)
     case TDlgIcon::Question:
         drawLetter(p, QStringLiteral("?"), 40, QPointF(0, 1));
         break;
+    case TDlgIcon::EditLayout: {
+        // Two stacked tiles and a pencil.
+        p.setPen(signPen(3.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(13, 20, 18, 26), 3, 3);
+        p.drawRoundedRect(QRectF(20, 14, 18, 26), 3, 3);
+        p.save();
+        p.translate(43, 36);
+        p.rotate(40);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(-4, -16, 8, 22), 1.5, 1.5);
+        QPainterPath tip;
+        tip.moveTo(-4, 7);
+        tip.lineTo(4, 7);
+        tip.lineTo(0, 15);
+        tip.closeSubpath();
+        p.drawPath(tip);
+        p.restore();
+        break;
+    }
+    case TDlgIcon::Duplicate:
+        p.setPen(signPen(4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(14, 14, 24, 28), 4, 4);
+        p.setBrush(colours(TDlgIcon::Duplicate).bottom);
+        p.drawRoundedRect(QRectF(26, 23, 24, 28), 4, 4);
+        p.setPen(signPen(4));
+        p.drawLine(QPointF(38, 31), QPointF(38, 43));
+        p.drawLine(QPointF(32, 37), QPointF(44, 37));
+        break;
+    case TDlgIcon::Export:
+    case TDlgIcon::Import: {
+        // A tray with an arrow leaving it (export) or coming into it (import).
+        p.setPen(signPen(4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tray;
+        tray.moveTo(14, 36);
+        tray.lineTo(14, 49);
+        tray.lineTo(50, 49);
+        tray.lineTo(50, 36);
+        p.drawPath(tray);
+        p.setPen(signPen(4.5));
+        if (icon == TDlgIcon::Export) {
+            p.drawLine(QPointF(32, 40), QPointF(32, 20));
+            arrowHead(p, QPointF(32, 11), 90, 10);
+        } else {
+            p.drawLine(QPointF(32, 12), QPointF(32, 32));
+            arrowHead(p, QPointF(32, 42), -90, 10);
+        }
+        break;
+    }
     case TDlgIcon::Favorite: {
         // A five-pointed star.
         QPainterPath star;

@@ -28,6 +28,10 @@ enum class TDlgIcon {
     Twitter,
     Information,
     Question,
+    EditLayout,
+    Duplicate,
+    Export,
+    Import,
     Favorite,
 };
 

@@ -464,6 +464,8 @@ public:
     bool fnCustomGame_FileDelete(const QString& sGame, int iGame);
     // Empty when the name can be a custom layout's name, else the reason for the player.
     QString fnCustomGame_CheckName(const QString& sLayoutName) const;
+    // What the player is told of a layout name that is not a valid file name.
+    static QString fnCustomGame_InvalidCharsText(const QString& sLayoutName);
     // The custom-layout folder ("cl" in the data folder), ending with "/".
     QString fnCustomGame_Folder() const;
 

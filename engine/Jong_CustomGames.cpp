@@ -87,6 +87,12 @@ QString TMahJong_Base::fnCustomGame_CheckName(const QString& sLayoutName) const
     return QString();
 }
 
+QString TMahJong_Base::fnCustomGame_InvalidCharsText(const QString& sLayoutName)
+{
+    return QStringLiteral("A Layout name cannot contain any of the following characters: \\ / : * ? ") + QLatin1Char('"')
+           + QStringLiteral(" < > |") + QLatin1Char('\n') + QStringLiteral("Please rename the Layout name:  ") + sLayoutName;
+}
+
 bool TMahJong_Base::fnCustomGame_SaveName(const QString& sLayoutName, int& iGame)
 {
     iGame = -1;

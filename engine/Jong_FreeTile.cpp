@@ -55,7 +55,8 @@ bool TMahJong_Base::fnCanAddTile(int iGridLevel, int iGridX1, int iGridY1) const
 
 int TMahJong_Base::fnTileNumForLayoutEditor() const
 {
-    if (m_iEditorTileNum + 1 <= kJongMaxTileNumber)
+    // A layout file holds tile numbers up to 432: past that the lowest free number is taken.
+    if (m_iEditorTileNum + 1 <= kJongMaxTiles)
         return m_iEditorTileNum + 1;
     return fnFirstTileNumAvailable();
 }

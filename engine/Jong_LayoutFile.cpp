@@ -207,9 +207,7 @@ void fl_ShowLoadError(ELayoutFileError error, const QString& sSource)
 bool TMahJong_Base::fnSaveLayout(int iSaveType, const QString& sFile)
 {
     if (sFile.isEmpty() && !fnIsValidFileName(m_sLayoutFileName)) {
-        Util1::fnMsg(QStringLiteral("A Layout name cannot contain any of the following characters: \\ / : * ? ") + QLatin1Char('"')
-                     + QStringLiteral(" < > |") + QLatin1Char('\n') + QStringLiteral("Please rename the Layout name:  ")
-                     + m_sLayoutFileName);
+        Util1::fnMsg(fnCustomGame_InvalidCharsText(m_sLayoutFileName));
         return false;
     }
     if (iSaveType != 1 && iSaveType != 2 && iSaveType != 3 && iSaveType != 5)

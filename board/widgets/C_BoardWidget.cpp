@@ -76,3 +76,10 @@ void C_BoardWidget::mouseReleaseEvent(QMouseEvent* event)
         m_fnMouseUp(event->button(), event->modifiers(), point.x(), point.y());
     event->accept();
 }
+
+void C_BoardWidget::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_fnMouseLeave)
+        m_fnMouseLeave();
+}

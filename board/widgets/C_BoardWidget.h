@@ -20,6 +20,8 @@ public:
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_fnMouseDown;
     std::function<void(Qt::KeyboardModifiers shift, int iX, int iY)> m_fnMouseMove;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)> m_fnMouseUp;
+    // The pointer left the board.
+    std::function<void()> m_fnMouseLeave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void fl_TellEngineTheSize();

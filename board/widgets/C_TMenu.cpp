@@ -28,7 +28,7 @@ constexpr TWindowName kWindowNames[] = {
     {C_TMenu::EWindow::LayoutManager, "The layout manager"},
     {C_TMenu::EWindow::LayoutOptions, "The layout options"},
     {C_TMenu::EWindow::SelectBackground, "The background picker"},
-    {C_TMenu::EWindow::LayoutEditor, "The layout editor"},
+    {C_TMenu::EWindow::LayoutSave, "Naming a layout"},
     {C_TMenu::EWindow::SelectSolitaire, "The game picker"},
     {C_TMenu::EWindow::AddFavorites, "Adding favorite games"},
     {C_TMenu::EWindow::OrganizeFavorites, "Organizing favorite games"},
@@ -72,6 +72,8 @@ bool C_TMenu::fnWindowAvailable(EWindow eWindow) const
         return bool(m_oWindows.LogStatistics);
     case EWindow::StatisticsDelete:
         return bool(m_oWindows.StatisticsDelete);
+    case EWindow::LayoutSave:
+        return bool(m_oWindows.LayoutSave);
     case EWindow::TileSetPicker:
         return bool(m_oWindows.SelectTiles);
     default: {
@@ -143,10 +145,25 @@ void C_TMenu::SelectBackground_ShowForm()
         fl_NotAvailable(EWindow::SelectBackground);
 }
 
+bool C_TMenu::LayoutSave_ShowForm(QString& sLayoutName)
+{
+    if (!m_oWindows.LayoutSave) {
+        fl_NotAvailable(EWindow::LayoutSave);
+        return false;
+    }
+    return m_oWindows.LayoutSave(sLayoutName, m_oMainForm);
+}
+
 void C_TMenu::EditCurrentLayout()
 {
-    if (!fl_ShowPlain(EWindow::LayoutEditor))
-        fl_NotAvailable(EWindow::LayoutEditor);
+    m_oJong.fnEndGame();
+    m_oJong.fnAfterEndGame();
+    m_oJong.fnStartLayoutEditor(6, m_oJong.m_iGameNum, QString());
+    // Saving the edited layout makes a new one: it keeps no name of its source.
+    m_oJong.m_sLayoutFileName.clear();
+    m_oJong.fnPaintAllTiles();
+    if (m_oJong.m_oUpdateCaption)
+        m_oJong.m_oUpdateCaption();
 }
 
 void C_TMenu::fl_StartChosenGame(int iGame)

@@ -21,7 +21,7 @@ public:
         LayoutManager,
         LayoutOptions,
         SelectBackground,
-        LayoutEditor,
+        LayoutSave,
         SelectSolitaire,
         AddFavorites,
         OrganizeFavorites,
@@ -57,6 +57,9 @@ public:
         // Whether a game was started from the log.
         std::function<bool(QWidget* oForm1, QWidget* oForm2, QWidget* AOwner)> LogStatistics;
         std::function<void(int iWhichStatistics, QWidget* AOwner)> StatisticsDelete;
+        // The layout name dialog of the editor's Save and Save As: proposes sLayoutName and, when the
+        // player accepts, leaves the chosen name there.
+        std::function<bool(QString& sLayoutName, QWidget* AOwner)> LayoutSave;
         // Whether a tile set was accepted; bStartNewGame when a new game goes with it.
         std::function<bool(bool& bStartNewGame, QWidget* AOwner)> SelectTiles;
     };
@@ -75,6 +78,8 @@ public:
     void Statistics_ShowForm(QWidget* AOwner = nullptr);
     void LayoutManager_ShowForm();
     void LayoutOptions_ShowForm();
+    // Whether a name was accepted.
+    bool LayoutSave_ShowForm(QString& sLayoutName);
     void SelectBackground_ShowForm();
     void EditCurrentLayout();
     void SelectSolitaire_ShowForm();

@@ -356,8 +356,12 @@ bool TfrmJMain::fnCommandsAllowed() const
 void TfrmJMain::fnSyncCommandStates()
 {
     const bool allowed = fnCommandsAllowed();
-    if (m_oCommands->isEnabled() != allowed)
-        m_oCommands->setEnabled(allowed);
+    // The layout editor has its own commands; the game's wait until it ends.
+    const bool editor = m_oJong.m_bStartLayoutEditor;
+    if (m_oCommands->isEnabled() != (allowed && !editor))
+        m_oCommands->setEnabled(allowed && !editor);
+    if (m_oLayoutCommands->isEnabled() != (allowed && editor))
+        m_oLayoutCommands->setEnabled(allowed && editor);
 
     // Commands whose windows or files are not there yet stay disabled.
     auto enable = [](QAction* action, bool bOn) {

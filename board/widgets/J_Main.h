@@ -65,6 +65,8 @@ public:
     QAction* mnuSuggestMove = nullptr;
     QAction* mnuAboutMacOS = nullptr;
     QAction* mnuQuitMacOS = nullptr;
+    // The layout editor's "Info" button: pressed while the editor's panel shows.
+    QAction* tbLayoutShowInfo = nullptr;
 
     // ---- window state
     bool FCanClose = false;
@@ -132,6 +134,24 @@ private:
     QAction* fl_AddCommand(QMenu* oMenu, const QString& sName, const QString& sText, const std::function<void()>& fnRun);
     QAction* fl_AddPlaceholder(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy);
 
+    // ---- the layout editor's bar (J_MainLayoutEditor.cpp)
+    void fl_CreateLayoutToolBar();
+    void fl_ConnectLayoutEditor();
+    // Menus, tool bars, panels and pointer for the editor (true) or the game (false).
+    void fl_LayoutEditorMode(bool bEditor);
+    void tbLayoutSaveClick();
+    void tbLayoutSaveAsClick();
+    void tbLayoutPlayClick();
+    void tbLayoutMoveLeftClick();
+    void tbLayoutMoveRightClick();
+    void tbLayoutMoveUpClick();
+    void tbLayoutMoveDownClick();
+    void tbLayoutMoveCenterClick();
+    void tbLayoutClearAllClick();
+    void tbLayoutOptionsClick();
+    void tbLayoutShowInfoClick();
+    void tbLayoutExitClick();
+
     // ---- commands (J_MainCommands.cpp)
     void fl_RunCommand(const std::function<void()>& fnRun);
     void mnuNewGameClick();
@@ -166,6 +186,8 @@ private:
     TMahJong_interface& m_oJong;
     C_TMenu& m_oMenu;
     QActionGroup* m_oCommands = nullptr;
+    // The layout tool bar's commands, enabled only while the editor runs.
+    QActionGroup* m_oLayoutCommands = nullptr;
     QPropertyAnimation* aniMainDealOpacity = nullptr;
     int m_iCommandDepth = 0;
     bool m_bResizeHandlerAttached = false;

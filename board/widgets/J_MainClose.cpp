@@ -46,9 +46,9 @@ void TfrmJMain::closeEvent(QCloseEvent* event)
 
 bool TfrmJMain::fl_CloseQuery()
 {
+    // In the editor a close request only leaves the editor.
     if (m_oJong.m_bStartLayoutEditor) {
-        if (m_oJong.m_oEditorSaveAndExit)
-            m_oJong.m_oEditorSaveAndExit();
+        m_oJong.fnLayoutSaveAndExit();
         return false;
     }
     const TApplication_Config* config = fnAppConfig();

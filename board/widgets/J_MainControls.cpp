@@ -79,9 +79,10 @@ QString TfrmJMain::fnShortCutText(const QString& sCommandName)
 
 QAction* TfrmJMain::fnCommand(const QString& sCommandName) const
 {
-    for (QAction* action : m_oCommands->actions())
-        if (action->objectName() == sCommandName)
-            return action;
+    for (const QActionGroup* group : {m_oCommands, m_oLayoutCommands})
+        for (QAction* action : group ? group->actions() : QList<QAction*>())
+            if (action->objectName() == sCommandName)
+                return action;
     return nullptr;
 }
 
@@ -183,8 +184,8 @@ void TfrmJMain::fl_CreateMenus()
            [&menu] { menu.SelectBackground_ShowForm(); });
 
     mnuLayout = menuBar()->addMenu(QStringLiteral("&Layout"));
-    window(mnuLayout, QStringLiteral("mnuEditCurrentLayout"), QStringLiteral("Edit Current Layout"), EWindow::LayoutEditor,
-           [&menu] { menu.EditCurrentLayout(); });
+    fl_AddCommand(mnuLayout, QStringLiteral("mnuEditCurrentLayout"), QStringLiteral("Edit Current Layout"),
+                  [&menu] { menu.EditCurrentLayout(); });
     window(mnuLayout, QStringLiteral("mnuLayoutManager"), QStringLiteral("Layout Manager"), EWindow::LayoutManager,
            [&menu] { menu.LayoutManager_ShowForm(); });
 
@@ -255,17 +256,7 @@ void TfrmJMain::fl_CreateToolBars()
             widget->setObjectName(QLatin1String(button.sButton));
     }
 
-    // The layout editor's bar; the editor shows it in place of the game's.
-    toolBarLayout = addToolBar(QStringLiteral("Layout"));
-    toolBarLayout->setObjectName(QStringLiteral("toolBarLayout"));
-    toolBarLayout->setMovable(false);
-    toolBarLayout->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const char* sText : {"Save", "Save As", "Play", "Move Left", "Move Right", "Move Up", "Move Down", "Center", "Clear All",
-                              "Options", "Info", "Exit Layout"}) {
-        QAction* action = toolBarLayout->addAction(QLatin1String(sText));
-        action->setEnabled(false);
-    }
-    toolBarLayout->hide();
+    fl_CreateLayoutToolBar();
 }
 
 void TfrmJMain::fl_CreateStatusBar()

@@ -96,6 +96,7 @@ void TfrmJMain::fl_ConnectController()
     app.GetStatusBarTop = [this] { return statusBar()->geometry().top(); };
     app.GetStatusBarHeight = [this] { return statusBar()->height(); };
     app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
+    fl_ConnectLayoutEditor();
 }
 
 void TfrmJMain::fl_ConnectAnimations()
@@ -144,6 +145,9 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oStartWinningAnimation = nullptr;
     jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
+    jong.m_oLayoutEditorMode = nullptr;
+    jong.m_oShowLayoutEditorPanel = nullptr;
+    jong.m_oShowFormLayoutSave = nullptr;
     TJongLayoutFileHooks& file = jong.m_oLayoutFileHooks;
     file.SetCurrentPlayerName = [&jong](const QString& sPlayer) { jong.m_sCurrentPlayer = sPlayer; };
     file.GameSeconds = nullptr;

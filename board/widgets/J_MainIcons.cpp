@@ -33,6 +33,36 @@ constexpr TIconShape kShapes[] = {
                     <path d="M7 5H4v2a3 3 0 0 0 3 3M17 5h3v2a3 3 0 0 1-3 3M12 14v4M8 21h8M9 18h6" fill="none" stroke="INK" stroke-width="1.6" stroke-linecap="round"/>)"},
     {"hint", R"(<path d="M12 3a6 6 0 0 0-3.5 10.9V16h7v-2.1A6 6 0 0 0 12 3z" fill="none" stroke="ACCENT" stroke-width="1.7" stroke-linejoin="round"/>
                 <path d="M9.5 19h5M10.5 21.5h3" stroke="INK" stroke-width="1.6" stroke-linecap="round"/>)"},
+    // The layout editor's bar.
+    {"save", R"(<path d="M5 3h11l4 4v12a2 2 0 0 1-2 2H6a2 2 0 0 1-2-2V5a2 2 0 0 1 1-2z" fill="none" stroke="INK" stroke-width="1.6" stroke-linejoin="round"/>
+                <rect x="8" y="3.8" width="7" height="4.5" rx="0.8" fill="none" stroke="INK" stroke-width="1.4"/>
+                <rect x="7.5" y="13" width="9" height="6" rx="1" fill="ACCENT"/>)"},
+    {"saveas", R"(<path d="M5 3h9l4 4v5" fill="none" stroke="INK" stroke-width="1.6" stroke-linejoin="round"/>
+                  <path d="M5 3a1.5 1.5 0 0 0-1 1.5V19a2 2 0 0 0 2 2h5" fill="none" stroke="INK" stroke-width="1.6" stroke-linecap="round"/>
+                  <rect x="8" y="3.8" width="6" height="4" rx="0.8" fill="none" stroke="INK" stroke-width="1.4"/>
+                  <path d="M14 20.5l1-3.5 5.5-5.5 2.5 2.5-5.5 5.5z" fill="ACCENT"/>)"},
+    {"play", R"(<circle cx="12" cy="12" r="9" fill="none" stroke="INK" stroke-width="1.6"/>
+                <path d="M10 8l6 4-6 4z" fill="ACCENT" stroke="ACCENT" stroke-width="1.2" stroke-linejoin="round"/>)"},
+    {"left", R"(<rect x="12" y="6" width="8" height="12" rx="1.5" fill="none" stroke="INK" stroke-width="1.6"/>
+                <path d="M9 12H3M6 9l-3 3 3 3" fill="none" stroke="ACCENT" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+    {"right", R"(<rect x="4" y="6" width="8" height="12" rx="1.5" fill="none" stroke="INK" stroke-width="1.6"/>
+                 <path d="M15 12h6M18 9l3 3-3 3" fill="none" stroke="ACCENT" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+    {"up", R"(<rect x="7" y="11" width="10" height="10" rx="1.5" fill="none" stroke="INK" stroke-width="1.6"/>
+              <path d="M12 8V2M9 5l3-3 3 3" fill="none" stroke="ACCENT" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+    {"down", R"(<rect x="7" y="3" width="10" height="10" rx="1.5" fill="none" stroke="INK" stroke-width="1.6"/>
+                <path d="M12 16v6M9 19l3 3 3-3" fill="none" stroke="ACCENT" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+    {"center", R"(<rect x="8" y="7" width="8" height="10" rx="1.5" fill="ACCENT"/>
+                  <path d="M3 3h4M3 3v4M21 3h-4M21 3v4M3 21h4M3 21v-4M21 21h-4M21 21v-4" fill="none" stroke="INK" stroke-width="1.7" stroke-linecap="round"/>)"},
+    {"clearall", R"(<path d="M5 7h14M10 7V4.5h4V7M7 7l1 13h8l1-13" fill="none" stroke="INK" stroke-width="1.6" stroke-linejoin="round"/>
+                    <path d="M10.5 10.5v6M13.5 10.5v6" stroke="ACCENT" stroke-width="1.8" stroke-linecap="round"/>)"},
+    {"options", R"(<path d="M4 7h9M17 7h3M4 17h3M11 17h9" stroke="INK" stroke-width="1.7" stroke-linecap="round"/>
+                   <circle cx="15" cy="7" r="2.3" fill="none" stroke="ACCENT" stroke-width="1.8"/>
+                   <circle cx="9" cy="17" r="2.3" fill="none" stroke="ACCENT" stroke-width="1.8"/>)"},
+    {"info", R"(<rect x="3.5" y="3.5" width="17" height="17" rx="3" fill="none" stroke="INK" stroke-width="1.6"/>
+                <path d="M12 11v6" stroke="ACCENT" stroke-width="2.2" stroke-linecap="round"/>
+                <circle cx="12" cy="7.5" r="1.4" fill="ACCENT"/>)"},
+    {"exit", R"(<path d="M14 4H6a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h8" fill="none" stroke="INK" stroke-width="1.6" stroke-linecap="round"/>
+                <path d="M10 12h11M17 8l4 4-4 4" fill="none" stroke="ACCENT" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
 };
 
 QPixmap renderShape(const char* sBody, const QColor& oInk, const QColor& oAccent, int iSize)

@@ -1,15 +1,8 @@
 """Shapes of games 00000 - 00081."""
 from shapes import (ROOF_ANY, art, band, centre_of, cleaned, dome, half_pyramid, inside, on, radius, rect, ring, roof,
-                    rows, shifted, tile, trim, turned, where, without)
+                    registry, rows, shifted, tile, trim, turned, where, without)
 
-GAMES = {}
-
-
-def game(number):
-    def register(fn):
-        GAMES[number] = fn
-        return fn
-    return register
+GAMES, game = registry()
 
 
 @game(0)
@@ -691,9 +684,9 @@ def santa():
     for L in range(1, 6):
         cap += lv
         lv = roof(lv, L + 1, 0, 0.5, also=((0.5, 0.5), (-0.5, 0.5)))
-    brim = rows(1, [12, 12], 8, 0)
-    face = rows(1, [10, 10, 10], 8, 2)
-    beard = rows(1, [16, 14, 12], 8, 5)
+    brim = rows(1, [14, 14], 8, 0)
+    face = rows(1, [12, 12, 12], 8, 2)
+    beard = rows(1, [12, 10, 8], 8, 5)
     nose = [tile(2, 7.5, 3), tile(3, 7.5, 3)]
     return trim(cap + brim + roof(brim, 2) + face + beard + nose, 144)
 

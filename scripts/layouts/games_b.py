@@ -1,14 +1,7 @@
 """Shapes of those games from 00082 on that are drawn by a function rather than by hand in their source."""
-from shapes import centre_of, cleaned, rect, roof, tile, trim
+from shapes import centre_of, cleaned, rect, registry, roof, tile, trim
 
-GAMES = {}
-
-
-def game(number):
-    def register(fn):
-        GAMES[number] = fn
-        return fn
-    return register
+GAMES, game = registry()
 
 
 @game(133)

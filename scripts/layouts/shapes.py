@@ -3,6 +3,18 @@ origin, in steps of 0.5 for half-tile offsets. Levels are 1..5."""
 import math
 
 
+def registry():
+    """A table of game number -> shape function, and the decorator that fills it: @game(number)."""
+    games = {}
+
+    def game(number):
+        def register(fn):
+            games[number] = fn
+            return fn
+        return register
+    return games, game
+
+
 def tile(level, tx, ty):
     return (level, int(round(2 * tx)) + 1, int(round(2 * ty)) + 1)
 

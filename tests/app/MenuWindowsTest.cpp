@@ -9,22 +9,20 @@
 
 using MenuWindows = ProgramFixture;
 
-TEST_F(MenuWindows, BuiltWindowsAreOpenedAndTheOthersStayPlaceholders)
+TEST_F(MenuWindows, EveryWindowIsThereAndItsCommandEnabled)
 {
     startWithWindows();
     using E = C_TMenu::EWindow;
     for (E e : {E::SelectSolitaire, E::Statistics, E::HiScores, E::LogStatistics, E::ClearStatistics, E::StatisticsDelete,
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
-                E::Players, E::HoldAndExit, E::TileSetPicker, E::Options, E::SelectBackground, E::AddFavorites, E::OrganizeFavorites, E::NewsStartUp})
+                E::Players, E::HoldAndExit, E::TileSetPicker, E::Options, E::SelectBackground, E::AddFavorites, E::OrganizeFavorites,
+                E::NewsStartUp, E::LayoutManager, E::LayoutOptions, E::LayoutSave})
         EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
-    for (E e : {E::LayoutManager, E::LayoutOptions, E::LayoutEditor})
-        EXPECT_FALSE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
                              "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles", "mnuOptions", "mnuSelectBackground", "mnuAddFavorites",
-                             "mnuOrganizeFavorites", "mnuNewsletter", "mnuTwitter", "mnuFacebook", "mnuHomePage"})
+                             "mnuOrganizeFavorites", "mnuNewsletter", "mnuTwitter", "mnuFacebook", "mnuHomePage", "mnuLayoutManager",
+                             "mnuEditCurrentLayout"})
         EXPECT_TRUE(window().fnCommand(name)->isEnabled()) << name;
-    for (const char* name : {"mnuLayoutManager"})
-        EXPECT_FALSE(window().fnCommand(name)->isEnabled()) << name;
 }
 
 TEST_F(MenuWindows, StatisticsDisabledStillRefusesBeforeAnyWindow)

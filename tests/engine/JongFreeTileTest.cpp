@@ -100,6 +100,9 @@ TEST(JongEditorRules, TileNumbers)
     engine.m_iEditorTileNum = 999;
     EXPECT_EQ(engine.fnTileNumForLayoutEditor(), 2);
     EXPECT_FALSE(engine.fnCreateTile(1, 20, 20, -1)); // the counter has no number left
+    // Numbers above 432 would make a layout file that no reader takes.
+    engine.m_iEditorTileNum = 432;
+    EXPECT_EQ(engine.fnTileNumForLayoutEditor(), 2);
 }
 
 TEST(JongEditorRules, TileCountCompleteness)

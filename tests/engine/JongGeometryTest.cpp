@@ -288,6 +288,85 @@ TEST(JongGeometry, FitTestUsesAllButOneColumnAndRow)
     EXPECT_TRUE(engine.fnLayoutOKOnScreen());
 }
 
+TEST(JongGeometry, DrawnTilesCountTheLiftOfEachLevelAndTheShadow)
+{
+    TMahJong_Base engine;
+    fnUseCanvas(engine); // 64 x 90, edge 16
+    engine.m_dShadowOverhangX = 0.1;
+    engine.m_dShadowOverhangY = 0.1;
+    fnPlaceBoard(engine, {{1, 3, 3}, {1, 5, 3}, {3, 4, 3}});
+    const QRect drawn = engine.fnLayoutDrawnRect();
+    const int shadowX = 8, shadowY = 11; // a tenth of the 80 x 106 body, rounded up
+    EXPECT_EQ(drawn.left(), engine.m_iGridX01[3] - 16 - shadowX);
+    EXPECT_EQ(drawn.top(), engine.m_iGridY01[3] - 3 * 16 - shadowY);
+    EXPECT_EQ(drawn.right() + 1, engine.m_iGridX01[5] - 16 + 80 + shadowX);
+    EXPECT_EQ(drawn.bottom() + 1, engine.m_iGridY01[3] - 16 + 106 + shadowY);
+
+    TMahJong_Base empty;
+    fnUseCanvas(empty);
+    EXPECT_TRUE(empty.fnLayoutDrawnRect().isEmpty());
+}
+
+TEST(JongGeometry, RaisedTileOnTheFirstRowIsNeitherCutNorCountedAway)
+{
+    // A column of eight tiles with a second level on the top one: 16 rows of cells. Size "S" has
+    // rows of 45 pixels and an edge of 16.
+    const std::vector<TTilePos> column = {{1, 5, 1},  {1, 5, 3},  {1, 5, 5},  {1, 5, 7}, {1, 5, 9},
+                                          {1, 5, 11}, {1, 5, 13}, {1, 5, 15}, {2, 5, 1}};
+    auto fitted = [&](int boardHeight, TMahJong_Base& engine) {
+        fnUseCanvas(engine, 1010, boardHeight);
+        fnPlaceBoard(engine, column);
+        int fx = 0, lx = 0, fy = 0, ly = 0;
+        engine.fnFindFirstLastGrids(fx, lx, fy, ly);
+        return engine.fnLayoutOKOnScreen();
+    };
+
+    // 737 pixels hold the 16 rows of cells, but not the raised tile's lift on top of them.
+    TMahJong_Base tight;
+    EXPECT_FALSE(fitted(737, tight));
+    EXPECT_EQ(tight.m_iLastGridY - 1, 16);
+
+    // 760 pixels hold both; centred by its cells the raised tile would start above the board.
+    TMahJong_Base roomy;
+    ASSERT_TRUE(fitted(760, roomy));
+    roomy.fnLayoutGridCenter(false, true, true);
+    const QRect canvas(roomy.m_iCanvasLeft, roomy.m_iCanvasTop, roomy.m_iCanvasWidth, roomy.m_iCanvasHeight);
+    EXPECT_TRUE(canvas.contains(roomy.fnLayoutDrawnRect()));
+    EXPECT_GE(roomy.m_iGridY01[1] - 2 * 16, 0);
+}
+
+TEST(JongGeometry, MinimumBoardIsTheSmallestInWhichTheLayoutFitsAtTheSmallestSize)
+{
+    TMahJong_Base engine;
+    engine.m_dShadowOverhangX = 0.13;
+    engine.m_dShadowOverhangY = 0.12;
+    engine.m_iScreenWidth = 1366;
+    engine.m_iScreenHeight = 768;
+    engine.m_sTileSet_Size = QStringLiteral("N");
+    engine.fnTileSetSizeVar();
+    std::vector<TTilePos> tiles = fnTileBlock(1, 3, 3, 9, 7);
+    for (const TTilePos& t : fnTileBlock(2, 4, 4, 8, 6))
+        tiles.push_back(t);
+    tiles.push_back({5, 6, 4});
+    for (int level = 3; level <= 4; ++level)
+        tiles.push_back({level, 6, 4});
+    fnBuildBoard(engine, tiles);
+    const QSize least = engine.fnLayoutMinimumBoardSize();
+    ASSERT_FALSE(least.isEmpty());
+
+    auto fits = [&](int width, int height) {
+        engine.m_iWindowClientWidth = width;
+        engine.m_iWindowBoardHeight = height;
+        engine.fnSetCanvasCoord();
+        int fx = 0, lx = 0, fy = 0, ly = 0;
+        engine.fnFindFirstLastGrids(fx, lx, fy, ly);
+        return engine.fnLayoutOKOnScreen();
+    };
+    EXPECT_TRUE(fits(least.width(), least.height()));
+    EXPECT_FALSE(fits(least.width() - 1, least.height()));
+    EXPECT_FALSE(fits(least.width(), least.height() - 1));
+}
+
 TEST(JongGeometry, PointerOnAColumnBoundaryMapsLeft)
 {
     TMahJong_Base engine;

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "Jong_GameCatalogueLines.h"
 
+#include <QDir>
 #include <QScreen>
 
 namespace {
@@ -66,4 +67,19 @@ TEST_F(LaptopScreen, EveryBuiltInLayoutIsShownUnderATitleBar)
     ASSERT_EQ(window().size(), QSize(1366, 740));
     const QStringList notShown = gamesNotShown();
     EXPECT_TRUE(notShown.isEmpty()) << notShown.size() << " not shown: " << notShown.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(LaptopScreen, PicturesOfTallAndWideLayoutsInTheMaximisedWindow)
+{
+    // Pictures in the build folder to look at.
+    startProgram();
+    QDir().mkpath(LAPTOP_SCREENSHOT_DIR);
+    for (const char* name : {"Kite", "Diamond", "Leaf", "Parthenon", "Giraffe", "Net", "Headphones", "Lizard", "Festoons"}) {
+        const int game = jong().fnGameNameToNum(QString::fromLatin1(name));
+        ASSERT_TRUE(jong().fnStartGame(1, game, QString(), QString())) << name;
+        landDeal();
+        EXPECT_TRUE(m_messages->messages.isEmpty()) << name;
+        const QString file = QStringLiteral(LAPTOP_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(name).toLower());
+        EXPECT_TRUE(window().grab().save(file)) << file.toStdString();
+    }
 }

@@ -1,0 +1,318 @@
+// The layout editor driven as a player does: through the main window's menus and tool bars, the
+// board image, the layout manager and the name dialog, with the files on disk checked after each step.
+#include "ProgramFixture.h"
+
+#include "C_Files.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_JSelectImages.h"
+#include "Jong_LayoutFileFormat.h"
+#include "TfrmJLayoutManager.h"
+#include "TfrmJLayoutSave.h"
+#include "TfrmJSelectGame.h"
+#include "Util1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using A = C_TMessageService::Answer;
+
+class LayoutEditorProgram : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        writeSettings({{"Preference/MainWindowState_Left", "0"}, {"Preference/MainWindowState_Top", "0"},
+                       {"Preference/MainWindowState_Width", "1280"}, {"Preference/MainWindowState_Height", "860"},
+                       {"Preference/Select_Tile_Set_Startup", "N"}});
+        startWithWindows();
+        // The game picker of the first start is closed without a game.
+        m_driver.then([](QWidget* w) { w->close(); });
+        window().show();
+        window().FormActivate();
+        QApplication::processEvents();
+    }
+
+    // Pointer moves to the cell (level, x, y) of the editor's grid and clicks there.
+    void click(Qt::MouseButton button, int iLevel, int iX, int iY, Qt::KeyboardModifiers shift = Qt::NoModifier)
+    {
+        const int b = jong().m_iTileSet_3D_Border_Width;
+        const QPointF point(jong().m_iGridX01[iX] - (iLevel - 1) * b + (jong().m_iPointerWidth - b) / 2,
+                            jong().m_iGridY01[iY] - (iLevel - 1) * b + (jong().m_iPointerHeight - b) / 2);
+        QWidget* board = window().imgMain;
+        QMouseEvent move(QEvent::MouseMove, point, board->mapToGlobal(point), Qt::NoButton, Qt::NoButton, shift);
+        QApplication::sendEvent(board, &move);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, board->mapToGlobal(point), button, type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                              shift);
+            QApplication::sendEvent(board, &event);
+        }
+        QApplication::processEvents();
+    }
+    void moveTo(int iX, int iY)
+    {
+        const int b = jong().m_iTileSet_3D_Border_Width;
+        const QPointF point(jong().m_iGridX01[iX] + (jong().m_iPointerWidth - b) / 2, jong().m_iGridY01[iY] + (jong().m_iPointerHeight - b) / 2);
+        QMouseEvent move(QEvent::MouseMove, point, window().imgMain->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window().imgMain, &move);
+        QApplication::processEvents();
+    }
+
+    QString folder() const { return fnAppConfig()->m_sDataFolder + "cl/"; }
+    QString layoutFile(int iGame) const { return folder() + "cl_" + fnIntToStrZero(iGame, 5) + ".dat"; }
+    QStringList index() const
+    {
+        QStringList lines = QString::fromLatin1(fnReadWholeFile(folder() + "cl.dat")).split("\r\n");
+        lines.removeAll(QString());
+        return lines;
+    }
+    static QString indexLine(const QString& sName, int iGame) { return sName.leftJustified(50, ' ') + fnIntToStrZero(iGame, 5); }
+    // The tiles of a stored layout, or -1 when it does not read.
+    int storedTiles(const QString& sFile) const
+    {
+        TJongLayoutFile file;
+        std::vector<TJongSnapshotCell> cells;
+        if (fnParseLayoutLines(fnDecodeLayoutLines(fnReadWholeFile(sFile)), file) != ELayoutFileError::None
+            || !fnParseGridSnapshot(file.sSnapshot, cells))
+            return -1;
+        return int(std::count_if(cells.begin(), cells.end(), [](const TJongSnapshotCell& c) { return TMahJong_Base::fnIsAnchorValue(c.iValue); }));
+    }
+    static TfrmJLayoutManager* manager(QWidget* w)
+    {
+        auto* form = qobject_cast<TfrmJLayoutManager*>(w);
+        EXPECT_NE(form, nullptr) << (w ? w->metaObject()->className() : "none");
+        return form;
+    }
+    static ModalDriver::Action name(const QString& sName)
+    {
+        return [sName](QWidget* w) {
+            auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+            ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+            dialog->edtName->setText(sName);
+            dialog->btnOK->click();
+        };
+    }
+    void picture(QWidget* w, const QString& sName)
+    {
+        QDir().mkpath(APP_SCREENSHOT_DIR);
+        const QString file = QStringLiteral(APP_SCREENSHOT_DIR "/") + sName + ".png";
+        EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
+    }
+    bool menusShown()
+    {
+        return window().mnuGame->menuAction()->isVisible() && window().mnuLayout->menuAction()->isVisible();
+    }
+
+    ModalDriver m_driver;
+};
+
+TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
+{
+    using E = LayoutEditorProgram;
+    // ---- New, from the layout manager: the editor takes the window.
+    m_driver.then([](QWidget* w) {
+        TfrmJLayoutManager* m = manager(w);
+        EXPECT_EQ(m->lbLayouts->count(), 0);
+        m->tbNew->click();
+    });
+    runCommand("mnuLayoutManager");
+    ASSERT_TRUE(jong().m_bStartLayoutEditor);
+    EXPECT_TRUE(window().toolBarLayout->isVisible());
+    EXPECT_FALSE(window().toolBarMain->isVisible());
+    EXPECT_FALSE(menusShown());
+    EXPECT_FALSE(window().fnCommand("mnuNewGame")->isEnabled());
+    EXPECT_TRUE(window().fnCommand("tbLayoutSave")->isEnabled());
+    EXPECT_TRUE(window().windowTitle().endsWith("[Layout Editor]"));
+
+    // ---- Tiles by clicks (the grid is as large as the window and the tile size allow).
+    ASSERT_GE(jong().m_iLastGridX, 14);
+    ASSERT_GE(jong().m_iLastGridY, 9);
+    click(Qt::LeftButton, 1, 2, 2);
+    click(Qt::LeftButton, 1, 4, 2);
+    click(Qt::MiddleButton, 1, 6, 2);
+    click(Qt::LeftButton, 2, 3, 2);
+    click(Qt::LeftButton, 1, 8, 2);
+    click(Qt::RightButton, 1, 8, 2);
+    EXPECT_EQ(jong().m_iTilesTotal, 4);
+    click(Qt::LeftButton, 1, 8, 2, Qt::ControlModifier);
+    click(Qt::LeftButton, 1, 2, 4, Qt::ControlModifier);
+    EXPECT_EQ(jong().m_iTilesTotal, 4);
+    click(Qt::LeftButton, 1, 2, 5);
+    EXPECT_EQ(jong().m_iTilesTotal, 5);
+    runCommand("tbLayoutSave");
+    EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tiles.");
+    EXPECT_FALSE(QFile::exists(folder() + "cl.dat"));
+    moveTo(9, 5);
+    ASSERT_TRUE(jong().m_bLayoutPointerVisible);
+    picture(&window(), "layout-editor");
+
+    // ---- Complete it and save under a name: a refused name first.
+    click(Qt::LeftButton, 1, 4, 5);
+    click(Qt::LeftButton, 1, 6, 5);
+    click(Qt::LeftButton, 2, 5, 5);
+    ASSERT_EQ(jong().m_iTilesTotal, 8);
+    m_driver.then([](QWidget* w) {
+        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->edtName->text(), "My Layout");
+        dialog->edtName->setText("Castle: East");
+        dialog->btnOK->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->edtName->setText("Castle");
+        dialog->btnOK->click();
+    });
+    runCommand("tbLayoutSave");
+    EXPECT_TRUE(m_messages->messages.contains(
+        "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\nPlease rename the Layout name:  Castle: East"));
+    EXPECT_EQ(index(), QStringList{E::indexLine("Castle", 10000)});
+    EXPECT_EQ(fnReadWholeFile(folder() + "cl2.dat"), "10000\r\n");
+    EXPECT_EQ(storedTiles(layoutFile(10000)), 8);
+    EXPECT_TRUE(window().windowTitle().endsWith("[Layout Editor: Castle]"));
+
+    // ---- Exit Layout: the manager lists it with its preview.
+    m_driver.then([this](QWidget* w) {
+        TfrmJLayoutManager* m = manager(w);
+        ASSERT_EQ(m->lbLayouts->count(), 1);
+        m->lbLayouts->setCurrentRow(0);
+        EXPECT_EQ(m->lblLayoutName->text(), "Castle");
+        EXPECT_EQ(m->lblTilesNumber->text(), "8");
+        EXPECT_EQ(m->lblLevels->text(), "2");
+        picture(m, "layout-manager");
+        m->btnClose->click();
+    });
+    runCommand("tbLayoutExit");
+    EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_TRUE(menusShown());
+    EXPECT_TRUE(window().toolBarMain->isVisible());
+    EXPECT_EQ(jong().fnRecountTiles(), 0);
+
+    // ---- The game picker's "Customized" group shows it, with a preview.
+    m_driver.then([](QWidget* w) {
+        auto* picker = dynamic_cast<TfrmJSelectGame*>(w);
+        ASSERT_NE(picker, nullptr);
+        picker->cboFilter->setCurrentIndex(picker->cboFilter->findText("Customized"));
+        EXPECT_EQ(picker->PreviewImages()->FItemsPage, QStringList{"10000"});
+        QImage preview;
+        EXPECT_TRUE(C_JCreateGamesPreview::fnLoadGamePreview(fnImagesPreview_GetPath() + "G0110000.jpg", preview));
+        picker->close();
+    });
+    runCommand("mnuSelectGame");
+
+    // ---- Play it from the manager.
+    m_driver.then([](QWidget* w) {
+        TfrmJLayoutManager* m = manager(w);
+        m->fnSelectName("Castle");
+        m->btnPlay->click();
+    });
+    runCommand("mnuLayoutManager");
+    landDeal();
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iGameNum, 10000);
+    EXPECT_EQ(jong().m_iTilesLeft, 8);
+    EXPECT_TRUE(window().windowTitle().endsWith("[Castle]"));
+
+    // ---- Edit it again: the game ends without a question; a saved change rewrites its file.
+    m_driver.then([](QWidget* w) {
+        TfrmJLayoutManager* m = manager(w);
+        m->fnSelectName("Castle");
+        m->tbEdit->click();
+    });
+    runCommand("mnuLayoutManager");
+    ASSERT_TRUE(jong().m_bStartLayoutEditor);
+    EXPECT_FALSE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_sLayoutFileName, "Castle");
+    EXPECT_EQ(jong().m_iTilesTotal, 8);
+    int iLeft = jong().m_iLastGridX, iTop = jong().m_iLastGridY;
+    for (const TJongAnchor& t : jong().fnListAnchors(1, 1, kJongGridSize, kJongGridSize)) {
+        iLeft = std::min(iLeft, t.x);
+        iTop = std::min(iTop, t.y);
+    }
+    for (int i = 0; i < 4; ++i)
+        click(Qt::LeftButton, 1, iLeft + 2 * i, iTop + 5);
+    ASSERT_EQ(jong().m_iTilesTotal, 12);
+    runCommand("tbLayoutSave");
+    EXPECT_EQ(storedTiles(layoutFile(10000)), 12);
+    EXPECT_EQ(index(), QStringList{E::indexLine("Castle", 10000)});
+
+    // ---- Leaving with an unsaved change asks; Cancel stays, No leaves and the file keeps its tiles.
+    click(Qt::LeftButton, 1, iLeft + 8, iTop + 5);
+    m_messages->answers = {A::Cancel};
+    runCommand("tbLayoutExit");
+    EXPECT_TRUE(jong().m_bStartLayoutEditor);
+    EXPECT_EQ(m_messages->messages.last(), "Do you want to save the changes you made to the Layout?");
+    m_messages->answers = {A::No};
+    const QString sExport = m_home.path() + "/Exported/Tower.mjl";
+    QDir().mkpath(m_home.path() + "/Exported");
+
+    // ---- In the manager: rename, duplicate, export, delete, and import the export back.
+    m_driver.then([this, sExport](QWidget* w) {
+        TfrmJLayoutManager* m = manager(w);
+        m->fnSelectName("Castle");
+        m->tbRename->click();
+        EXPECT_EQ(index(), QStringList{E::indexLine("Tower", 10000)});
+        EXPECT_EQ(m->fnSelectedName(), "Tower");
+        EXPECT_EQ(storedTiles(layoutFile(10000)), 12);
+
+        m->tbDuplicate->click();
+        EXPECT_EQ(index(), (QStringList{E::indexLine("Tower", 10000), E::indexLine("Tower 2", 10001)}));
+        EXPECT_EQ(fnReadWholeFile(layoutFile(10001)), fnReadWholeFile(layoutFile(10000)));
+
+        m->fnSelectName("Tower");
+        m_messages->fileName = sExport;
+        m->tbExport->click();
+        EXPECT_EQ(fnReadWholeFile(sExport), fnReadWholeFile(layoutFile(10000)));
+
+        m_messages->answers = {A::Yes};
+        m->tbDelete->click();
+        EXPECT_EQ(index(), QStringList{E::indexLine("Tower 2", 10001)});
+        EXPECT_FALSE(QFile::exists(layoutFile(10000)));
+
+        m->tbImport->click();
+        EXPECT_EQ(index(), (QStringList{E::indexLine("Tower 2", 10001), E::indexLine("Tower", 10002)}));
+        EXPECT_EQ(fnReadWholeFile(layoutFile(10002)), fnReadWholeFile(sExport));
+        EXPECT_EQ(fnReadWholeFile(folder() + "cl2.dat"), "10002\r\n");
+
+        // A damaged file is refused and the catalogue stays as it is.
+        const QString sDamaged = m_home.path() + "/Exported/Ruin.mjl";
+        ASSERT_TRUE(fnWriteFileAtomic(sDamaged, fnReadWholeFile(sExport).left(200)));
+        m_messages->fileName = sDamaged;
+        m->tbImport->click();
+        EXPECT_EQ(m_messages->messages.last(), "Error loading the file: " + sDamaged);
+        EXPECT_EQ(index(), (QStringList{E::indexLine("Tower 2", 10001), E::indexLine("Tower", 10002)}));
+        EXPECT_EQ(m->lbLayouts->count(), 2);
+        m->btnClose->click();
+    });
+    m_driver.then(name("Tower"));
+    m_driver.then(name("Tower 2"));
+    runCommand("tbLayoutExit");
+    EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_EQ(storedTiles(layoutFile(10002)), 12);
+}
+
+TEST_F(LayoutEditorProgram, EditCurrentLayoutMakesANewLayoutOfTheGameInProgress)
+{
+    jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString());
+    landDeal();
+    ASSERT_TRUE(jong().m_bStartGame);
+    const int iTiles = jong().m_iTilesTotal;
+    runCommand("mnuEditCurrentLayout");
+    ASSERT_TRUE(jong().m_bStartLayoutEditor);
+    EXPECT_FALSE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iTilesTotal, iTiles);
+    EXPECT_TRUE(jong().m_sLayoutFileName.isEmpty());
+    EXPECT_TRUE(window().windowTitle().endsWith("[Layout Editor]"));
+    // A close request only leaves the editor; the unchanged layout asks nothing.
+    window().close();
+    EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_TRUE(window().isVisible() || !window().FCanClose);
+}
+
+} // namespace
