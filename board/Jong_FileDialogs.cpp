@@ -16,7 +16,6 @@ const QString kParameters = QStringLiteral("Parameters");
 constexpr int kOpenSavedGame = 4;
 constexpr int kSaveGame = 2;
 constexpr int kStartSavedGame = 4;
-constexpr qint64 kMaxGameFileSize = 16 * 1024 * 1024;
 
 struct TDialogKind {
     QString sDescription; // the filter's text before its patterns
@@ -93,14 +92,10 @@ bool fnIsLoadableGameFile(const QString& sFileName)
         Util1::fnMsg(QStringLiteral("File not found: ") + sFileName);
         return false;
     }
-    bool bRead = false;
-    const qint64 iSize = fnFileSize(sFileName);
-    QByteArray bytes;
-    if (iSize >= 0 && iSize <= kMaxGameFileSize)
-        bytes = fnReadWholeFile(sFileName, &bRead);
+    const std::optional<QByteArray> bytes = fnReadLayoutFileBytes(sFileName);
     TJongLayoutFile file;
     std::vector<TJongSnapshotCell> cells;
-    if (!bRead || fnParseLayoutLines(fnDecodeLayoutLines(bytes), file) != ELayoutFileError::None
+    if (!bytes || fnParseLayoutLines(fnDecodeLayoutLines(*bytes), file) != ELayoutFileError::None
         || !fnParseGridSnapshot(file.sSnapshot, cells)) {
         Util1::fnMsg(QStringLiteral("Error loading the file: ") + sFileName);
         return false;

@@ -3,6 +3,7 @@
 #include "C_AppHooks.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 TDlgForm::TDlgForm(QWidget* parent, int clientWidth, int clientHeight) : QDialog(parent)
@@ -34,6 +35,15 @@ QLabel* TDlgForm::fnHeaderLabel(const QString& text, QWidget* parent)
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+QPushButton* TDlgForm::fnDialogButton(const QString& caption, const char* sName, bool bDefault, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(sName));
+    button->setDefault(bDefault);
+    button->setAutoDefault(bDefault);
+    return button;
 }
 
 void TDlgForm::done(int result)

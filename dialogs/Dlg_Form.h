@@ -6,6 +6,7 @@
 
 class QToolButton;
 class QLabel;
+class QPushButton;
 
 class TDlgForm : public QDialog {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     static QToolButton* fnToolButton(const QString& caption, const QIcon& icon, QWidget* parent);
     // A label in the header style (larger, bold).
     static QLabel* fnHeaderLabel(const QString& text, QWidget* parent);
+    // A push button named sName; the default button answers the Enter key, the others never do.
+    static QPushButton* fnDialogButton(const QString& caption, const char* sName, bool bDefault, QWidget* parent);
 
 public slots:
     void done(int result) override;

@@ -115,6 +115,25 @@ void drawPerson(QPainter& p, QPointF centre, qreal scale)
     p.drawPath(body);
 }
 
+// A pencil standing on its tip, turned by angleDegrees about centre.
+void drawPencil(QPainter& p, QPointF centre, qreal angleDegrees, qreal scale)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angleDegrees);
+    p.scale(scale, scale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(-5.5, -22, 11, 30), 2, 2);
+    QPainterPath tip;
+    tip.moveTo(-5.5, 10);
+    tip.lineTo(5.5, 10);
+    tip.lineTo(0, 21);
+    tip.closeSubpath();
+    p.drawPath(tip);
+    p.restore();
+}
+
 void drawSign(QPainter& p, TDlgIcon icon)
 {
     switch (icon) {
@@ -224,22 +243,9 @@ void drawSign(QPainter& p, TDlgIcon icon)
         p.drawLine(QPointF(47, 14), QPointF(47, 30));
         p.drawLine(QPointF(39, 22), QPointF(55, 22));
         break;
-    case TDlgIcon::Rename: {
-        p.save();
-        p.translate(32, 32);
-        p.rotate(45);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(-5.5, -22, 11, 30), 2, 2);
-        QPainterPath tip;
-        tip.moveTo(-5.5, 10);
-        tip.lineTo(5.5, 10);
-        tip.lineTo(0, 21);
-        tip.closeSubpath();
-        p.drawPath(tip);
-        p.restore();
+    case TDlgIcon::Rename:
+        drawPencil(p, QPointF(32, 32), 45, 1.0);
         break;
-    }
     case TDlgIcon::Delete:
         p.setPen(signPen(6));
         p.drawLine(QPointF(21, 21), QPointF(43, 43));
@@ -339,19 +345,7 @@ void drawSign(QPainter& p, TDlgIcon icon)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(13, 20, 18, 26), 3, 3);
         p.drawRoundedRect(QRectF(20, 14, 18, 26), 3, 3);
-        p.save();
-        p.translate(43, 36);
-        p.rotate(40);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(-4, -16, 8, 22), 1.5, 1.5);
-        QPainterPath tip;
-        tip.moveTo(-4, 7);
-        tip.lineTo(4, 7);
-        tip.lineTo(0, 15);
-        tip.closeSubpath();
-        p.drawPath(tip);
-        p.restore();
+        drawPencil(p, QPointF(43, 36), 40, 0.73);
         break;
     }
     case TDlgIcon::Duplicate:

@@ -8,6 +8,7 @@
 #include "Dlg_Icons.h"
 #include "Jong_FileDialogs.h"
 #include "Jong_Interface.h"
+#include "Jong_LayoutFileFormat.h"
 #include "TfrmJLayoutSave.h"
 #include "Util1.h"
 
@@ -29,8 +30,6 @@ constexpr int kStartNewGame = 1;
 constexpr int kLoadEditor = 6;
 constexpr int kOpenLayout = 7;
 constexpr int kSaveLayout = 4;
-// Far above any layout file the program writes; a larger file is not a layout.
-constexpr qint64 kMaxLayoutFileSize = 16 * 1024 * 1024;
 
 const char* const kManagerStyle = R"(
 TfrmJLayoutManager { background: #F4ECDC; }
@@ -142,12 +141,8 @@ TfrmJLayoutManager::TfrmJLayoutManager(TMahJong_interface& oJong, QWidget* paren
     auto* barButtons = new QWidget(this);
     barButtons->setObjectName(QStringLiteral("barButtons"));
     barButtons->setAttribute(Qt::WA_StyledBackground);
-    btnPlay = new QPushButton(QStringLiteral("Play"), barButtons);
-    btnPlay->setObjectName(QStringLiteral("btnPlay"));
-    btnPlay->setDefault(true);
-    btnClose = new QPushButton(QStringLiteral("Close"), barButtons);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setAutoDefault(false);
+    btnPlay = fnDialogButton(QStringLiteral("Play"), "btnPlay", true, barButtons);
+    btnClose = fnDialogButton(QStringLiteral("Close"), "btnClose", false, barButtons);
     auto* buttons = new QHBoxLayout(barButtons);
     buttons->setContentsMargins(14, 7, 14, 7);
     buttons->addStretch();
@@ -329,7 +324,7 @@ QString TfrmJLayoutManager::fl_AskName(bool bRename, const QString& sCaption, co
     frmJLayoutSave->m_sOldFileName = sOldName;
     frmJLayoutSave->m_bRenameFile = bRename;
     frmJLayoutSave->m_bDuplicateFile = !bRename;
-    frmJLayoutSave->exec();
+    fnDialogStepAside(*this, [this] { frmJLayoutSave->exec(); });
     return frmJLayoutSave->m_bOKClick ? frmJLayoutSave->fnName() : QString();
 }
 
@@ -370,16 +365,12 @@ bool TfrmJLayoutManager::fl_CopyLayoutFile(const QString& sSource, const QString
         Util1::fnMsg(QStringLiteral("File not found: ") + sSource);
         return false;
     }
-    bool bRead = false;
-    const qint64 iSize = fnFileSize(sSource);
-    QByteArray bytes;
-    if (iSize >= 0 && iSize <= kMaxLayoutFileSize)
-        bytes = fnReadWholeFile(sSource, &bRead);
-    if (!bRead) {
+    const std::optional<QByteArray> bytes = fnReadLayoutFileBytes(sSource);
+    if (!bytes) {
         Util1::fnMsg(QStringLiteral("Error loading the file: ") + sSource);
         return false;
     }
-    if (!fnWriteFileAtomic(sTarget, bytes)) {
+    if (!fnWriteFileAtomic(sTarget, *bytes)) {
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + sTarget);
         return false;
     }
@@ -464,13 +455,8 @@ void TfrmJLayoutManager::tbImportClick()
         Util1::fnMsg(sReason);
         return;
     }
-    if (m_oJong.fnGameNameToNum(sName) >= kFirstCustomGame) {
-        const auto answer = fnMessageService().Question(QStringLiteral("The layout: ") + sName + QLatin1Char(' ')
-                                                            + QStringLiteral("already exists. Do you want to replace the existing layout?"),
-                                                        false);
-        if (answer != C_TMessageService::Answer::Yes)
-            return;
-    }
+    if (m_oJong.fnGameNameToNum(sName) >= kFirstCustomGame && !fnAskReplaceLayout(sName))
+        return;
     const int iGame = fl_StoreLayoutFile(sName, sFile);
     fnReadFiles();
     if (iGame >= kFirstCustomGame)

@@ -15,8 +15,8 @@ QGroupBox* radioGroup(const QString& sTitle, QRadioButton* first, QRadioButton* 
 {
     auto* group = new QGroupBox(sTitle, parent);
     auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(6);
     layout->addWidget(first);
     layout->addWidget(second);
     // Each group is a choice of its own.
@@ -48,20 +48,16 @@ TfrmJLayoutOptions::TfrmJLayoutOptions(TMahJong_interface& oJong, QWidget* paren
     rbNoTilesTouching->setObjectName(QStringLiteral("rbNoTilesTouching"));
     rbAlways = new QRadioButton(QStringLiteral("Always (Rudedo-Vo games)"), this);
     rbAlways->setObjectName(QStringLiteral("rbAlways"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    btnOK = fnDialogButton(QStringLiteral("OK"), "btnOK", true, this);
+    btnCancel = fnDialogButton(QStringLiteral("Cancel"), "btnCancel", false, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 14);
-    layout->setSpacing(12);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(10);
     layout->addWidget(radioGroup(QStringLiteral("Show the tiles: "), rbFaceUp, rbFaceDown, this));
     layout->addWidget(radioGroup(QStringLiteral("A tile can be removed when: "), rbNoTilesTouching, rbAlways, this));
     layout->addStretch();

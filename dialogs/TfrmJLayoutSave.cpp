@@ -28,15 +28,9 @@ TfrmJLayoutSave::TfrmJLayoutSave(TMahJong_interface& oJong, QWidget* parent) : T
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(kMaxNameLength);
     lblName->setBuddy(edtName);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    btnOptions = new QPushButton(QStringLiteral("Options"), this);
-    btnOptions->setObjectName(QStringLiteral("btnOptions"));
-    btnOptions->setAutoDefault(false);
+    btnOK = fnDialogButton(QStringLiteral("OK"), "btnOK", true, this);
+    btnCancel = fnDialogButton(QStringLiteral("Cancel"), "btnCancel", false, this);
+    btnOptions = fnDialogButton(QStringLiteral("Options"), "btnOptions", false, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnOptions);
@@ -100,14 +94,9 @@ void TfrmJLayoutSave::btnOKClick()
         fl_StayInField();
         return;
     }
-    if (m_oJong.fnCustomGame_NameExists(sName)) {
-        const auto answer = fnMessageService().Question(QStringLiteral("The layout: ") + sName + QLatin1Char(' ')
-                                                            + QStringLiteral("already exists. Do you want to replace the existing layout?"),
-                                                        false);
-        if (answer != C_TMessageService::Answer::Yes) {
-            fl_StayInField();
-            return;
-        }
+    if (m_oJong.fnCustomGame_NameExists(sName) && !fnAskReplaceLayout(sName)) {
+        fl_StayInField();
+        return;
     }
     m_bOKClick = true;
     accept();
@@ -122,6 +111,14 @@ void TfrmJLayoutSave::btnCancelClick()
 void TfrmJLayoutSave::btnOptionsClick()
 {
     fnLayoutOptions_ShowForm(m_oJong, this);
+}
+
+bool fnAskReplaceLayout(const QString& sLayoutName)
+{
+    return fnMessageService().Question(QStringLiteral("The layout: ") + sLayoutName + QLatin1Char(' ')
+                                           + QStringLiteral("already exists. Do you want to replace the existing layout?"),
+                                       false)
+           == C_TMessageService::Answer::Yes;
 }
 
 bool fnLayoutSave_ShowForm(TMahJong_interface& oJong, QString& sLayoutName, bool bSaveAs, QWidget* owner)

@@ -43,6 +43,9 @@ private:
     TMahJong_interface& m_oJong;
 };
 
+// Whether the player agrees to replace the existing layout of that name.
+bool fnAskReplaceLayout(const QString& sLayoutName);
+
 // The name dialog of the editor's Save and Save As, proposing sLayoutName; true, with the chosen name
 // there, when the player accepted.
 bool fnLayoutSave_ShowForm(TMahJong_interface& oJong, QString& sLayoutName, bool bSaveAs, QWidget* owner);

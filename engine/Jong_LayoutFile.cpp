@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kFirstCustomGame = 10000;
 constexpr int kFirstBuiltInGame = 0;
-// Far above any file the program writes (a few hundred reshuffle records); a larger file is not ours.
-constexpr qint64 kMaxLayoutFileSize = 16 * 1024 * 1024;
 
 bool fl_IsValidScoreType(const QString& s)
 {
@@ -167,15 +165,9 @@ std::optional<QByteArray> fl_ReadLayoutSource(int iLoadType, const QString& sFil
         Util1::fnMsg(QStringLiteral("File not found: ") + sSource);
         return std::nullopt;
     }
-    bool bRead = false;
-    const qint64 iSize = fnFileSize(sSource);
-    QByteArray file;
-    if (iSize >= 0 && iSize <= kMaxLayoutFileSize)
-        file = fnReadWholeFile(sSource, &bRead);
-    if (!bRead) {
+    std::optional<QByteArray> file = fnReadLayoutFileBytes(sSource);
+    if (!file)
         Util1::fnMsg(fl_LoadErrorText(sSource));
-        return std::nullopt;
-    }
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "Jong_LayoutFileFormat.h"
 
+#include "C_Files.h"
 #include "CodePage1252.h"
 #include "Jong_Deal.h"
 #include "Jong_LayoutKey.h"
@@ -110,6 +111,18 @@ bool fl_ReadBlock(const QStringList& slLines, qsizetype& i, const QString& sStar
 }
 
 } // namespace
+
+std::optional<QByteArray> fnReadLayoutFileBytes(const QString& sPath)
+{
+    const qint64 iSize = fnFileSize(sPath);
+    if (iSize < 0 || iSize > kLayoutMaxFileSize)
+        return std::nullopt;
+    bool bRead = false;
+    QByteArray bytes = fnReadWholeFile(sPath, &bRead);
+    if (!bRead)
+        return std::nullopt;
+    return bytes;
+}
 
 // ---------------------------------------------------------------- lines and byte forms
 

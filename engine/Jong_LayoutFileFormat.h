@@ -21,6 +21,12 @@ constexpr int kLayoutScoreLimit = 99999999;
 
 // ---- lines and their byte forms
 
+// Far above any file the program writes (a few hundred reshuffle records); a larger file is not ours.
+constexpr qint64 kLayoutMaxFileSize = 16 * 1024 * 1024;
+// The stored bytes of a layout, saved-game or bookmark file; nothing when it is too large to be one
+// or cannot be read.
+std::optional<QByteArray> fnReadLayoutFileBytes(const QString& sPath);
+
 // One line in its stored form: 8-bit, scrambled with the layout key. A plain character that would
 // scramble to CR right before a scrambled LF becomes "?", so the line never holds CR LF.
 QByteArray fnScrambleLayoutLine(const QString& sPlain);

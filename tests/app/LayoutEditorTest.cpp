@@ -315,4 +315,45 @@ TEST_F(LayoutEditorProgram, EditCurrentLayoutMakesANewLayoutOfTheGameInProgress)
     EXPECT_TRUE(window().isVisible() || !window().FCanClose);
 }
 
+TEST_F(LayoutEditorProgram, TheLayoutOfTheGameInProgressGoesOnlyWhenItsGameMayEnd)
+{
+    TMahJong_Base writer;
+    writer.fnCreateArrayGames();
+    writer.m_iGridMax = 199;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(writer.fnCreateTile(1, 4 + 2 * i, 4, -1));
+    writer.m_iTilesTotal = 4;
+    writer.m_sLayoutFileName = "Castle";
+    ASSERT_TRUE(writer.fnSaveLayout(1, QString()));
+    jong().m_bConfirmQuitGame = true;
+    jong().fnStartGame(1, 10000, jong().fnCurrentPlayer(), QString());
+    landDeal();
+    ASSERT_TRUE(jong().m_bStartGame);
+
+    auto deleteCastle = [](QWidget* w) {
+        TfrmJLayoutManager* m = manager(w);
+        m->fnSelectName("Castle");
+        m->tbDelete->click();
+        m->btnClose->click();
+    };
+    // Yes to the deletion, No to giving up the game: nothing is deleted.
+    m_messages->answers = {A::Yes, A::No};
+    m_driver.then(deleteCastle);
+    runCommand("mnuLayoutManager");
+    EXPECT_EQ(m_messages->messages.mid(m_messages->messages.size() - 2),
+              (QStringList{"Are you sure you want to delete the Layout: Castle?", "Quit this game?"}));
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(index(), QStringList{indexLine("Castle", 10000)});
+    EXPECT_TRUE(QFile::exists(layoutFile(10000)));
+
+    m_messages->answers = {A::Yes, A::Yes};
+    m_driver.then(deleteCastle);
+    runCommand("mnuLayoutManager");
+    EXPECT_FALSE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iGameNum, -1);
+    EXPECT_EQ(jong().fnRecountTiles(), 0);
+    EXPECT_TRUE(index().isEmpty());
+    EXPECT_FALSE(QFile::exists(layoutFile(10000)));
+}
+
 } // namespace

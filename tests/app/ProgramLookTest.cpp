@@ -197,6 +197,7 @@ TEST_F(ProgramLook, FileDialogColumnsAreWideEnoughForWhatTheyShow)
             }
         }
         EXPECT_LE(total, details->viewport()->width()) << "no column pushed out of sight";
+        QDir().mkpath(QStringLiteral(TESSALINE_PROGRAM_PICTURES));
         EXPECT_TRUE(w->grab().save(QStringLiteral(TESSALINE_PROGRAM_PICTURES "/open_file_details.png")));
         w->close();
     });

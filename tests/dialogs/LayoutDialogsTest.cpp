@@ -1,6 +1,7 @@
 // The layout name dialog's checks, the layout options dialog, and the layout manager's list,
 // preview, delete, rename, duplicate, export and import on a catalogue of real files.
 #include "DialogFixture.h"
+#include "FileSizeLimit.h"
 #include "ModalDriver.h"
 
 #include "C_Files.h"
@@ -10,6 +11,8 @@
 #include "TfrmJLayoutSave.h"
 #include "Util1.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +107,8 @@ TEST_F(LayoutDialogs, TheNameDialogRefusesWhatCannotBeALayoutName)
     TfrmJLayoutSave form(m_jong);
     form.edtName->setText(QString(60, 'x'));
     EXPECT_EQ(form.edtName->text().size(), 50);
+    form.edtName->setText("My Layout");
+    savePicture(&form, "layout_save");
 }
 
 TEST_F(LayoutDialogs, AnExistingNameIsReplacedOnlyAfterYes)
@@ -176,6 +181,7 @@ TEST_F(LayoutDialogs, OptionsOkWritesBothRulesAndMarksTheLayoutChanged)
         EXPECT_EQ(info.sGameType, "Rudedo-Vo");
     };
     TfrmJLayoutOptions form(m_jong);
+    savePicture(&form, "layout_options");
     form.show();
     EXPECT_TRUE(form.rbFaceUp->isChecked());
     EXPECT_TRUE(form.rbNoTilesTouching->isChecked());
@@ -395,6 +401,54 @@ TEST_F(LayoutDialogs, ExportingALayoutWhoseFileIsGoneSaysSo)
     form.tbExport->click();
     EXPECT_EQ(m_messages->messages.last(), "File not found: " + layoutFile(iCastle));
     EXPECT_FALSE(fnFileExists(m_home.path() + "/Out.mjl"));
+}
+
+TEST_F(LayoutDialogs, AWriteThatFailsLeavesTheCatalogueAsItWas)
+{
+    const int iCastle = addLayout("Castle", 4);
+    const int iTower = addLayout("Tower", 4);
+    C_TIni().WriteString("Favorite Games", "Game0000", "01" + fnIntToStrZero(iCastle, 5) + "Castle");
+    TfrmJLayoutManager form(m_jong);
+    const QByteArray before = index();
+    const QByteArray layout = fnReadWholeFile(layoutFile(iCastle));
+    ASSERT_GT(layout.size(), 300);
+
+    // The index cannot be rewritten: the layout stays, with its file and its favourite.
+    form.fnSelectName("Castle");
+    m_messages->answers = {A::Yes};
+    {
+        const FileSizeLimit full(8);
+        form.tbDelete->click();
+    }
+    EXPECT_EQ(m_messages->messages.last(), "Error saving the file: " + m_jong.fnCustomGame_Folder() + "cl.dat");
+    EXPECT_EQ(index(), before);
+    EXPECT_EQ(fnReadWholeFile(layoutFile(iCastle)), layout);
+    EXPECT_EQ(listed(form), (QStringList{"Castle", "Tower"}));
+    EXPECT_NE(setting("Favorite Games", "Game0000"), "<none>");
+
+    // The index takes the copy's line but its layout file cannot be written: the line goes again.
+    ModalDriver driver;
+    driver.then(typeName("Castle 2"));
+    {
+        const FileSizeLimit full(250);
+        form.tbDuplicate->click();
+    }
+    EXPECT_TRUE(m_messages->messages.last().startsWith("Error saving the file: " + m_jong.fnCustomGame_Folder() + "cl_"));
+    EXPECT_EQ(index(), before);
+    EXPECT_EQ(listed(form), (QStringList{"Castle", "Tower"}));
+    EXPECT_EQ(QDir(m_jong.fnCustomGame_Folder()).entryList({"cl_*.dat"}),
+              (QStringList{QFileInfo(layoutFile(iCastle)).fileName(), QFileInfo(layoutFile(iTower)).fileName()}));
+
+    // The same for an import.
+    const QString sFile = m_home.path() + "/Gift.mjl";
+    ASSERT_TRUE(fnWriteFileAtomic(sFile, layout));
+    m_messages->fileName = sFile;
+    {
+        const FileSizeLimit full(250);
+        form.tbImport->click();
+    }
+    EXPECT_EQ(index(), before);
+    EXPECT_EQ(listed(form), (QStringList{"Castle", "Tower"}));
 }
 
 } // namespace

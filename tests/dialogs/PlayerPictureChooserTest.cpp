@@ -86,6 +86,7 @@ TEST_F(PlayerPictureChooser, OpensOnThePlayersPictureAmongTheStandardOnes)
     EXPECT_TRUE(w.RectangleImportImage->isVisible());
     EXPECT_FALSE(w.btnDeleteImportedImage->isEnabled());
     w.Viewport3D1->FinishAnimations();
+    QDir().mkpath(QStringLiteral(TESSALINE_TEST_OUTPUT));
     EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(TESSALINE_TEST_OUTPUT "/player_chooser.png")));
     // The id handed back names the kind of picture.
     w.TrackBar1->setValue(9);
