@@ -1,7 +1,9 @@
 #include "J_MenuWindows.h"
 
 #include "C_App_Config.h"
+#include "C_AppHooks.h"
 #include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_SelectGameShowModal.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
@@ -130,14 +132,23 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.LayoutSave = [&oJong](QString& sLayoutName, QWidget* owner) { return fnLayoutSave_ShowForm(oJong, sLayoutName, false, owner); };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player) {
-            TPlayersDialogActions actions;
-            // Over the players dialog, which is the modal window then.
-            actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
-            fnPlayers_ShowForm(*config->Player, actions, owner);
-        }
+        if (!config || !config->Player)
+            return;
+        TPlayersDialogActions actions;
+        // Over the players dialog, which is the modal window then.
+        actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+        actions.UpdatePlayerImage = [] {
+            if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
+                current->Player->UpdatePlayerImage();
+        };
+        fnPlayers_ShowForm(*config->Player, actions, owner);
     };
     oMenu.SetWindows(std::move(w));
+
+    // Game previews are built off the UI thread: the missing ones at start-up, and a custom
+    // layout's again whenever it is saved.
+    fnAppHooks().CheckGamePreviews = [] { fnGamePreviewLoader().fnCheckGamePreviews(); };
+    oJong.m_oLayoutFileHooks.CreateGamePreview = [](int iGame) { fnGamePreviewLoader().fnRecreate(iGame); };
 
     // What the statistics windows reach of the running game.
     TStatWindowHooks& stat = fnStatWindowHooks();

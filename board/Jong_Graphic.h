@@ -7,6 +7,8 @@
 #include "C_TBitmap.h"
 #include "Jong_Base.h"
 
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <functional>
 
@@ -145,4 +147,9 @@ private:
     QString fl_OverlayFamily(const QString& sPackCode) const;
     bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);
     bool m_bBackgroundBuilt = false;
+    // The preview frame as read from the library, once per preview engine (null: not read yet).
+    QImage m_oPreviewFrame;
+    // Tile-set pictures a preview engine has read from the library, by name.
+    QHash<QString, QImage> m_oPreviewPictures;
+    QImage fl_ReadSetPicture(const QString& sName, bool bFromPack);
 };

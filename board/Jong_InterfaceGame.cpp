@@ -270,8 +270,7 @@ bool TMahJong_interface::fnCanStartGame(int iStartType, int iGame, const QString
 bool TMahJong_interface::fnAfterLoadLayout(bool bDealAnimation)
 {
     fnSuggestAMove(2, true);
-    if (m_oShowInfoPanels)
-        m_oShowInfoPanels();
+    fnShowInfoPanelsAsPreferred();
     fnUpdateStatusBar();
     if (m_oUpdateCaption)
         m_oUpdateCaption();

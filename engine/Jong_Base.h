@@ -335,6 +335,8 @@ public:
     int fnTile2Bitmap(int iTileNum) const;
     int fnTile2Type(int iValue) const;
     int fnTile2Rank(int iValue) const;
+    // The rank of a face (1 to 42): the four flowers share one rank, as do the four seasons.
+    static int fnFace2Rank(int iFace);
 
     // ======== free-tile rule and editor tile rules (Jong_FreeTile.cpp)
     bool fnCanDeleteTile(int iGridLevel, int iGridX1, int iGridY1, bool bCheckOnlyOverTheTile) const;

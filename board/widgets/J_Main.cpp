@@ -10,6 +10,7 @@
 #include "C_RemoveTilesAnimation.h"
 #include "C_WinningAnimation.h"
 #include "C_ResPicture.h"
+#include "C_TMovableRectangle.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TScreen.h"
@@ -62,8 +63,10 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     fl_CreateToolBars();
     fl_CreateStatusBar();
     fl_CreateBoard();
+    fl_CreatePanels();
     fnUpdateMenuOptions();
     fl_ConnectController();
+    fl_ConnectPanels();
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { m_oJong.Timer1Timer(); });
@@ -136,6 +139,8 @@ void TfrmJMain::fnShowCaptionMainForm()
 void TfrmJMain::fnUpdateStatusBar()
 {
     m_oJong.fnUpdateTime();
+    if (rectInfoGame->Shown() && m_oJong.m_oInfoPanels)
+        m_oJong.m_oInfoPanels->fnSetGameInfo(m_oJong.fnGameInfo());
     if (m_oJong.m_bStartGame) {
         lblSBScore->setText(QStringLiteral("Score: ") + QString::number(m_oJong.fnGetTotalScore()));
         lblSBTilesLeft->setText(QStringLiteral("Tiles: ") + QString::number(m_oJong.m_iTilesLeft));
@@ -296,6 +301,8 @@ void TfrmJMain::fnSelectTiles()
         m_oJong.fnRePaintTilesOnBackground(true);
         m_oJong.fnPaintAllTiles();
     }
+    m_oJong.fnInfoLegendRefresh();
+    m_oJong.fnCheckInfoLegendTileType();
 }
 
 void TfrmJMain::fnPauseAnimation(bool bShow)

@@ -129,9 +129,6 @@ void TfrmJMain::fl_CreateMenus()
             return fl_AddCommand(oMenu, sName, sText, fnRun);
         return fl_AddPlaceholder(oMenu, sName, sText, C_TMenu::fnNotAvailableText(eWindow));
     };
-    auto later = [this](QMenu* oMenu, const QString& sName, const QString& sText) {
-        return fl_AddPlaceholder(oMenu, sName, sText, QStringLiteral("Not available yet."));
-    };
 
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuNewGame = fl_AddCommand(mnuGame, QStringLiteral("mnuNewGame"), QStringLiteral("New Game"), [this] { mnuNewGameClick(); });
@@ -193,9 +190,15 @@ void TfrmJMain::fl_CreateMenus()
     window(mnuTools, QStringLiteral("mnuOptions"), QStringLiteral("Options"), EWindow::Options, [&menu] { menu.Options_ShowForm(); });
     window(mnuTools, QStringLiteral("mnuPlayers"), QStringLiteral("Players"), EWindow::Players, [&menu] { menu.Players_ShowForm(); });
     mnuTools->addSeparator();
-    mnuShowTileLegend = later(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"));
+    mnuShowTileLegend = fl_AddCommand(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"), [this] {
+        m_oJong.fnToggleInfoLegend();
+        fnSyncPanelChecks();
+    });
     mnuShowTileLegend->setCheckable(true);
-    mnuShowGameInfo = later(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"));
+    mnuShowGameInfo = fl_AddCommand(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"), [this] {
+        m_oJong.fnToggleInfoGame();
+        fnSyncPanelChecks();
+    });
     mnuShowGameInfo->setCheckable(true);
     window(mnuTools, QStringLiteral("mnuComments"), QStringLiteral("Comments"), EWindow::Comments, [&menu] { menu.Comments_ShowForm(); });
     mnuTools->addSeparator();
