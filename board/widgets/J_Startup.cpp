@@ -146,6 +146,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     fnAdvanceRunCounter();
     oJong.m_iStatSesWon = 0;
     oJong.m_iStatSesLost = 0;
+    fnAppCheckGamePreviews();
 }
 
 void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
