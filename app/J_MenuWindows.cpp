@@ -54,6 +54,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     auto startGame = [&oJong](int iStartType, int iGame, const QString& sPlayer, const QString& sFileName) {
         return oJong.fnStartGame(iStartType, iGame, sPlayer, sFileName);
     };
+    auto canStartGame = [&oJong](int iStartType, int iGame, const QString& sFileName) {
+        return oJong.fnCanStartGame(iStartType, iGame, sFileName);
+    };
     auto newDeal = [&oJong] { oJong.fnStartGame(kStartNewGame, oJong.m_iGameNum, oJong.fnCurrentPlayer(), QString()); };
 
     w.SelectGame = [&oJong](bool& bFlowView, QWidget* owner) {
@@ -98,8 +101,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.Plain[EWindow::SelectBackground] = [&oJong](QWidget* owner) { fnSelectBackground_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
-    w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
+    w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame, canStartGame](QWidget* owner) {
         TSelectGameNumberActions actions;
+        actions.CanStartGame = canStartGame;
         actions.EndGame = [&oJong] { return oJong.fnEndGame(); };
         actions.StartGame = startGame;
         fnSelectAGameNumber_ShowForm(oJong, actions, owner);
@@ -148,6 +152,7 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
 
     // What the statistics windows reach of the running game.
     TStatWindowHooks& stat = fnStatWindowHooks();
+    stat.CanStartGame = canStartGame;
     stat.EndGame = [&oJong] { return oJong.fnEndGame(); };
     stat.StartGame = startGame;
     stat.PlaySound = [&oJong](const QString& sSound, bool bSound) { oJong.fnPlaySound(sSound, bSound); };

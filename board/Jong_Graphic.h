@@ -75,6 +75,11 @@ public:
     void fnLoadMouseOverTileImages();
     // The fit of the tile size to the window; the controller's, kept here until it exists.
     bool fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
+    // Whether the automatic size can show a layout of these cells on this board at all (the load
+    // would refuse it otherwise). fnBoardCanGrowTo answers whether the window can grow to a board
+    // of a given size for it, as it does before a load.
+    bool fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells,
+                           const std::function<bool(const QSize& board)>& fnBoardCanGrowTo = {}) const;
     // Preview engines: the canvas they draw into.
     void fnSetOffscreenCanvas(int iWidth, int iHeight);
 
@@ -124,6 +129,9 @@ public:
     void fnShowLayoutPointer(const QRect& oRectSaveBackground);
 
 private:
+    // The size loop of the fit: the largest size (from X, or the current one) whose board holds the
+    // layout, decreasing when allowed; geometry only, no pictures are loaded.
+    bool fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
     struct TPatch;
     void fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch& patch);
     void fl_PaintTile3D(QPainter& painter, int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,

@@ -292,18 +292,12 @@ void TMahJong_graphic::fnSetOffscreenCanvas(int iWidth, int iHeight)
     m_iHeightMaxCanvas = iHeight;
 }
 
-bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge,
-                                              bool bDecrease)
+bool TMahJong_graphic::fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease)
 {
     bDecreasedTileSet = false;
-    if (m_bStartPreview) {
-        fnLayoutGridCenter(false, true, true);
-        return true;
-    }
     bool result = true;
     m_oBackgroundFrame = fnBackgroundFrameRect();
     m_bBackgroundFrameTaken = true;
-    const QString remembered = m_sTileSet_Size;
     if (bStartFromExtraLarge)
         m_sTileSet_Size = QStringLiteral("X");
     const QString start = m_sTileSet_Size;
@@ -350,8 +344,39 @@ bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCen
         if (!done)
             result = shrinkUntil([this] { return fnLayoutOKOnScreen(); });
     }
+    return result;
+}
+
+bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge,
+                                              bool bDecrease)
+{
+    bDecreasedTileSet = false;
+    if (m_bStartPreview) {
+        fnLayoutGridCenter(false, true, true);
+        return true;
+    }
+    const QString remembered = m_sTileSet_Size;
+    const bool result = fl_FitTileSetSize(bDecreasedTileSet, bCenterLayout, bStartFromExtraLarge, bDecrease);
     if (m_sTileSet_Size != remembered)
         fnLoadTilesSet(-1, QString());
     fnLayoutGridCenter(false, true, true);
     return result;
+}
+
+bool TMahJong_graphic::fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells,
+                                         const std::function<bool(const QSize& board)>& fnBoardCanGrowTo) const
+{
+    if (m_bStartPreview)
+        return true;
+    // Tried on a scratch engine with this board's measures: the running game is not touched.
+    TMahJong_graphic probe;
+    probe.fnCopyBoardMeasures(*this);
+    probe.fnPutLayoutCells(cells);
+    const QSize least = probe.fnLayoutMinimumBoardSize();
+    if (fnBoardCanGrowTo && !least.isEmpty() && fnBoardCanGrowTo(least)) {
+        probe.m_iWindowClientWidth = std::max(probe.m_iWindowClientWidth, least.width());
+        probe.m_iWindowBoardHeight = std::max(probe.m_iWindowBoardHeight, least.height());
+    }
+    bool bDecreased = false;
+    return probe.fl_FitTileSetSize(bDecreased, true, true, true);
 }

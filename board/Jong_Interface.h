@@ -68,6 +68,7 @@ public:
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
+    std::function<bool(const QSize& board)> m_oScreenCanHoldBoard; // whether the window can grow to that board
     std::function<void(bool bChecked)> m_oSetPauseChecked;
     // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
@@ -108,6 +109,10 @@ public:
 
     // ======== starting and ending a game (Jong_InterfaceGame.cpp)
     bool fnStartGame(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName);
+    // Whether fnStartGame with these arguments would get its layout on the board: the file reads and
+    // the layout fits the board. Otherwise the refusal is shown and nothing changes, so callers that
+    // end the running game themselves ask this first and leave it running.
+    bool fnCanStartGame(int iStartType, int iGame, const QString& sFileName) const;
     bool fnAfterLoadLayout(bool bDealAnimation);
     bool fnRestartGame(int iType);
     bool fnCheckGameWon();

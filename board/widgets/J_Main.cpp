@@ -219,19 +219,30 @@ void TfrmJMain::fnFormResize(bool bForce)
     imgMainDeal->setGeometry(imgMain->rect());
 }
 
-void TfrmJMain::fnFitWindowToLayout()
+QSize TfrmJMain::fl_ScreenRoom() const
 {
-    const QSize chrome = fl_ChromeSize();
     QSize screenRoom(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (const QScreen* shown = screen()) {
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         screenRoom = shown->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     }
-    QSize least = QSize(kMinimumWidth, kMinimumHeight).boundedTo(screenRoom);
+    return screenRoom;
+}
+
+bool TfrmJMain::fnScreenCanHoldBoard(const QSize& board) const
+{
+    const QSize window = board + fl_ChromeSize();
+    return window.boundedTo(fl_ScreenRoom()) == window;
+}
+
+void TfrmJMain::fnFitWindowToLayout()
+{
+    const QSize chrome = fl_ChromeSize();
+    QSize least = QSize(kMinimumWidth, kMinimumHeight).boundedTo(fl_ScreenRoom());
     const QSize board = m_oJong.fnLayoutMinimumBoardSize();
     // A layout the screen cannot hold is left to the fit, which refuses it; the running one keeps
     // its minimum.
-    if (!board.isEmpty() && (board + chrome).boundedTo(screenRoom) != board + chrome)
+    if (!board.isEmpty() && !fnScreenCanHoldBoard(board))
         return;
     if (!board.isEmpty())
         least = least.expandedTo(board + chrome);

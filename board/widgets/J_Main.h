@@ -99,6 +99,8 @@ public:
     // smallest tile size, with the bars round it, as far as the screen allows. A smaller window
     // grows, and the board the next fit works with is the grown one.
     void fnFitWindowToLayout();
+    // Whether the window can grow to show a board of that size on its screen.
+    bool fnScreenCanHoldBoard(const QSize& board) const;
     void fnUpdateAllForms();
     static QString fnTransProgram(const QString& s);
     void fnSelectTiles();
@@ -194,6 +196,8 @@ private:
 
     // What the window puts round the board: the menu bar, the tool bar and the status bar.
     QSize fl_ChromeSize() const;
+    // The room the window's screen leaves for the window itself (without its frame).
+    QSize fl_ScreenRoom() const;
 
     TMahJong_interface& m_oJong;
     C_TMenu& m_oMenu;

@@ -83,6 +83,7 @@ void TfrmJMain::fl_ConnectController()
     file.RefreshTileLegend = [&jong] { jong.fnInfoLegendRefresh(); };
     // The window grows as far as a new layout needs and the screen allows before the layout is fitted.
     jong.m_oFitWindowToLayout = [this] { fnFitWindowToLayout(); };
+    jong.m_oScreenCanHoldBoard = [this](const QSize& board) { return fnScreenCanHoldBoard(board); };
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
@@ -135,6 +136,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oShowGameWonDialogPref = nullptr;
     jong.m_oAddRecentGame = nullptr;
     jong.m_oBusyChanged = nullptr;
+    jong.m_oScreenCanHoldBoard = nullptr;
     jong.m_oShowTime = nullptr;
     jong.m_oShowTileValue = nullptr;
     jong.m_oEnableGameMenuItems = nullptr;
