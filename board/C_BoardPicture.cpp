@@ -124,6 +124,18 @@ QImage fnBoardPictureArea(const QImage& source, const QRect& area)
     return picture;
 }
 
+void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows)
+{
+    const int first = std::max(0, iFirstRow);
+    const int end = std::min({iFirstRow + iRows, target.height(), source.height()});
+    const qsizetype rowBytes = qsizetype(std::min(target.width(), source.width())) * 4;
+    if (first >= end || rowBytes <= 0)
+        return;
+    uchar* const bits = target.bits();
+    for (int y = first; y < end; ++y)
+        std::memcpy(bits + y * target.bytesPerLine(), source.constScanLine(y), size_t(rowBytes));
+}
+
 void fnCopyBoardPicture(QImage& target, const QImage& source)
 {
     // Into the pixels the target already has: a picture of several megabytes is not allocated (and
