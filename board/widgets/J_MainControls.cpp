@@ -55,6 +55,7 @@ QToolBar QToolButton {
 }
 QToolBar QToolButton:hover { background: rgba(255, 255, 255, 22); border-color: rgba(255, 255, 255, 30); }
 QToolBar QToolButton:pressed { background: rgba(0, 0, 0, 60); }
+QToolBar QToolButton:checked { background: rgba(242, 182, 76, 38); border-color: rgba(242, 182, 76, 120); }
 QToolBar QToolButton:disabled { color: rgba(236, 230, 218, 80); }
 QToolBar::separator { background: rgba(255, 255, 255, 28); width: 1px; margin: 8px 6px; }
 QStatusBar#StatusBarMain {
