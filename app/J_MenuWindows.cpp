@@ -1,7 +1,9 @@
 #include "J_MenuWindows.h"
 
 #include "C_App_Config.h"
+#include "C_AppHooks.h"
 #include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_SelectGameShowModal.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
@@ -52,6 +54,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     auto startGame = [&oJong](int iStartType, int iGame, const QString& sPlayer, const QString& sFileName) {
         return oJong.fnStartGame(iStartType, iGame, sPlayer, sFileName);
     };
+    auto canStartGame = [&oJong](int iStartType, int iGame, const QString& sFileName) {
+        return oJong.fnCanStartGame(iStartType, iGame, sFileName);
+    };
     auto newDeal = [&oJong] { oJong.fnStartGame(kStartNewGame, oJong.m_iGameNum, oJong.fnCurrentPlayer(), QString()); };
 
     w.SelectGame = [&oJong](bool& bFlowView, QWidget* owner) {
@@ -96,8 +101,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.Plain[EWindow::SelectBackground] = [&oJong](QWidget* owner) { fnSelectBackground_ShowForm(oJong, owner); };
     w.Plain[EWindow::Comments] = [&oJong](QWidget* owner) { fnComments_ShowForm(oJong, owner); };
     w.Plain[EWindow::MemoryTotals] = [&oJong](QWidget* owner) { fnMemoryShowTotals_ShowForm(oJong, owner); };
-    w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame](QWidget* owner) {
+    w.Plain[EWindow::SelectAGameNumber] = [&oJong, startGame, canStartGame](QWidget* owner) {
         TSelectGameNumberActions actions;
+        actions.CanStartGame = canStartGame;
         actions.EndGame = [&oJong] { return oJong.fnEndGame(); };
         actions.StartGame = startGame;
         fnSelectAGameNumber_ShowForm(oJong, actions, owner);
@@ -126,17 +132,27 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     w.LayoutSave = [&oJong](QString& sLayoutName, QWidget* owner) { return fnLayoutSave_ShowForm(oJong, sLayoutName, false, owner); };
     w.Plain[EWindow::Players] = [](QWidget* owner) {
         const TApplication_Config* config = fnAppConfig();
-        if (config && config->Player) {
-            TPlayersDialogActions actions;
-            // Over the players dialog, which is the modal window then.
-            actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
-            fnPlayers_ShowForm(*config->Player, actions, owner);
-        }
+        if (!config || !config->Player)
+            return;
+        TPlayersDialogActions actions;
+        // Over the players dialog, which is the modal window then.
+        actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+        actions.UpdatePlayerImage = [] {
+            if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
+                current->Player->UpdatePlayerImage();
+        };
+        fnPlayers_ShowForm(*config->Player, actions, owner);
     };
     oMenu.SetWindows(std::move(w));
 
+    // Game previews are built off the UI thread: the missing ones at start-up, and a custom
+    // layout's again whenever it is saved.
+    fnAppHooks().CheckGamePreviews = [] { fnGamePreviewLoader().fnCheckGamePreviews(); };
+    oJong.m_oLayoutFileHooks.CreateGamePreview = [](int iGame) { fnGamePreviewLoader().fnRecreate(iGame); };
+
     // What the statistics windows reach of the running game.
     TStatWindowHooks& stat = fnStatWindowHooks();
+    stat.CanStartGame = canStartGame;
     stat.EndGame = [&oJong] { return oJong.fnEndGame(); };
     stat.StartGame = startGame;
     stat.PlaySound = [&oJong](const QString& sSound, bool bSound) { oJong.fnPlaySound(sSound, bSound); };

@@ -1,5 +1,6 @@
 #include "C_App_Config.h"
 #include "C_TWidgetMessageService.h"
+#include "J_InfoPanels.h"
 #include "J_Main.h"
 #include "J_MenuWindows.h"
 #include "J_ProgramSetup.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     {
         // The window's start-up work runs once the event loop runs.
         TfrmJMain frmMain(*fnMahJong(), *fnMenu());
+        // The information panels go into the main window's frames; they go before the window.
+        TJInfoPanels panels(frmMain, *fnMahJong());
         frmMain.m_fnFreeSplash = [&splash] { splash.reset(); };
         result = app.exec();
     }

@@ -7,6 +7,8 @@
 #include "C_TBitmap.h"
 #include "Jong_Base.h"
 
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <functional>
 
@@ -73,6 +75,11 @@ public:
     void fnLoadMouseOverTileImages();
     // The fit of the tile size to the window; the controller's, kept here until it exists.
     bool fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
+    // Whether the automatic size can show a layout of these cells on this board at all (the load
+    // would refuse it otherwise). fnBoardCanGrowTo answers whether the window can grow to a board
+    // of a given size for it, as it does before a load.
+    bool fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells,
+                           const std::function<bool(const QSize& board)>& fnBoardCanGrowTo = {}) const;
     // Preview engines: the canvas they draw into.
     void fnSetOffscreenCanvas(int iWidth, int iHeight);
 
@@ -122,6 +129,9 @@ public:
     void fnShowLayoutPointer(const QRect& oRectSaveBackground);
 
 private:
+    // The size loop of the fit: the largest size (from X, or the current one) whose board holds the
+    // layout, decreasing when allowed; geometry only, no pictures are loaded.
+    bool fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
     struct TPatch;
     void fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch& patch);
     void fl_PaintTile3D(QPainter& painter, int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
@@ -137,4 +147,9 @@ private:
     QString fl_OverlayFamily(const QString& sPackCode) const;
     bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);
     bool m_bBackgroundBuilt = false;
+    // The preview frame as read from the library, once per preview engine (null: not read yet).
+    QImage m_oPreviewFrame;
+    // Tile-set pictures a preview engine has read from the library, by name.
+    QHash<QString, QImage> m_oPreviewPictures;
+    QImage fl_ReadSetPicture(const QString& sName, bool bFromPack);
 };

@@ -75,12 +75,12 @@ void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
 {
     const qreal dpr = m_dDevicePixelRatio;
     if (m_bStartPreview) {
-        QImage frame;
         m_oMainBackground = fnNewBoardPicture(m_iWidthMaxCanvas, m_iHeightMaxCanvas, dpr);
-        if (m_bPreviewFrame
-            && fnAppResCaricaBmp(fnAppConfig() ? fnAppConfig()->m_hDllHandle : 0, frame, QStringLiteral("Sel_Game_Preview"))) {
+        if (m_bPreviewFrame && m_oPreviewFrame.isNull())
+            fnAppResCaricaBmp(fnAppConfig() ? fnAppConfig()->m_hDllHandle : 0, m_oPreviewFrame, QStringLiteral("Sel_Game_Preview"));
+        if (m_bPreviewFrame && !m_oPreviewFrame.isNull()) {
             QPainter painter(&m_oMainBackground);
-            fnDrawBoardPicture(painter, 0, 0, fnScaledBoardPicture(frame, frame.width(), frame.height(), dpr));
+            fnDrawBoardPicture(painter, 0, 0, fnScaledBoardPicture(m_oPreviewFrame, m_oPreviewFrame.width(), m_oPreviewFrame.height(), dpr));
         }
         m_bmpSaveBackground = m_oMainBackground;
         m_bBackgroundBuilt = true;

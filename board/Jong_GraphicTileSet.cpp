@@ -65,6 +65,18 @@ C_TIni* settings()
 
 } // namespace
 
+// A preview engine switches between its two tile sizes for every large layout: it keeps what it
+// read from the library instead of decoding the same pictures again.
+QImage TMahJong_graphic::fl_ReadSetPicture(const QString& sName, bool bFromPack)
+{
+    if (!m_bStartPreview || bFromPack)
+        return readSetPicture(sName, bFromPack);
+    auto it = m_oPreviewPictures.find(sName);
+    if (it == m_oPreviewPictures.end())
+        it = m_oPreviewPictures.insert(sName, readLibraryPicture(sName));
+    return it.value();
+}
+
 bool TMahJong_graphic::fnLoadTilesSet(int iTileSetNum, const QString& sSize)
 {
     return fl_LoadTilesSet(iTileSetNum, sSize, true);
@@ -153,7 +165,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     }
 
     // The face sheet gives the cell size.
-    const QImage sheet = readSetPicture(sheetName, fromPack);
+    const QImage sheet = fl_ReadSetPicture(sheetName, fromPack);
     const int w0 = sheet.isNull() ? 0 : (sheet.width() - 10) / kSheetColumns;
     const int h0 = sheet.isNull() ? 0 : (sheet.height() - 6) / kSheetRows;
     if (w0 < 1 || h0 < 1) {
@@ -198,7 +210,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     C_TBitmap* rights[3] = {&m_bmpTile1_3D_Right, &m_bmpTile2_3D_Right, &m_bmpTile3_3D_Right};
     C_TBitmap* bottoms[3] = {&m_bmpTile1_3D_Bottom, &m_bmpTile2_3D_Bottom, &m_bmpTile3_3D_Bottom};
     for (int s = 0; s < 3; ++s) {
-        const QImage body = readSetPicture(bodyNames[s], fromPack);
+        const QImage body = fl_ReadSetPicture(bodyNames[s], fromPack);
         *bodies[s] = body.isNull() ? fnNewBoardPicture(1, 1, dpr) : fnScaledBoardPicture(body, w + b, h + b, dpr);
         if (s == 0)
             m_bmpTile[kBlankFront] = fnBoardPictureArea(m_bmpTile1_3D, QRect(0, 0, w, h));
@@ -208,7 +220,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     m_bmpTile3D = fnBoardPictureArea(m_bmpTile1_3D, QRect(0, 0, w + b, h + b));
 
     if (!m_bStartPreview) {
-        const QImage pointer = readSetPicture(QStringLiteral("tile_pointer"), fromPack);
+        const QImage pointer = fl_ReadSetPicture(QStringLiteral("tile_pointer"), fromPack);
         m_bmpLayoutPointer = pointer.isNull() ? fnNewBoardPicture(1, 1, dpr) : fnScaledBoardPicture(pointer, w, h, dpr);
         m_iPointerWidth = fnPictureWidth(m_bmpLayoutPointer);
         m_iPointerHeight = fnPictureHeight(m_bmpLayoutPointer);
@@ -229,7 +241,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     const int shadowRefH = square ? kShadowReferenceWidth : kShadowReferenceHeight;
     const QString layer = QStringLiteral("layer_") + family + QStringLiteral("_");
     auto overlay = [&](const QString& name, int iWidth, int iHeight, int refWidth, int refHeight, int shrink) {
-        const QImage picture = readSetPicture(layer + name, fromPack);
+        const QImage picture = fl_ReadSetPicture(layer + name, fromPack);
         if (picture.isNull())
             return C_TBitmap(fnNewBoardPicture(1, 1, dpr));
         return C_TBitmap(fnScaledBoardPicture(picture, picture.width() * iWidth / refWidth - shrink,
@@ -280,18 +292,12 @@ void TMahJong_graphic::fnSetOffscreenCanvas(int iWidth, int iHeight)
     m_iHeightMaxCanvas = iHeight;
 }
 
-bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge,
-                                              bool bDecrease)
+bool TMahJong_graphic::fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease)
 {
     bDecreasedTileSet = false;
-    if (m_bStartPreview) {
-        fnLayoutGridCenter(false, true, true);
-        return true;
-    }
     bool result = true;
     m_oBackgroundFrame = fnBackgroundFrameRect();
     m_bBackgroundFrameTaken = true;
-    const QString remembered = m_sTileSet_Size;
     if (bStartFromExtraLarge)
         m_sTileSet_Size = QStringLiteral("X");
     const QString start = m_sTileSet_Size;
@@ -338,8 +344,39 @@ bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCen
         if (!done)
             result = shrinkUntil([this] { return fnLayoutOKOnScreen(); });
     }
+    return result;
+}
+
+bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge,
+                                              bool bDecrease)
+{
+    bDecreasedTileSet = false;
+    if (m_bStartPreview) {
+        fnLayoutGridCenter(false, true, true);
+        return true;
+    }
+    const QString remembered = m_sTileSet_Size;
+    const bool result = fl_FitTileSetSize(bDecreasedTileSet, bCenterLayout, bStartFromExtraLarge, bDecrease);
     if (m_sTileSet_Size != remembered)
         fnLoadTilesSet(-1, QString());
     fnLayoutGridCenter(false, true, true);
     return result;
+}
+
+bool TMahJong_graphic::fnLayoutFitsBoard(const std::vector<TJongSnapshotCell>& cells,
+                                         const std::function<bool(const QSize& board)>& fnBoardCanGrowTo) const
+{
+    if (m_bStartPreview)
+        return true;
+    // Tried on a scratch engine with this board's measures: the running game is not touched.
+    TMahJong_graphic probe;
+    probe.fnCopyBoardMeasures(*this);
+    probe.fnPutLayoutCells(cells);
+    const QSize least = probe.fnLayoutMinimumBoardSize();
+    if (fnBoardCanGrowTo && !least.isEmpty() && fnBoardCanGrowTo(least)) {
+        probe.m_iWindowClientWidth = std::max(probe.m_iWindowClientWidth, least.width());
+        probe.m_iWindowBoardHeight = std::max(probe.m_iWindowBoardHeight, least.height());
+    }
+    bool bDecreased = false;
+    return probe.fl_FitTileSetSize(bDecreased, true, true, true);
 }

@@ -5,6 +5,7 @@
 // and animations goes through the hooks below, which the main window fills in. A hook left empty
 // does nothing (or answers false), so the controller plays whole games headless.
 #include "Jong_Graphic.h"
+#include "Jong_InfoPanels.h"
 
 #include <QDate>
 #include <QRect>
@@ -15,19 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-// What the layout editor's panel shows: the counts of the layout being drawn.
-struct TLayoutEditorInfo {
-    int iLevels = 0;
-    int iTilesTotal = kJongMaxTiles;
-    int iTilesPlaced = 0;
-    int iTilesAvailables = kJongMaxTiles;
-    // Tiles to add, or to remove, before the count can be saved.
-    int iMustAdd = 0;
-    int iOrRemove = 0;
-    // "MahJong", or "Rudedo-Vo" for a memory layout.
-    QString sGameType;
-};
 
 // What the end of a game hands to the statistics writers.
 struct TJongGameResult {
@@ -80,8 +68,8 @@ public:
     std::function<void(bool bRunning)> m_oEnableGameMenuItems;  // Pause, Quit Game, the bookmark items
     std::function<void()> m_oUpdateGameMenus;                   // the game menus for the running state
     std::function<void()> m_oFitWindowToLayout;                 // the window grown for a layout being loaded
+    std::function<bool(const QSize& board)> m_oScreenCanHoldBoard; // whether the window can grow to that board
     std::function<void(bool bChecked)> m_oSetPauseChecked;
-    std::function<void()> m_oShowInfoPanels; // game information and tile legend, as preferred
     // The sound player, by resource name ("sound_new", "sound_pairing", ...); fnPlaySound checks the switches.
     std::function<void(const QString& sSound)> m_oPlaySound;
     // Animations. Without the deal animation the board is painted at once; without the pause
@@ -121,6 +109,10 @@ public:
 
     // ======== starting and ending a game (Jong_InterfaceGame.cpp)
     bool fnStartGame(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName);
+    // Whether fnStartGame with these arguments would get its layout on the board: the file reads and
+    // the layout fits the board. Otherwise the refusal is shown and nothing changes, so callers that
+    // end the running game themselves ask this first and leave it running.
+    bool fnCanStartGame(int iStartType, int iGame, const QString& sFileName) const;
     bool fnAfterLoadLayout(bool bDealAnimation);
     bool fnRestartGame(int iType);
     bool fnCheckGameWon();
@@ -134,6 +126,27 @@ public:
     // The one gate of every sound: plays sName when its own switch bSound and the master switch
     // m_bSounds_Enabled are both on.
     void fnPlaySound(const QString& sName, bool bSound);
+
+    // ======== the information panels and tile legends (Jong_InterfacePanels.cpp)
+    // The main window's panels; nullptr without them.
+    TJongInfoPanels* m_oInfoPanels = nullptr;
+    void fnShowFormInfoGame(bool bShow);
+    // Shows the legend of the running game's tile kind (and hides the other), or hides both.
+    void fnShowFormInfoLegend(bool bShow);
+    // A legend on the board that does not suit the game any more gives way to the one that does.
+    void fnCheckInfoLegendTileType();
+    // The legends on the board draw the faces of the tile set again.
+    void fnInfoLegendRefresh();
+    // After a game's layout was loaded: the game information and the legend as the player wants them.
+    void fnShowInfoPanelsAsPreferred();
+    // The menu items "Game Information" and "Tile Legend": close the panel on the board, or show it.
+    void fnToggleInfoGame();
+    void fnToggleInfoLegend();
+    // The legend that suits the game: the matching legend for score type "02" and memory games, the
+    // mahjong legend for "01"; false for any other score type.
+    bool fnInfoLegendFor(EJongInfoPanel& ePanel) const;
+    // The game-information panel's numbers now.
+    TJongGameInfo fnGameInfo() const;
 
     // ======== recent and random games (Jong_InterfaceChoice.cpp)
     static constexpr int kLastPlayedGamesMax = 20;

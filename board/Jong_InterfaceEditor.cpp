@@ -27,6 +27,9 @@ bool TMahJong_interface::fnStartLayoutEditor(int iStartType, int iGameNum, const
     if (m_bStartGame)
         fnEndGame();
     m_bStartLayoutEditor = true;
+    // The game's panels make way for the editor's; they come back with the next game.
+    fnShowFormInfoGame(false);
+    fnShowFormInfoLegend(false);
     if (m_oLayoutEditorMode)
         m_oLayoutEditorMode(true);
     m_bLayoutSaved = true;
@@ -102,6 +105,8 @@ bool TMahJong_interface::fnLayoutEditorUpdateInfo()
 
 void TMahJong_interface::fnShowFormInfoLayoutEditor(bool bShow)
 {
+    if (m_oInfoPanels)
+        m_oInfoPanels->fnShowPanel(EJongInfoPanel::LayoutEditor, bShow);
     if (m_oShowLayoutEditorPanel)
         m_oShowLayoutEditorPanel(bShow);
 }

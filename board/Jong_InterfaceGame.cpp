@@ -7,8 +7,10 @@
 #include "C_TIni.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
+#include "Jong_LayoutFileFormat.h"
 #include "Jong_Statistics.h"
 #include "TApplicationPlayers.h"
+#include "Util1.h"
 
 namespace {
 constexpr int kStartNew = 1;
@@ -139,6 +141,9 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
     // A start from inside a waiting operation would pull the board from under it.
     if (fnIsBusy())
         return false;
+    // A layout that cannot be loaded or shown is refused before the running game is ended for it.
+    if (!fnCanStartGame(iStartType, iGame, sFileName))
+        return false;
     if (!fnAppConfirmQuitGame(QString()))
         return false;
     fnEndGame();
@@ -185,7 +190,11 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
 
     const int iSerial = m_iGameSerial;
     if (!fnLoadLayout(iStartType, sFileName, iGame)) {
+        // Nothing was dealt: no game, an empty board, and the commands say so.
         fnEndGame();
+        fnAfterEndGame();
+        if (m_oUpdateGameMenus)
+            m_oUpdateGameMenus();
     } else {
         if (!m_bAutomaticTileSet_Size && m_iGameNum != iPreviousGame && !m_sOldTileSet_Size.isEmpty()) {
             // The player's own size comes back for another game; the new layout is fitted to it.
@@ -246,11 +255,22 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
     return true;
 }
 
+bool TMahJong_interface::fnCanStartGame(int iStartType, int iGame, const QString& sFileName) const
+{
+    std::vector<TJongSnapshotCell> cells;
+    int iLayoutGame = iGame;
+    if (!fnReadLayoutCells(iStartType, sFileName, iGame, cells, iLayoutGame))
+        return false;
+    if (fnLayoutFitsBoard(cells, m_oScreenCanHoldBoard))
+        return true;
+    Util1::fnMsg(fnLayoutTooLargeText(fnGameNumToName(iLayoutGame)));
+    return false;
+}
+
 bool TMahJong_interface::fnAfterLoadLayout(bool bDealAnimation)
 {
     fnSuggestAMove(2, true);
-    if (m_oShowInfoPanels)
-        m_oShowInfoPanels();
+    fnShowInfoPanelsAsPreferred();
     fnUpdateStatusBar();
     if (m_oUpdateCaption)
         m_oUpdateCaption();
@@ -272,6 +292,8 @@ bool TMahJong_interface::fnRestartGame(int iType)
             return false;
         }
     }
+    if (!fnCanStartGame(kStartRestart, m_iGameNum, QString()))
+        return false;
     fnEndGame();
     fnStartGame(kStartRestart, m_iGameNum, fnCurrentPlayer(), QString());
     return true;

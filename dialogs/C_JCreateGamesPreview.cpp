@@ -4,15 +4,19 @@
 #include "C_Files.h"
 #include "C_JGamePreviewEngine.h"
 #include "C_TMessages.h"
+#include "Jong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Util1.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
 namespace {
 
+// PNG quality 80 is zlib level 1.
+constexpr int kPngQuality = 80;
 // A cached preview is a small PNG; anything far larger is not one of ours.
 constexpr qint64 kMaxPreviewFileSize = 4 * 1024 * 1024;
 constexpr int kMaxPreviewSide = 2048;
@@ -60,31 +64,34 @@ QString C_JCreateGamesPreview::GetFileNameAndPathPreview(int iGame) const
     return FImagesPreviewPath + QStringLiteral("G01") + fnIntToStrZero(iGame, 5) + QStringLiteral(".jpg");
 }
 
-void C_JCreateGamesPreview::CheckGamePreviews()
+QList<int> C_JCreateGamesPreview::fnGamesToCheck()
 {
+    QList<int> games;
     const QStringList slGames = fnGameCatalogueLines();
-    if (slGames.isEmpty() || fnFileExists(GetFileNameAndPathPreview(slGames.size() - 1)))
-        return;
-    Create_Vars();
-    CreateStandardGamePreviews();
-    CreateCustomGamePreviews();
-    Destroy_Vars();
-}
-
-void C_JCreateGamesPreview::CreateStandardGamePreviews()
-{
-    for (const QString& sLine : jO->m_slGames)
+    C_JCreateGamesPreview paths;
+    if (slGames.isEmpty() || fnFileExists(paths.GetFileNameAndPathPreview(slGames.size() - 1)))
+        return games;
+    for (const QString& sLine : slGames)
         if (const int iGame = fl_NumberOfLine(sLine); iGame >= 0)
-            Preview_Create(iGame, false);
-}
-
-void C_JCreateGamesPreview::CreateCustomGamePreviews()
-{
+            games << iGame;
+    TMahJong_Base catalogue;
     QStringList slCustom;
-    jO->fnCustomGame_List(slCustom);
+    catalogue.fnCustomGame_List(slCustom);
     for (const QString& sLine : slCustom)
         if (const int iGame = fl_NumberOfLine(sLine); iGame >= 0)
-            Preview_Create(iGame, false);
+            games << iGame;
+    return games;
+}
+
+void C_JCreateGamesPreview::CheckGamePreviews()
+{
+    const QList<int> games = fnGamesToCheck();
+    if (games.isEmpty())
+        return;
+    Create_Vars();
+    for (int iGame : games)
+        Preview_Create(iGame, false);
+    Destroy_Vars();
 }
 
 void C_JCreateGamesPreview::RecreateGamePreview(int iGame)
@@ -108,15 +115,24 @@ bool C_JCreateGamesPreview::Preview_Create(int iGame, bool bForce)
     return bDrawn && fl_WritePreview(sPath, oPicture);
 }
 
-bool C_JCreateGamesPreview::fl_WritePreview(const QString& sPath, const QImage& oPicture)
+bool C_JCreateGamesPreview::fnWritePreviewFile(const QString& sPath, const QImage& oPicture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    const bool bEncoded = writer.write(oPicture);
-    fnForceDirectories(FImagesPreviewPath);
-    if (bEncoded && fnWriteFileAtomic(sPath, bytes))
+    // The lightest compression: a third of the default's time for a file a third larger.
+    writer.setQuality(kPngQuality);
+    if (!writer.write(oPicture))
+        return false;
+    fnForceDirectories(sPath); // the folder of the file
+    // A lost cache file is simply drawn again: no need to wait for the disk.
+    return fnWriteFileAtomic(sPath, bytes, EAtomicWrite::NoSync);
+}
+
+bool C_JCreateGamesPreview::fl_WritePreview(const QString& sPath, const QImage& oPicture)
+{
+    if (fnWritePreviewFile(sPath, oPicture))
         return true;
     if (!m_bWriteErrorShown) {
         m_bWriteErrorShown = true;

@@ -3,6 +3,7 @@
 // named "G01" + the 5-digit game number + ".jpg" and holding PNG data. Built at start-up when the last
 // built-in game has none, rebuilt when a custom layout is saved, and built on demand by the game grid.
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     // Start-up: when the last built-in game has no preview, builds every missing one (built-in
     // games, then custom layouts).
     void CheckGamePreviews();
+    // The games the start-up check builds when missing: none when the last built-in game has a
+    // preview, else every built-in game and then every custom layout.
+    static QList<int> fnGamesToCheck();
     // After a custom layout was saved: its preview drawn again and replaced.
     void RecreateGamePreview(int iGame);
     // Builds one preview; true when a file was written. An existing file is kept unless bForce.
@@ -40,10 +44,11 @@ public:
     // Reads a cached preview, whatever its name says about the format. False for a missing,
     // unreadable or implausible file.
     static bool fnLoadGamePreview(const QString& sPath, QImage& oPicture);
+    // Writes a preview picture as the cache file sPath (PNG data; the folder made when missing).
+    // False, the old file kept, when it cannot be written. Safe on any thread.
+    static bool fnWritePreviewFile(const QString& sPath, const QImage& oPicture);
 
 private:
-    void CreateStandardGamePreviews();
-    void CreateCustomGamePreviews();
     bool fl_WritePreview(const QString& sPath, const QImage& oPicture);
 
     std::unique_ptr<C_JGamePreviewEngine> jO;

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Preview engines stay silent: a layout that cannot be read simply has no preview.
+// Preview engines stay silent: a layout that cannot be read simply has no preview. Only the drawing
+// thread is silenced, so previews drawn on a worker leave the program's messages alone.
 class TSilentMessages final : public C_TMessageService {
 public:
     void Information(const QString&) override {}
@@ -23,8 +24,8 @@ public:
 
 class TScopedSilence {
 public:
-    TScopedSilence() : m_previous(fnSetMessageService(std::make_shared<TSilentMessages>())) {}
-    ~TScopedSilence() { fnSetMessageService(m_previous); }
+    TScopedSilence() : m_previous(fnSetThreadMessageService(std::make_shared<TSilentMessages>())) {}
+    ~TScopedSilence() { fnSetThreadMessageService(m_previous); }
     TScopedSilence(const TScopedSilence&) = delete;
     TScopedSilence& operator=(const TScopedSilence&) = delete;
 

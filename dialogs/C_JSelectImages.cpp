@@ -2,6 +2,7 @@
 
 #include "C_Files.h"
 #include "C_JGamePreviewEngine.h"
+#include "C_JGamePreviewLoader.h"
 
 #include <QPainter>
 
@@ -25,32 +26,49 @@ C_JSelectImages::C_JSelectImages()
     FItemWidth = FbmpPreview_Width;
     FItemHeight = FbmpPreview_Height;
     m_oPreviews.Create_Vars();
+    QObject::connect(&fnGamePreviewLoader(), &C_JGamePreviewLoader::PreviewReady, &m_oReceiver,
+                     [this](int iGame, const QImage& oPicture) { fl_PreviewArrived(iGame, oPicture); });
 }
 
 void C_JSelectImages::Preview_Draw(int iGame, QImage& oBmpDest, QString& sGameName, int iPreviewWidth, int iPreviewHeight,
                                    int /*iBkgLeft*/, int /*iBkgTop*/)
 {
-    const QString sPath = m_oPreviews.GetFileNameAndPathPreview(iGame);
-    if (!fnFileExists(sPath))
-        m_oPreviews.Preview_Create(iGame, false);
     QImage oPicture;
-    // A damaged file is drawn again rather than shown blank for ever.
-    if (!C_JCreateGamesPreview::fnLoadGamePreview(sPath, oPicture) && fnFileExists(sPath)
-        && m_oPreviews.Preview_Create(iGame, true))
-        C_JCreateGamesPreview::fnLoadGamePreview(sPath, oPicture);
-    if (oPicture.isNull())
-        return;
+    if (!C_JCreateGamesPreview::fnLoadGamePreview(m_oPreviews.GetFileNameAndPathPreview(iGame), oPicture)) {
+        // Missing or damaged: drawn in the background, the placeholder until it comes.
+        fnGamePreviewLoader().fnRequest(iGame);
+        if (m_oPlaceholder.isNull())
+            m_oPlaceholder = C_JGamePreviewLoader::fnPlaceholder();
+        oPicture = m_oPlaceholder;
+    }
+    oBmpDest = fl_FitPreview(oPicture, iPreviewWidth, iPreviewHeight);
+    sGameName = m_oPreviews.Engine()->fnGameNumToName(iGame);
+}
 
+QImage C_JSelectImages::fl_FitPreview(QImage oPicture, int iPreviewWidth, int iPreviewHeight) const
+{
     const int iWidth = iPreviewWidth < 0 ? FItemWidth : iPreviewWidth;
     const int iHeight = iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight;
     if (oPicture.width() != iWidth || oPicture.height() != iHeight)
         oPicture = oPicture.scaled(std::max(1, iWidth), std::max(1, iHeight), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    oBmpDest = QImage(std::max(1, iWidth), std::max(1, iHeight), QImage::Format_ARGB32_Premultiplied);
+    QImage oBmpDest(std::max(1, iWidth), std::max(1, iHeight), QImage::Format_ARGB32_Premultiplied);
     oBmpDest.fill(Qt::transparent);
     QPainter painter(&oBmpDest);
     painter.drawImage((oBmpDest.width() - oPicture.width()) / 2, (oBmpDest.height() - oPicture.height()) / 2, oPicture);
     painter.end();
-    sGameName = m_oPreviews.Engine()->fnGameNumToName(iGame);
+    return oBmpDest;
+}
+
+void C_JSelectImages::fl_PreviewArrived(int iGame, const QImage& oPicture)
+{
+    bool bChanged = false;
+    for (int i = 0; i < FItemsPage.size(); ++i)
+        if (FPreview_Num[i] == iGame) {
+            SetCellPicture(i, oPicture.isNull() ? QImage() : fl_FitPreview(oPicture, FItemWidth, FItemHeightNoText));
+            bChanged = true;
+        }
+    if (bChanged && OnPictureArrived)
+        OnPictureArrived();
 }
 
 void C_JSelectImages::PaintSelectedCell(bool bFormMouseDown, int iSelectNumber, int iSelectPageNumber)

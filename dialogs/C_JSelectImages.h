@@ -1,8 +1,11 @@
 #pragma once
 // The game grid of the game picker: each cell is the cached preview of a game's layout with the
-// game's name under it. Missing or damaged previews are drawn by the grid's own preview engine.
+// game's name under it. Missing or damaged previews are drawn in the background by the program's
+// preview loader; their cells show a placeholder until the picture comes.
 #include "C_JCreateGamesPreview.h"
 #include "C_TSelectImages.h"
+
+#include <QObject>
 
 class C_JSelectImages : public C_TSelectImages {
 public:
@@ -19,5 +22,11 @@ protected:
     void PaintMouseOverShadow(QImage& oFrame) override;
 
 private:
+    QImage fl_FitPreview(QImage oPicture, int iPreviewWidth, int iPreviewHeight) const;
+    void fl_PreviewArrived(int iGame, const QImage& oPicture);
+
     C_JCreateGamesPreview m_oPreviews;
+    QImage m_oPlaceholder;
+    // Ends the connection to the loader with the grid.
+    QObject m_oReceiver;
 };

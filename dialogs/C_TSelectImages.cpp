@@ -173,16 +173,22 @@ void C_TSelectImages::LoadVar()
         const int iKey = FItemsPage.at(i).toInt(&ok);
         if (ok) {
             Preview_Draw(iKey, FbmpLoadPreview, sCaption, FItemWidth, FItemHeightNoText, x, y);
-            FPreview_Drawn[i] = !FbmpLoadPreview.isNull();
-            if (FPreview_Drawn[i])
-                fl_Copy(FbmpPreview_Cards[i],
-                        QPoint(int(std::lround((FItemWidth - FbmpLoadPreview.width()) / 2.0)),
-                               int(std::lround((iCellHeight - FbmpLoadPreview.height()) / 2.0))),
-                        FbmpLoadPreview);
+            SetCellPicture(i, FbmpLoadPreview);
         }
         FPreview_Name[i] = sCaption;
         FPreview_Num[i] = ok ? iKey : -1;
     }
+}
+
+void C_TSelectImages::SetCellPicture(int iCell, const QImage& oPicture)
+{
+    const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
+    FbmpPreview_Cards[iCell] = fl_NewPicture(FItemWidth, iCellHeight);
+    FPreview_Drawn[iCell] = !oPicture.isNull();
+    if (FPreview_Drawn[iCell])
+        fl_Copy(FbmpPreview_Cards[iCell],
+                QPoint(int(std::lround((FItemWidth - oPicture.width()) / 2.0)), int(std::lround((iCellHeight - oPicture.height()) / 2.0))),
+                oPicture);
 }
 
 void C_TSelectImages::fl_SizeFrames()

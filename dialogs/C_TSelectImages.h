@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QPainter;
 
@@ -42,6 +43,9 @@ public:
     void LoadVar();
     // Draws the whole page into the buffer.
     virtual void PaintImage();
+    // A cell's picture that came after its page was loaded (a preview built in the background) is
+    // in place: the host paints the page again.
+    std::function<void()> OnPictureArrived;
     // Hit test on the cells' pictures (captions excluded): the cell index on the page, its key as a
     // number and the cell's left and top; false (-1, -1) off every cell.
     bool XY2CellNumberCoord(int x, int y, int& iNumber, int& iItemNumber, int& iCellLeft, int& iCellTop) const;
@@ -153,6 +157,8 @@ protected:
     void PaintImage_Int();
     // Draws the hover shadow onto the frame being composed (the game grid has one).
     virtual void PaintMouseOverShadow(QImage& /*oFrame*/) {}
+    // Puts a picture (null: none) into cell iCell of the page, centred, as loading the page does.
+    void SetCellPicture(int iCell, const QImage& oPicture);
 
 private:
     void fl_Draw3DText(QPainter& painter, const QString& sText, const QRect& oRect, bool bEnabled) const;

@@ -288,6 +288,10 @@ void TfrmJSelectGameNumber::btnOkClick()
     m_sPlayedNumber = shuffleNumber;
     m_sPlayedGame = game;
     hide();
+    if (m_oActions.CanStartGame && !m_oActions.CanStartGame(3, gameNum, QString())) {
+        accept();
+        return;
+    }
     if (fnAppConfirmQuitGame(QString()) && m_oActions.EndGame && m_oActions.EndGame()) {
         m_oEngine.m_sShuffleNumber = shuffleNumber;
         if (m_oActions.StartGame)

@@ -15,6 +15,9 @@ class TMahJong_Base;
 
 // What the dialog asks of the game controller. An empty one does nothing (and answers false).
 struct TSelectGameNumberActions {
+    // Whether that game can start (its layout fits the board); otherwise it says why. Asked before
+    // the running game is ended, which then goes on. Empty: it can.
+    std::function<bool(int iStartType, int iGame, const QString& sFileName)> CanStartGame;
     // Ends the running game; false when it may not end.
     std::function<bool()> EndGame;
     // Starts a game: start kind, game number, player, file name.

@@ -2,6 +2,7 @@
 
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
+#include "C_TMovableImage.h"
 #include "C_TScreen.h"
 #include "Dlg_Icons.h"
 #include "Players2.h"
@@ -121,7 +122,8 @@ TfrmPlayers::TfrmPlayers(TApplicationPlayers& players, TPlayersDialogActions act
     connect(lboPlayers, &QListWidget::itemDoubleClicked, this, &TfrmPlayers::btnOKClick);
 
     fnFillList(players.fUsername);
-    chkShowPlayerImage->setChecked(players.fnShowPlayerImage(fnGetScreenWidth()));
+    // The picture window as the player sees it; without one, the setting.
+    chkShowPlayerImage->setChecked(players.ShowImage ? players.ShowImage->Shown() : players.fnShowPlayerImage(fnGetScreenWidth()));
     m_abilitaBtn();
 }
 

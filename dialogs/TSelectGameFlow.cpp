@@ -1,7 +1,10 @@
 #include "TSelectGameFlow.h"
 
 #include "C_Files.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_SelectGameItems.h"
+#include "C_TCoverFlowStrip.h"
 #include "CodePage1252.h"
 #include "Jong_Base.h"
 #include "Jong_GameCatalogueLines.h"
@@ -61,9 +64,17 @@ TSelectGameFlow::TSelectGameFlow(const QString& aPathData, const QString& aPathP
     form.FOnGroupsChange = [this](TfrmSelectImageFlow*) { lbGroupsChange(); };
     form.FOnBtnOKClick = [this](TfrmSelectImageFlow*) { btnOKClick(); };
     form.FOnFirstLoad = [this](TfrmSelectImageFlow*) { FirstLoad(); };
+    form.Viewport3D1->OnRequestPicture = [this](const QString& sCode) { RequestPicture(sCode); };
+    QObject::connect(&fnGamePreviewLoader(), &C_JGamePreviewLoader::PreviewReady, &m_oReceiver, [this](int iGame, const QImage& oPicture) {
+        frmSelectImageFlow->Viewport3D1->SetPicture(fnIntToStrZero(iGame, kNumberWidth), oPicture);
+    });
 }
 
-TSelectGameFlow::~TSelectGameFlow() = default;
+TSelectGameFlow::~TSelectGameFlow()
+{
+    // Covers no longer shown need no previews; those already drawing still reach the cache.
+    fnGamePreviewLoader().fnCancelRequests();
+}
 
 bool TSelectGameFlow::FillGamesList()
 {
@@ -99,12 +110,26 @@ void TSelectGameFlow::FillImageList(const QString& sGroup)
         for (const QString& sEntry : entries) {
             const QString sCode = sEntry.mid(kNumberAt, kNumberWidth);
             form.fSelImageList.AddItem_File(sCode, fnRTrim(sEntry.left(kNameWidth)), QString(),
-                                            fPathPreviewFiles + QStringLiteral("G01") + sCode + QStringLiteral(".jpg"));
+                                            fl_PreviewFile(sCode));
         }
     }
     form.fImagesDisplayed.clear();
     for (const QString& sEntry : entries)
         form.fImagesDisplayed << sEntry.mid(kNumberAt, kNumberWidth);
+}
+
+QString TSelectGameFlow::fl_PreviewFile(const QString& sCode) const
+{
+    return fPathPreviewFiles + QStringLiteral("G01") + sCode + QStringLiteral(".jpg");
+}
+
+void TSelectGameFlow::RequestPicture(const QString& sCode)
+{
+    QImage picture;
+    if (C_JCreateGamesPreview::fnLoadGamePreview(fl_PreviewFile(sCode), picture))
+        frmSelectImageFlow->Viewport3D1->SetPicture(sCode, picture);
+    else
+        fnGamePreviewLoader().fnRequest(sCode.toInt());
 }
 
 void TSelectGameFlow::ShowForm()

@@ -4,6 +4,7 @@
 // arguments and on files only: the catalogue comes from the hand-off file "qxvgl.dat" that the menu
 // command writes, the pictures from the preview cache, the results from the statistics file and the
 // favourites from the settings file.
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -40,10 +41,15 @@ private:
     bool FillGamesList();
     void FillGroups();
     void FillImageList(const QString& sGroup);
+    // A cover's picture: from the cache when it is there, else drawn in the background.
+    void RequestPicture(const QString& sCode);
+    QString fl_PreviewFile(const QString& sCode) const;
 
     // Catalogue, custom-layout, favourites and results look-ups over the hand-off catalogue.
     std::unique_ptr<TMahJong_Base> m_oGames;
     QString m_sError;
+    // Holds the connection to the preview loader for the life of the window.
+    QObject m_oReceiver;
 };
 
 // Opens the flow view modally. The chosen game's 5-digit number after "Play"; a single blank when the

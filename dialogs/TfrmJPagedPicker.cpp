@@ -174,6 +174,13 @@ void TfrmJPagedPicker::m_FormResize(bool bForce)
     C_TSelectImages* grid = Grid();
     if (!grid || (!isVisible() && !bForce))
         return;
+    // A picture built in the background is shown as soon as it comes.
+    grid->OnPictureArrived = [this] {
+        if (C_TSelectImages* g = Grid()) {
+            g->PaintImage();
+            ShowBuffer();
+        }
+    };
     const int W = width();
     const int H = height();
     imgTop->setGeometry(0, 0, W, kTopBarHeight);

@@ -57,6 +57,7 @@ struct TJongPaintEntry {
 };
 
 struct TJongSnapshotCell; // Jong_LayoutFileFormat.h
+struct TJongLayoutFile;   // Jong_LayoutFileFormat.h
 class TJongMatchSearch;  // Jong_MatchSearch.h
 
 // An anchor met by a scan: its cell value and place.
@@ -334,6 +335,8 @@ public:
     int fnTile2Bitmap(int iTileNum) const;
     int fnTile2Type(int iValue) const;
     int fnTile2Rank(int iValue) const;
+    // The rank of a face (1 to 42): the four flowers share one rank, as do the four seasons.
+    static int fnFace2Rank(int iFace);
 
     // ======== free-tile rule and editor tile rules (Jong_FreeTile.cpp)
     bool fnCanDeleteTile(int iGridLevel, int iGridX1, int iGridY1, bool bCheckOnlyOverTheTile) const;
@@ -386,6 +389,9 @@ public:
     void fnLayoutGridSetStartXY(int iX, int iY);
     bool fnFindFirstLastGrids(int& iFirstGridX, int& iLastGridX, int& iFirstGridY, int& iLastGridY);
     bool fnLayoutOKOnScreen() const;
+    // Takes from another engine every measure that decides whether a layout fits the board (screen,
+    // board area, canvas, tile set and size), so that a scratch engine can try a layout on it.
+    void fnCopyBoardMeasures(const TMahJong_Base& from);
     // Whether the layout's drawn tiles (fnLayoutDrawnRect) are no wider and no higher than the area.
     bool fnLayoutFitsInside(const QRect& area) const;
     // What the tiles cover when drawn at the current grid: each tile lifted by its level, with its
@@ -474,6 +480,15 @@ public:
     bool fnLoadLayout(int iLoadType, const QString& sFileName, int iGameNum);
     // Rebuilds the grid from a snapshot text; a bad snapshot changes nothing.
     bool fl_LoadLayout(const QString& s, bool bCenterLayout, bool bStartFromExtraLarge);
+    // Reads the file a load of that kind would read, without loading it: its grid cells and the game
+    // number it would have. A file that cannot be read or is damaged is refused with the load's own
+    // message and the result is false.
+    bool fnReadLayoutCells(int iLoadType, const QString& sFileName, int iGameNum, std::vector<TJongSnapshotCell>& cells,
+                           int& iLayoutGameNum) const;
+    // Fills the grid with the cells and counts the tiles, levels and tiles left, as a load does.
+    void fnPutLayoutCells(const std::vector<TJongSnapshotCell>& cells);
+    // The refusal of a layout the screen cannot show.
+    static QString fnLayoutTooLargeText(const QString& sGameName);
 
     // ======== statistics session (Jong_StatisSession.cpp); the statistics files are the stats library's
     // Forgets the games won and lost since the current game and player were chosen.
@@ -502,4 +517,5 @@ private:
     bool fl_AnswerFromMatchList(int iRecordLength, int& iTile1, int& iTile2, int& iTile3, int& iTile4);
     std::vector<int> fl_STW_KeyNumbers(int iPositionsNeeded) const;
     bool fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge);
+    bool fl_ReadLayoutFile(int iLoadType, const QString& sFileName, int iGameNum, TJongLayoutFile& file) const;
 };

@@ -386,6 +386,23 @@ bool TMahJong_Base::fnLayoutOKOnScreen() const
     return fnLayoutFitsInside(QRect(m_iCanvasLeft, m_iCanvasTop, m_iCanvasWidth, m_iCanvasHeight));
 }
 
+void TMahJong_Base::fnCopyBoardMeasures(const TMahJong_Base& from)
+{
+    m_iScreenWidth = from.m_iScreenWidth;
+    m_iScreenHeight = from.m_iScreenHeight;
+    m_iWindowClientWidth = from.m_iWindowClientWidth;
+    m_iWindowBoardHeight = from.m_iWindowBoardHeight;
+    m_bCanvasOffscreen = from.m_bCanvasOffscreen;
+    m_iWidthMaxCanvas = from.m_iWidthMaxCanvas;
+    m_iHeightMaxCanvas = from.m_iHeightMaxCanvas;
+    m_bStartPreview = from.m_bStartPreview;
+    m_iTileFormat = from.m_iTileFormat;
+    m_iTileSet_Number = from.m_iTileSet_Number;
+    m_sTileSet_Size = from.m_sTileSet_Size;
+    m_bAutomaticTileSet_Size = from.m_bAutomaticTileSet_Size;
+    fnTileSetSizeVar();
+}
+
 void TMahJong_Base::fnCoordToGrid(int iGridLevel, int iLeft, int iTop, int& iGridX1, int& iGridY1) const
 {
     const int depth = m_bStartLayoutEditor ? iGridLevel - 1 : iGridLevel;

@@ -273,24 +273,49 @@ bool TMahJong_Base::fnSaveLayout(int iSaveType, const QString& sFile)
 
 // ---------------------------------------------------------------- reading
 
-bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iGameNum)
+bool TMahJong_Base::fl_ReadLayoutFile(int iLoadType, const QString& sFileName, int iGameNum, TJongLayoutFile& file) const
 {
-    const int iOldGameNum = m_iGameNum;
     QString sSource;
     const std::optional<QByteArray> bytes =
         fl_ReadLayoutSource(iLoadType, sFileName, iGameNum, iGameNum >= kFirstCustomGame ? fnCustomGame_FileName(iGameNum) : QString(), sSource);
     if (!bytes)
         return false;
-    std::optional<C_TScreenBusy> busy;
-    if (!m_bStartPreview)
-        busy.emplace();
-
-    TJongLayoutFile file;
     const ELayoutFileError error = fnParseLayoutLines(fnDecodeLayoutLines(*bytes), file);
     if (error != ELayoutFileError::None) {
         fl_ShowLoadError(error, sSource);
         return false;
     }
+    return true;
+}
+
+bool TMahJong_Base::fnReadLayoutCells(int iLoadType, const QString& sFileName, int iGameNum, std::vector<TJongSnapshotCell>& cells,
+                                      int& iLayoutGameNum) const
+{
+    TJongLayoutFile file;
+    if (!fl_ReadLayoutFile(iLoadType, sFileName, iGameNum, file))
+        return false;
+    cells.clear();
+    fnParseGridSnapshot(file.sSnapshot, cells);
+    iLayoutGameNum = iLoadType == 7 ? -1 : iGameNum < 0 ? file.header.iGameNum : iGameNum;
+    return true;
+}
+
+QString TMahJong_Base::fnLayoutTooLargeText(const QString& sGameName)
+{
+    return QStringLiteral("Your video card's display is ") + QString::number(C_TScreen::GetWidth()) + QStringLiteral(" x ")
+           + QString::number(C_TScreen::GetHeight()) + QLatin1Char('\n') + QStringLiteral("You can't play:") + QLatin1Char(' ') + sGameName
+           + QLatin1Char('\n') + QStringLiteral("Please set an higher screen resolution.");
+}
+
+bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iGameNum)
+{
+    const int iOldGameNum = m_iGameNum;
+    std::optional<C_TScreenBusy> busy;
+    if (!m_bStartPreview)
+        busy.emplace();
+    TJongLayoutFile file;
+    if (!fl_ReadLayoutFile(iLoadType, sFileName, iGameNum, file))
+        return false;
     std::vector<TJongSnapshotCell> cells;
     fnParseGridSnapshot(file.sSnapshot, cells);
     const TJongLayoutHeader& h = file.header;
@@ -386,7 +411,7 @@ bool TMahJong_Base::fl_LoadLayout(const QString& s, bool bCenterLayout, bool bSt
 }
 
 // The grid rebuilt from checked cells, then fitted to the window.
-bool TMahJong_Base::fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge)
+void TMahJong_Base::fnPutLayoutCells(const std::vector<TJongSnapshotCell>& cells)
 {
     fnClearGridTile();
     m_iLevelsNumber = 0;
@@ -410,11 +435,13 @@ bool TMahJong_Base::fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bo
         m_iLevelsNumber = std::max(m_iLevelsNumber, c.iLevel);
     }
     m_iTilesLeft = iTilesOnBoard;
+}
 
+bool TMahJong_Base::fl_LoadCells(const std::vector<TJongSnapshotCell>& cells, bool bCenterLayout, bool bStartFromExtraLarge)
+{
+    fnPutLayoutCells(cells);
     if (m_oLayoutFileHooks.AutomaticTileSetSize && !m_oLayoutFileHooks.AutomaticTileSetSize(bCenterLayout, bStartFromExtraLarge)) {
-        Util1::fnMsg(QStringLiteral("Your video card's display is ") + QString::number(C_TScreen::GetWidth()) + QStringLiteral(" x ")
-                     + QString::number(C_TScreen::GetHeight()) + QLatin1Char('\n') + QStringLiteral("You can't play:") + QLatin1Char(' ')
-                     + fnGameNumToName(m_iGameNum) + QLatin1Char('\n') + QStringLiteral("Please set an higher screen resolution."));
+        Util1::fnMsg(fnLayoutTooLargeText(fnGameNumToName(m_iGameNum)));
         return false;
     }
     if (m_bStartLayoutEditor && m_oLayoutFileHooks.LayoutGridCenter)

@@ -72,17 +72,21 @@ int TMahJong_Base::fnTile2Type(int iValue) const
     return -1;
 }
 
+int TMahJong_Base::fnFace2Rank(int iFace)
+{
+    if (iFace >= 36 && iFace <= 38)
+        return kFlowerKey;
+    if (iFace >= 40 && iFace <= 42)
+        return kSeasonKey;
+    return iFace;
+}
+
 int TMahJong_Base::fnTile2Rank(int iValue) const
 {
     if (fnIsMemoryTypeGame()) {
         if (iValue > kCellAnchorBase)
             iValue -= kCellAnchorBase;
-        const int face = fnTile2Bitmap(iValue);
-        if (face >= 36 && face <= 38)
-            return kFlowerKey;
-        if (face >= 40 && face <= 42)
-            return kSeasonKey;
-        return face;
+        return fnFace2Rank(fnTile2Bitmap(iValue));
     }
     if (m_iRule_MahJong_Matching_Type != 0)
         return -1;

@@ -21,6 +21,8 @@ struct TAppHooks {
     std::function<bool()> bGameWon;
     std::function<bool()> bConfirmQuitGame;
     std::function<bool()> bWinningAnimations;
+    // Start-up: builds the missing game previews (in the background).
+    std::function<void()> CheckGamePreviews;
 };
 
 TAppHooks& fnAppHooks();
@@ -41,6 +43,7 @@ bool fnApp_bStartGame();
 bool fnApp_bGameWon();
 bool fnApp_bConfirmQuitGame();
 bool fnApp_bWinningAnimations();
+void fnAppCheckGamePreviews();
 // Base name of the resource library ("pavane" gives libpavane.so).
 QString fnApp_MainDllFileName();
 

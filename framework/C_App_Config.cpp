@@ -132,8 +132,24 @@ void fnAppInitialize(const QString& subFolderAppData, const QString& subFolderCo
     fnRandomize();
 }
 
+namespace {
+std::function<void()>& stopBackgroundWork()
+{
+    static std::function<void()> stop;
+    return stop;
+}
+} // namespace
+
+void fnAppSetStopBackgroundWork(std::function<void()> stop)
+{
+    stopBackgroundWork() = std::move(stop);
+}
+
 void fnAppDestroy()
 {
+    // Workers that read the configuration (preview builders) end before it goes.
+    if (stopBackgroundWork())
+        stopBackgroundWork()();
     globalConfig().reset();
 }
 

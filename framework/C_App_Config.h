@@ -1,6 +1,7 @@
 #pragma once
 // The framework's one global object: data folder, settings file and the framework objects.
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -67,4 +68,7 @@ public:
 // Creates the global configuration object and runs its start-up.
 void fnAppInitialize(const QString& subFolderAppData, const QString& subFolderCommon, const QString& subFolderMaker, int32_t productType);
 void fnAppDestroy();
+// Work on other threads that reads the configuration (the preview builders) says how to end it;
+// fnAppDestroy ends it before the configuration goes.
+void fnAppSetStopBackgroundWork(std::function<void()> stop);
 TApplication_Config* fnAppConfig();

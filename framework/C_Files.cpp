@@ -184,7 +184,7 @@ void fnRemoveStaleTemporaries(const QString& folder, const QString& fileName)
     }
 }
 
-bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes)
+bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes, EAtomicWrite eMode)
 {
     // Plain POSIX calls: every short write is seen (a buffered writer can report a full disk as success).
     const QFileInfo target(path);
@@ -203,7 +203,7 @@ bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes)
         else
             ok = false;
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (eMode == EAtomicWrite::NoSync || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok) {
         // Keep the permissions of the file being replaced (mkstemp makes it private).
@@ -214,7 +214,7 @@ bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes)
     }
     if (!ok)
         ::unlink(temp.constData());
-    else
+    else if (eMode == EAtomicWrite::Durable)
         syncFolder(target.absolutePath());
     return ok;
 }

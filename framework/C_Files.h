@@ -30,8 +30,11 @@ inline bool fnIsWindowsXPorUpper() { return false; }
 // Whole-file rewrite: a temporary file in the same folder renamed over the old one, so a failed
 // write leaves the old file as it was. The temporary is "." + the file's name + "." + six letters or
 // digits; one that a killed write left behind is removed at the next write of that file. After the
-// rename the folder is synced, so the new name survives a power loss.
-bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes);
+// rename the folder is synced, so the new name survives a power loss. NoSync writes files that can
+// always be made again (the preview cache): neither the data nor the folder is synced, as a write
+// lost to a crash costs nothing.
+enum class EAtomicWrite { Durable, NoSync };
+bool fnWriteFileAtomic(const QString& path, const QByteArray& bytes, EAtomicWrite eMode = EAtomicWrite::Durable);
 // Removes the temporaries of fnWriteFileAtomic left in the folder by killed writes: of the file named
 // `fileName`, or of every file when it is empty. Only regular files untouched for 10 seconds go, so a
 // write running in another instance of the program keeps its own.

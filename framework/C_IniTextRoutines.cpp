@@ -33,13 +33,18 @@ void fnFormSavePosition(const QString& iniPath, const QString& windowName, int l
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + iniPath);
 }
 
-void fnFormRestorePosition(const QString& iniPath, const QString& windowName, int& left, int& top, bool& visible, int windowWidth,
-                           int windowHeight)
+void fnFormReadPosition(const QString& iniPath, const QString& windowName, int& left, int& top, bool& visible)
 {
     const C_TIniFile ini(iniPath);
     visible = ini.ReadString(QStringLiteral("Forms"), windowName + QStringLiteral("_Visible"), QStringLiteral("N")) == QStringLiteral("Y");
     left = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Left"), -1, -kScreenPlaceLimit, kScreenPlaceLimit);
     top = ini.ReadInteger(QStringLiteral("Forms"), windowName + QStringLiteral("_Top"), -1, -kScreenPlaceLimit, kScreenPlaceLimit);
+}
+
+void fnFormRestorePosition(const QString& iniPath, const QString& windowName, int& left, int& top, bool& visible, int windowWidth,
+                           int windowHeight)
+{
+    fnFormReadPosition(iniPath, windowName, left, top, visible);
     const int screenWidth = C_TScreen::GetWidth();
     const int screenHeight = C_TScreen::GetHeight();
     if (left + windowWidth / 3 > screenWidth)

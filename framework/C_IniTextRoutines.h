@@ -8,6 +8,10 @@
 class C_TIniFile;
 
 void fnFormSavePosition(const QString& iniPath, const QString& windowName, int left, int top, bool visible);
+// The three keys of a window as saved: left and top (-1 when missing or not a number), visible.
+void fnFormReadPosition(const QString& iniPath, const QString& windowName, int& left, int& top, bool& visible);
+// fnFormReadPosition, then a place that lies mostly beyond the screen's right or bottom edge is
+// pulled back so that a third of the window shows.
 void fnFormRestorePosition(const QString& iniPath, const QString& windowName, int& left, int& top, bool& visible, int windowWidth,
                            int windowHeight);
 

@@ -32,9 +32,18 @@ std::shared_ptr<C_TMessageService>& currentService()
 }
 }
 
+thread_local std::shared_ptr<C_TMessageService> t_threadService;
+
 C_TMessageService& fnMessageService()
 {
-    return *currentService();
+    return t_threadService ? *t_threadService : *currentService();
+}
+
+std::shared_ptr<C_TMessageService> fnSetThreadMessageService(std::shared_ptr<C_TMessageService> service)
+{
+    auto previous = std::move(t_threadService);
+    t_threadService = std::move(service);
+    return previous;
 }
 
 std::shared_ptr<C_TMessageService> fnSetMessageService(std::shared_ptr<C_TMessageService> service)

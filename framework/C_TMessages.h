@@ -28,6 +28,10 @@ public:
 C_TMessageService& fnMessageService();
 // Installs a service (nullptr restores the default); returns the previous one.
 std::shared_ptr<C_TMessageService> fnSetMessageService(std::shared_ptr<C_TMessageService> service);
+// Installs a service for the calling thread only, in front of the program's (nullptr: the thread
+// uses the program's again); returns the thread's previous one. Preview engines silence their own
+// thread with it, whichever thread they draw on.
+std::shared_ptr<C_TMessageService> fnSetThreadMessageService(std::shared_ptr<C_TMessageService> service);
 
 void fnBeep();
 

@@ -10,6 +10,7 @@
 #include "C_RemoveTilesAnimation.h"
 #include "C_WinningAnimation.h"
 #include "C_ResPicture.h"
+#include "C_TMovableRectangle.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TScreen.h"
@@ -62,8 +63,10 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     fl_CreateToolBars();
     fl_CreateStatusBar();
     fl_CreateBoard();
+    fl_CreatePanels();
     fnUpdateMenuOptions();
     fl_ConnectController();
+    fl_ConnectPanels();
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { m_oJong.Timer1Timer(); });
@@ -136,6 +139,8 @@ void TfrmJMain::fnShowCaptionMainForm()
 void TfrmJMain::fnUpdateStatusBar()
 {
     m_oJong.fnUpdateTime();
+    if (rectInfoGame->Shown() && m_oJong.m_oInfoPanels)
+        m_oJong.m_oInfoPanels->fnSetGameInfo(m_oJong.fnGameInfo());
     if (m_oJong.m_bStartGame) {
         lblSBScore->setText(QStringLiteral("Score: ") + QString::number(m_oJong.fnGetTotalScore()));
         lblSBTilesLeft->setText(QStringLiteral("Tiles: ") + QString::number(m_oJong.m_iTilesLeft));
@@ -214,19 +219,30 @@ void TfrmJMain::fnFormResize(bool bForce)
     imgMainDeal->setGeometry(imgMain->rect());
 }
 
-void TfrmJMain::fnFitWindowToLayout()
+QSize TfrmJMain::fl_ScreenRoom() const
 {
-    const QSize chrome = fl_ChromeSize();
     QSize screenRoom(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (const QScreen* shown = screen()) {
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         screenRoom = shown->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     }
-    QSize least = QSize(kMinimumWidth, kMinimumHeight).boundedTo(screenRoom);
+    return screenRoom;
+}
+
+bool TfrmJMain::fnScreenCanHoldBoard(const QSize& board) const
+{
+    const QSize window = board + fl_ChromeSize();
+    return window.boundedTo(fl_ScreenRoom()) == window;
+}
+
+void TfrmJMain::fnFitWindowToLayout()
+{
+    const QSize chrome = fl_ChromeSize();
+    QSize least = QSize(kMinimumWidth, kMinimumHeight).boundedTo(fl_ScreenRoom());
     const QSize board = m_oJong.fnLayoutMinimumBoardSize();
     // A layout the screen cannot hold is left to the fit, which refuses it; the running one keeps
     // its minimum.
-    if (!board.isEmpty() && (board + chrome).boundedTo(screenRoom) != board + chrome)
+    if (!board.isEmpty() && !fnScreenCanHoldBoard(board))
         return;
     if (!board.isEmpty())
         least = least.expandedTo(board + chrome);
@@ -285,6 +301,8 @@ void TfrmJMain::fnSelectTiles()
         m_oJong.fnRePaintTilesOnBackground(true);
         m_oJong.fnPaintAllTiles();
     }
+    m_oJong.fnInfoLegendRefresh();
+    m_oJong.fnCheckInfoLegendTileType();
 }
 
 void TfrmJMain::fnPauseAnimation(bool bShow)

@@ -9,6 +9,8 @@
 #include <functional>
 
 class C_BoardWidget;
+class C_TMovableRectangle;
+enum class EJongInfoPanel;
 class C_TDealAnimation;
 class C_TWinningAnimation;
 class TAnimatedRemoveTiles;
@@ -41,6 +43,11 @@ public:
     QLabel* lblSBMatchesNum = nullptr;
     QLabel* lblSBTileValue = nullptr;
     QLabel* lblSBPlayer = nullptr;
+    // The floating panels over the board, hidden until shown; each with its close picture.
+    C_TMovableRectangle* rectInfoGame = nullptr;
+    C_TMovableRectangle* rectInfoLegend = nullptr;
+    C_TMovableRectangle* rectInfoLegendMatching = nullptr;
+    C_TMovableRectangle* rectInfoLayoutEditor = nullptr;
     // The game clock.
     QTimer Timer1;
 
@@ -76,10 +83,6 @@ public:
     TAnimatedRemoveTiles* RemoveTilesAnimation = nullptr;
     C_TDealAnimation* DealAnimation = nullptr;
     C_TWinningAnimation* WinningAnimation = nullptr;
-    // The player's picture window: where it stands and whether it shows, read at start-up and saved
-    // at shut-down.
-    QPoint m_ptPlayerImage;
-    bool m_bPlayerImageVisible = false;
     // Called once the first activation no longer needs the splash window.
     std::function<void()> m_fnFreeSplash;
 
@@ -96,6 +99,8 @@ public:
     // smallest tile size, with the bars round it, as far as the screen allows. A smaller window
     // grows, and the board the next fit works with is the grown one.
     void fnFitWindowToLayout();
+    // Whether the window can grow to show a board of that size on its screen.
+    bool fnScreenCanHoldBoard(const QSize& board) const;
     void fnUpdateAllForms();
     static QString fnTransProgram(const QString& s);
     void fnSelectTiles();
@@ -114,6 +119,16 @@ public:
     // The command of that object name, or nullptr.
     QAction* fnCommand(const QString& sCommandName) const;
 
+    // The frame of a panel.
+    C_TMovableRectangle* fnPanelFrame(EJongInfoPanel ePanel) const;
+    // The Tile Legend and Game Information items and the "Info" button follow their panels.
+    void fnSyncPanelChecks();
+    // The bottom of the game tool bar and the top and height of the status bar, in whole pixels of
+    // the board, where the panels are placed.
+    int fnGetToolBarBottom() const;
+    int fnGetStatusBarTop() const;
+    int fnGetStatusBarHeight() const;
+
     // The first activation's work (runs once).
     void FormActivate();
 
@@ -129,6 +144,9 @@ private:
     void fl_CreateToolBars();
     void fl_CreateStatusBar();
     void fl_CreateBoard();
+    // ---- the floating panels (J_MainPanels.cpp)
+    void fl_CreatePanels();
+    void fl_ConnectPanels();
     QAction* fl_AddCommand(QMenu* oMenu, const QString& sName, const QString& sText, const std::function<void()>& fnRun);
     QAction* fl_AddPlaceholder(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy);
 
@@ -178,6 +196,8 @@ private:
 
     // What the window puts round the board: the menu bar, the tool bar and the status bar.
     QSize fl_ChromeSize() const;
+    // The room the window's screen leaves for the window itself (without its frame).
+    QSize fl_ScreenRoom() const;
 
     TMahJong_interface& m_oJong;
     C_TMenu& m_oMenu;

@@ -16,6 +16,7 @@ void TfrmJMain::fl_RunCommand(const std::function<void()>& fnRun)
         // A check mark toggled by a refused click goes back.
         if (mnuPause->isChecked() != m_oJong.m_bStartPause)
             mnuPause->setChecked(m_oJong.m_bStartPause);
+        fnSyncPanelChecks();
         return;
     }
     ++m_iCommandDepth;

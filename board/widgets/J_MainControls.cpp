@@ -55,6 +55,7 @@ QToolBar QToolButton {
 }
 QToolBar QToolButton:hover { background: rgba(255, 255, 255, 22); border-color: rgba(255, 255, 255, 30); }
 QToolBar QToolButton:pressed { background: rgba(0, 0, 0, 60); }
+QToolBar QToolButton:checked { background: rgba(242, 182, 76, 38); border-color: rgba(242, 182, 76, 120); }
 QToolBar QToolButton:disabled { color: rgba(236, 230, 218, 80); }
 QToolBar::separator { background: rgba(255, 255, 255, 28); width: 1px; margin: 8px 6px; }
 QStatusBar#StatusBarMain {
@@ -129,9 +130,6 @@ void TfrmJMain::fl_CreateMenus()
             return fl_AddCommand(oMenu, sName, sText, fnRun);
         return fl_AddPlaceholder(oMenu, sName, sText, C_TMenu::fnNotAvailableText(eWindow));
     };
-    auto later = [this](QMenu* oMenu, const QString& sName, const QString& sText) {
-        return fl_AddPlaceholder(oMenu, sName, sText, QStringLiteral("Not available yet."));
-    };
 
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuNewGame = fl_AddCommand(mnuGame, QStringLiteral("mnuNewGame"), QStringLiteral("New Game"), [this] { mnuNewGameClick(); });
@@ -193,9 +191,15 @@ void TfrmJMain::fl_CreateMenus()
     window(mnuTools, QStringLiteral("mnuOptions"), QStringLiteral("Options"), EWindow::Options, [&menu] { menu.Options_ShowForm(); });
     window(mnuTools, QStringLiteral("mnuPlayers"), QStringLiteral("Players"), EWindow::Players, [&menu] { menu.Players_ShowForm(); });
     mnuTools->addSeparator();
-    mnuShowTileLegend = later(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"));
+    mnuShowTileLegend = fl_AddCommand(mnuTools, QStringLiteral("mnuShowTileLegend"), QStringLiteral("Tile Legend"), [this] {
+        m_oJong.fnToggleInfoLegend();
+        fnSyncPanelChecks();
+    });
     mnuShowTileLegend->setCheckable(true);
-    mnuShowGameInfo = later(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"));
+    mnuShowGameInfo = fl_AddCommand(mnuTools, QStringLiteral("mnuShowGameInfo"), QStringLiteral("Game Information"), [this] {
+        m_oJong.fnToggleInfoGame();
+        fnSyncPanelChecks();
+    });
     mnuShowGameInfo->setCheckable(true);
     window(mnuTools, QStringLiteral("mnuComments"), QStringLiteral("Comments"), EWindow::Comments, [&menu] { menu.Comments_ShowForm(); });
     mnuTools->addSeparator();

@@ -76,9 +76,14 @@ void TfrmJMain::fl_ConnectController()
     };
     file.GameSeconds = [&jong] { return jong.fnGameSeconds(); };
     file.SetGameSeconds = [&jong](int iSeconds) { jong.fnTimeStrToDate(QString::number(iSeconds)); };
-    file.LoadTileSetOfScoreType = [&jong] { fnLoadTileSetOfScoreType(jong); };
+    file.LoadTileSetOfScoreType = [&jong] {
+        fnLoadTileSetOfScoreType(jong);
+        jong.fnInfoLegendRefresh();
+    };
+    file.RefreshTileLegend = [&jong] { jong.fnInfoLegendRefresh(); };
     // The window grows as far as a new layout needs and the screen allows before the layout is fitted.
     jong.m_oFitWindowToLayout = [this] { fnFitWindowToLayout(); };
+    jong.m_oScreenCanHoldBoard = [this](const QSize& board) { return fnScreenCanHoldBoard(board); };
 
     // The framework's windows: the game's state through the controller, the window's part here.
     jong.fnInstallAppHooks();
@@ -92,8 +97,8 @@ void TfrmJMain::fl_ConnectController()
     app.Players_ShowForm = [&menu] { menu.Players_ShowForm(); };
     app.UpdateStatusBar = [this] { fnUpdateStatusBar(); };
     app.UpdateAllForms = [this] { fnUpdateAllForms(); };
-    app.GetStatusBarTop = [this] { return statusBar()->geometry().top(); };
-    app.GetStatusBarHeight = [this] { return statusBar()->height(); };
+    app.GetStatusBarTop = [this] { return fnGetStatusBarTop(); };
+    app.GetStatusBarHeight = [this] { return fnGetStatusBarHeight(); };
     app.TransProgram = [](const QString& sText) { return fnTransProgram(sText); };
     fl_ConnectLayoutEditor();
 }
@@ -131,6 +136,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oShowGameWonDialogPref = nullptr;
     jong.m_oAddRecentGame = nullptr;
     jong.m_oBusyChanged = nullptr;
+    jong.m_oScreenCanHoldBoard = nullptr;
     jong.m_oShowTime = nullptr;
     jong.m_oShowTileValue = nullptr;
     jong.m_oEnableGameMenuItems = nullptr;
@@ -143,6 +149,9 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oStartWinningAnimation = nullptr;
     jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
+    jong.m_oPanelsMouseDown = nullptr;
+    jong.m_oPanelsMouseMove = nullptr;
+    jong.m_oPanelsMouseUp = nullptr;
     jong.m_oLayoutEditorMode = nullptr;
     jong.m_oShowLayoutEditorPanel = nullptr;
     jong.m_oShowFormLayoutSave = nullptr;
@@ -151,6 +160,7 @@ void TfrmJMain::fl_DisconnectController()
     file.GameSeconds = nullptr;
     file.SetGameSeconds = nullptr;
     file.LoadTileSetOfScoreType = nullptr;
+    file.RefreshTileLegend = nullptr;
     fnAppHooks() = TAppHooks();
     fnStatHooks().HiScores_ShowForm = nullptr;
 }

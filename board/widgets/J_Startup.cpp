@@ -8,6 +8,7 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TMessages.h"
+#include "C_TMovableImage.h"
 #include "C_TScreen.h"
 #include "C_TSounds.h"
 #include "J_Main.h"
@@ -123,6 +124,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     if (config) {
         config->Player = std::make_shared<TApplicationPlayers>();
         config->Player->ReadUsername();
+        config->Player->CreateShowImage(frmMain.imgMain);
         oJong.m_sCurrentPlayer = config->Player->fUsername;
     }
 
@@ -144,6 +146,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     fnAdvanceRunCounter();
     oJong.m_iStatSesWon = 0;
     oJong.m_iStatSesLost = 0;
+    fnAppCheckGamePreviews();
 }
 
 void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
@@ -180,8 +183,8 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     if (ini && menu && ini->ReadNumRunExe() >= kRunsBeforeNews)
         menu->NewsStartUp_ShowForm();
     if (config->Player) {
-        frmMain.m_ptPlayerImage = config->Player->ReadCfg(frmMain.width());
-        frmMain.m_bPlayerImageVisible = config->Player->fnShowPlayerImage(fnGetScreenWidth());
+        config->Player->ReadCfgShowImage();
+        config->Player->UpdatePlayerImage();
     }
     frmMain.fnUpdateAllForms();
     frmMain.fnUpdateStatusBar();
@@ -201,11 +204,16 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     frmMain.setFocus();
 }
 
-void fnMainFormClose(TfrmJMain& frmMain, TMahJong_interface& oJong)
+void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
 {
+    if (oJong.m_oInfoPanels)
+        oJong.m_oInfoPanels->fnSaveCfg();
     TApplication_Config* config = fnAppConfig();
-    if (config && config->Player)
-        config->Player->SaveCfg(frmMain.m_ptPlayerImage, frmMain.m_bPlayerImageVisible);
+    if (config && config->Player) {
+        config->Player->SaveCfgShowImage();
+        if (config->Player->ShowImage)
+            config->Player->ShowImage->hide();
+    }
     fnSavePreferencesAtClose(oJong);
     if (config) {
         fnFreeLibrary(config->m_hDllHandle);

@@ -8,6 +8,11 @@ TStatWindowHooks& fnStatWindowHooks()
     return hooks;
 }
 
+bool fnStatWinCanStartGame(int iStartType, int iGame, const QString& sFileName)
+{
+    return !fnStatWindowHooks().CanStartGame || fnStatWindowHooks().CanStartGame(iStartType, iGame, sFileName);
+}
+
 bool fnStatWinEndGame()
 {
     return fnStatWindowHooks().EndGame && fnStatWindowHooks().EndGame();

@@ -10,6 +10,9 @@ class QDialog;
 QT_END_NAMESPACE
 
 struct TStatWindowHooks {
+    // Whether a game can start (start kind, game number, file name); otherwise the refusal is shown.
+    // Asked before the running game is ended for it. Empty: it can.
+    std::function<bool(int iStartType, int iGame, const QString& sFileName)> CanStartGame;
     // Ends the running game; true when it ended (or none was running).
     std::function<bool()> EndGame;
     // Starts a game: start kind, game number, player, file name; true when it started.
@@ -22,6 +25,7 @@ struct TStatWindowHooks {
 
 TStatWindowHooks& fnStatWindowHooks();
 
+bool fnStatWinCanStartGame(int iStartType, int iGame, const QString& sFileName);
 bool fnStatWinEndGame();
 bool fnStatWinStartGame(int iStartType, int iGame, const QString& sPlayer, const QString& sFileName);
 void fnStatWinPlaySound(const QString& sSound, bool bSound);

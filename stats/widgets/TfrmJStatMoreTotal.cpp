@@ -147,7 +147,7 @@ void TfrmJStatMoreTotal::lblBtnListClick()
     hide();
     if (m_oOwnerForm1)
         m_oOwnerForm1->hide();
-    if (fnStatWinEndGame())
+    if (fnStatWinCanStartGame(1, game, QString()) && fnStatWinEndGame())
         fnStatWinStartGame(1, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
     accept();
 }

@@ -181,7 +181,8 @@ void TfrmJStatisLog::btnPlayClick()
     const QString deal = m_oModel->Cell(row, kLogColDeal);
     const int game = m_oEngine.fnGameNameToNum(m_oModel->Cell(row, kLogColGame));
     m_bPlayGame = true;
-    if (!fnAppConfirmQuitGame(QString())) {
+    // A deal whose layout the board cannot show leaves the running game alone.
+    if (!fnStatWinCanStartGame(3, game, QString()) || !fnAppConfirmQuitGame(QString())) {
         m_bPlayGame = false;
         return;
     }

@@ -5,8 +5,12 @@
 #include "C_Files.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JSelectImages.h"
+#include "C_TMovableRectangle.h"
+#include "J_InfoLayoutEditor.h"
+#include "J_InfoPanels.h"
 #include "Jong_LayoutFileFormat.h"
 #include "TfrmJLayoutManager.h"
+#include "TfrmJLayoutOptions.h"
 #include "TfrmJLayoutSave.h"
 #include "TfrmJSelectGame.h"
 #include "Util1.h"
@@ -18,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -27,6 +32,31 @@ using A = C_TMessageService::Answer;
 
 class LayoutEditorProgram : public ProgramFixture {
 protected:
+    // As the program starts: the information panels go into the main window's frames.
+    void startProgram(bool bActivate = true, const std::function<void()>& fnBeforeWindow = {}) override
+    {
+        ProgramFixture::startProgram(bActivate, fnBeforeWindow);
+        m_panels = std::make_unique<TJInfoPanels>(window(), jong());
+    }
+    void closeProgram() override
+    {
+        if (m_window)
+            m_window->close();
+        m_panels.reset();
+        ProgramFixture::closeProgram();
+    }
+    // What the editor's panel shows: placed, total, available, must add, or remove, levels, type.
+    QStringList panelCounts()
+    {
+        EXPECT_TRUE(window().rectInfoLayoutEditor->Shown());
+        const TfrmJInfoLayoutEditor& panel = *m_panels->frmJInfoLayoutEditor;
+        QStringList counts;
+        for (const QLabel* label : {panel.lblTilesPlaced, panel.lblTilesTotal, panel.lblTilesAvailables, panel.lblMustAdd, panel.lblOrRemove,
+                                    panel.lblLevels, panel.lblGameType})
+            counts << label->text();
+        return counts;
+    }
+
     void SetUp() override
     {
         ProgramFixture::SetUp();
@@ -106,12 +136,41 @@ protected:
         const QString file = QStringLiteral(APP_SCREENSHOT_DIR "/") + sName + ".png";
         EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
     }
+    // The layout tool bar's button of that name, clicked as the player does.
+    void layoutButton(const char* sName)
+    {
+        auto* button = window().toolBarLayout->findChild<QToolButton*>(QLatin1String(sName));
+        ASSERT_NE(button, nullptr) << sName;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << sName;
+        button->click();
+        QApplication::processEvents();
+    }
+    // Where the tiles of level 1 stand, in grid order.
+    QList<QPoint> anchors()
+    {
+        QList<QPoint> list;
+        for (const TJongAnchor& t : jong().fnListAnchors(1, 1, kJongGridSize, kJongGridSize))
+            list << QPoint(t.x, t.y);
+        std::sort(list.begin(), list.end(), [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+        return list;
+    }
+    static QList<QPoint> row(int iX, int iY)
+    {
+        return {QPoint(iX, iY), QPoint(iX + 2, iY), QPoint(iX + 4, iY), QPoint(iX + 6, iY)};
+    }
+    TJongLayoutRules storedRules(const QString& sFile) const
+    {
+        TJongLayoutFile file;
+        EXPECT_EQ(fnParseLayoutLines(fnDecodeLayoutLines(fnReadWholeFile(sFile)), file), ELayoutFileError::None);
+        return file.rules;
+    }
     bool menusShown()
     {
         return window().mnuGame->menuAction()->isVisible() && window().mnuLayout->menuAction()->isVisible();
     }
 
     ModalDriver m_driver;
+    std::unique_ptr<TJInfoPanels> m_panels;
 };
 
 TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
@@ -147,6 +206,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     EXPECT_EQ(jong().m_iTilesTotal, 4);
     click(Qt::LeftButton, 1, 2, 5);
     EXPECT_EQ(jong().m_iTilesTotal, 5);
+    EXPECT_EQ(panelCounts(), (QStringList{"5", "432", "427", "3", "1", "2", "MahJong"}));
     runCommand("tbLayoutSave");
     EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tiles.");
     EXPECT_FALSE(QFile::exists(folder() + "cl.dat"));
@@ -159,6 +219,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     click(Qt::LeftButton, 1, 6, 5);
     click(Qt::LeftButton, 2, 5, 5);
     ASSERT_EQ(jong().m_iTilesTotal, 8);
+    EXPECT_EQ(panelCounts(), (QStringList{"8", "432", "424", "0", "0", "2", "MahJong"}));
     m_driver.then([](QWidget* w) {
         auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -190,6 +251,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     });
     runCommand("tbLayoutExit");
     EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_FALSE(window().rectInfoLayoutEditor->Shown());
     EXPECT_TRUE(menusShown());
     EXPECT_TRUE(window().toolBarMain->isVisible());
     EXPECT_EQ(jong().fnRecountTiles(), 0);
@@ -295,6 +357,125 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     runCommand("tbLayoutExit");
     EXPECT_FALSE(jong().m_bStartLayoutEditor);
     EXPECT_EQ(storedTiles(layoutFile(10002)), 12);
+}
+
+TEST_F(LayoutEditorProgram, TheLayoutToolBarClearsMovesSetsTheRulesSavesAsAndPlays)
+{
+    using E = LayoutEditorProgram;
+    // The current game's layout, cleared: Clear All asks, and only Yes empties the board.
+    runCommand("mnuEditCurrentLayout");
+    ASSERT_TRUE(jong().m_bStartLayoutEditor);
+    const int iTiles = jong().m_iTilesTotal;
+    ASSERT_GT(iTiles, 0);
+    m_messages->answers = {A::No};
+    layoutButton("tbLayoutClearAll");
+    EXPECT_EQ(m_messages->messages.last(), "Do you want to remove all tiles from the Layout?");
+    EXPECT_EQ(jong().m_iTilesTotal, iTiles);
+    EXPECT_TRUE(jong().m_bLayoutSaved);
+    m_messages->answers = {A::Yes};
+    layoutButton("tbLayoutClearAll");
+    EXPECT_EQ(jong().m_iTilesTotal, 0);
+    EXPECT_FALSE(jong().m_bLayoutSaved);
+    for (int i = 0; i < 4; ++i)
+        click(Qt::LeftButton, 1, 1 + 2 * i, 3);
+    ASSERT_EQ(anchors(), E::row(1, 3));
+
+    // ---- Moves: a refused one says why and changes nothing.
+    layoutButton("tbLayoutMoveLeft");
+    EXPECT_EQ(m_messages->messages.last(), "Layout already in the first column on the left.");
+    EXPECT_EQ(anchors(), E::row(1, 3));
+    layoutButton("tbLayoutMoveRight");
+    EXPECT_EQ(anchors(), E::row(2, 3));
+    layoutButton("tbLayoutMoveDown");
+    EXPECT_EQ(anchors(), E::row(2, 4));
+    for (int i = 0; i < 4; ++i)
+        layoutButton("tbLayoutMoveUp");
+    EXPECT_EQ(anchors(), E::row(2, 1));
+    EXPECT_EQ(m_messages->messages.last(), "Layout already in the first row on the top.");
+    EXPECT_TRUE(window().fnCommand("tbLayoutMoveUp")->isEnabled());
+    // Centred in the grid: the first column gets half the free columns but one (the row spans 8 columns).
+    layoutButton("tbLayoutMoveCenter");
+    const QList<QPoint> centred = anchors();
+    EXPECT_EQ(centred, E::row(1 + (jong().m_iLastGridX - 9) / 2, 1 + (jong().m_iLastGridY - 3) / 2));
+    ASSERT_EQ(centred.size(), 4);
+
+    // ---- Options: a memory layout whose tiles always go.
+    m_driver.then([](QWidget* w) {
+        auto* options = qobject_cast<TfrmJLayoutOptions*>(w);
+        ASSERT_NE(options, nullptr) << w->metaObject()->className();
+        EXPECT_TRUE(options->rbFaceUp->isChecked());
+        EXPECT_TRUE(options->rbNoTilesTouching->isChecked());
+        options->rbFaceDown->setChecked(true);
+        options->rbAlways->setChecked(true);
+        options->btnOK->click();
+    });
+    layoutButton("tbLayoutOptions");
+    EXPECT_EQ(panelCounts().last(), "Rudedo-Vo");
+    EXPECT_EQ(jong().m_iRule_Show_Faces, 1);
+    EXPECT_EQ(jong().m_iRule_Tile_Delete_Condition, 1);
+    EXPECT_FALSE(jong().m_bLayoutSaved);
+
+    // ---- Save As names the layout; a second Save As stores a copy under another name.
+    // The name dialog's Options opens the same rules; Cancel there keeps them.
+    m_driver.then([](QWidget* w) {
+        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->edtName->text(), "My Layout");
+        dialog->btnOptions->click();
+        dialog->edtName->setText("Row");
+        dialog->btnOK->click();
+    });
+    m_driver.then([](QWidget* w) {
+        auto* options = qobject_cast<TfrmJLayoutOptions*>(w);
+        ASSERT_NE(options, nullptr) << w->metaObject()->className();
+        EXPECT_TRUE(options->rbFaceDown->isChecked());
+        EXPECT_TRUE(options->rbAlways->isChecked());
+        options->rbFaceUp->setChecked(true);
+        options->btnCancel->click();
+    });
+    layoutButton("tbLayoutSaveAs");
+    EXPECT_EQ(jong().m_iRule_Show_Faces, 1);
+    EXPECT_EQ(index(), QStringList{E::indexLine("Row", 10000)});
+    EXPECT_EQ(storedTiles(layoutFile(10000)), 4);
+    EXPECT_EQ(storedRules(layoutFile(10000)).iShowFaces, 1);
+    EXPECT_EQ(storedRules(layoutFile(10000)).iTileDeleteCondition, 1);
+    EXPECT_TRUE(window().windowTitle().endsWith("[Layout Editor: Row]"));
+    m_driver.then([](QWidget* w) {
+        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->edtName->text(), "Row");
+        dialog->edtName->setText("Row 2");
+        dialog->btnOK->click();
+    });
+    layoutButton("tbLayoutSaveAs");
+    EXPECT_EQ(index(), (QStringList{E::indexLine("Row", 10000), E::indexLine("Row 2", 10001)}));
+    EXPECT_EQ(fnReadWholeFile(layoutFile(10001)), fnReadWholeFile(layoutFile(10000)));
+    EXPECT_EQ(jong().m_iGameNum, 10001);
+    EXPECT_TRUE(window().windowTitle().endsWith("[Layout Editor: Row 2]"));
+    EXPECT_TRUE(jong().m_bLayoutSaved);
+
+    // ---- A tile more, not saved.
+    click(Qt::LeftButton, 1, centred.first().x(), centred.first().y() + 2);
+    EXPECT_EQ(jong().m_iTilesTotal, 5);
+    EXPECT_FALSE(jong().m_bLayoutSaved);
+
+    // ---- Play: Cancel to the question stays in the editor; No drops the change and plays the stored layout.
+    m_messages->answers = {A::Cancel};
+    layoutButton("tbLayoutPlay");
+    EXPECT_EQ(m_messages->messages.last(), "Do you want to save the changes you made to the Layout?");
+    EXPECT_TRUE(jong().m_bStartLayoutEditor);
+    EXPECT_FALSE(jong().m_bStartGame);
+    m_messages->answers = {A::No};
+    layoutButton("tbLayoutPlay");
+    landDeal();
+    EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_TRUE(window().toolBarMain->isVisible());
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iGameNum, 10001);
+    EXPECT_EQ(jong().m_iTilesLeft, 4);
+    EXPECT_EQ(jong().m_iRule_Show_Faces, 1);
+    EXPECT_EQ(storedTiles(layoutFile(10001)), 4);
+    EXPECT_TRUE(window().windowTitle().endsWith("[Row 2]"));
 }
 
 TEST_F(LayoutEditorProgram, EditCurrentLayoutMakesANewLayoutOfTheGameInProgress)

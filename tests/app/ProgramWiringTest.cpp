@@ -3,6 +3,7 @@
 // sound goes through.
 #include "C_Files.h"
 #include "C_TApplication.h"
+#include "C_TMovableImage.h"
 #include "J_MenuWindows.h"
 #include "J_News.h"
 #include "MainWindowFixture.h"
@@ -133,8 +134,8 @@ TEST_F(ProgramWiring, PlayerPictureSettingsAreReadAtStartUpAndSavedAtShutDown)
     EXPECT_EQ(setting("Preference", "PlayerImageVersion"), "1");
 
     // With no place saved yet the picture stands near the window's lower right corner.
-    const QPoint place = window().m_ptPlayerImage;
-    EXPECT_EQ(place.x(), window().width() - 120 - 30);
+    const QPoint place = fnAppConfig()->Player->ShowImage->pos();
+    EXPECT_EQ(place.x(), window().imgMain->width() - 120 - 30);
     closeProgram();
     EXPECT_EQ(setting("Preference", "PlayerImageForm_Left"), QString::number(place.x()));
     EXPECT_EQ(setting("Preference", "PlayerImageForm_Top"), QString::number(place.y()));

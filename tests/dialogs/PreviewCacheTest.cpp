@@ -2,6 +2,7 @@
 // happens to a damaged one.
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewEngine.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_JSelectImages.h"
 #include "Jong_GameCatalogueLines.h"
 #include "PickerFixture.h"
@@ -215,21 +216,23 @@ TEST_F(PreviewCache, DamagedPreviewsAreDrawnAgainByTheGrid)
         QImage cell;
         QString caption;
         grid.Preview_Draw(1, cell, caption, 214, 139, 0, 0);
-        EXPECT_EQ(cell.size(), QSize(214, 139));
+        EXPECT_EQ(cell.size(), QSize(214, 139)) << "the placeholder meanwhile";
         EXPECT_EQ(caption, m_engine->fnGameNumToName(1));
+        ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
         EXPECT_EQ(fileBytes(cacheFile(1)), good);
     }
 
-    // A missing file is built on demand; a game that cannot be drawn keeps its cell and caption empty.
+    // A missing file is built on demand; a game that cannot be drawn has no caption and no file.
     QImage cell;
     QString caption;
     grid.Preview_Draw(4, cell, caption, -1, -1, 0, 0);
-    EXPECT_TRUE(fnFileExists(cacheFile(4)));
     cell = QImage();
     caption.clear();
     grid.Preview_Draw(10042, cell, caption, 214, 139, 0, 0);
-    EXPECT_TRUE(cell.isNull());
     EXPECT_TRUE(caption.isEmpty());
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
+    EXPECT_TRUE(fnFileExists(cacheFile(4)));
+    EXPECT_FALSE(fnFileExists(cacheFile(10042)));
 }
 
 TEST_F(PreviewCache, AFolderThatCannotBeWrittenIsReportedOnce)

@@ -2,6 +2,7 @@
 // custom layout in name order, the groups, the keys, and what it hands back.
 #include "C_FavoriteGames.h"
 #include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_SelectGameItems.h"
 #include "C_TCoverFlowStrip.h"
 #include "C_TIniFile.h"
@@ -29,6 +30,8 @@ protected:
     void TearDown() override
     {
         m_flow.reset();
+        // Previews still drawing need the library the fixture frees.
+        EXPECT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
         PickerFixture::TearDown();
     }
     QString dataFolder() const { return fnAppConfig()->m_sDataFolder; }
@@ -110,6 +113,35 @@ TEST_F(SelectGameFlow, OpensOnEveryGameInNameOrderWithTheCurrentGameInTheMiddle)
     QImage preview;
     ASSERT_TRUE(C_JCreateGamesPreview::fnLoadGamePreview(cacheFile(5), preview));
     EXPECT_NE(shot.pixelColor(middle.toPoint()), QColor(0x3A, 0x2C, 0x28));
+}
+
+TEST_F(SelectGameFlow, WithNoCachedPreviewsTheCoversInViewAreDrawnInTheBackground)
+{
+    const QStringList codes = allInNameOrder();
+    TfrmSelectImageFlow& w = open("00005");
+    w.resize(TfrmSelectImageFlow::kDesignWidth, TfrmSelectImageFlow::kDesignHeight);
+    QApplication::processEvents();
+    strip().FinishAnimations();
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
+    QApplication::processEvents();
+
+    int iInView = 0;
+    for (C_TCoverFlowStrip::TCover* cover : strip().DisplayedCovers())
+        if (strip().CoverInView(*cover)) {
+            SCOPED_TRACE(cover->sID.toStdString());
+            ++iInView;
+            EXPECT_TRUE(fnFileExists(cacheFile(cover->sID.toInt())));
+            EXPECT_FALSE(cover->bPictureWaiting);
+        }
+    EXPECT_GT(iInView, 3);
+    // Covers far from the middle wait until they come into view.
+    EXPECT_FALSE(fnFileExists(cacheFile(codes.first().toInt())));
+    EXPECT_FALSE(fnFileExists(cacheFile(codes.last().toInt())));
+
+    const QImage shot = w.grab().toImage();
+    const QPointF middle = strip().PictureQuad(*strip().GetCoverByID("00005")).boundingRect().center() + strip().pos();
+    for (const QColor& card : {QColor(0x2A, 0x1C, 0x18), QColor(0x3A, 0x2C, 0x28)})
+        EXPECT_NE(shot.pixelColor(middle.toPoint()), card) << "the preview, not a card";
 }
 
 TEST_F(SelectGameFlow, KeysMoveOneCoverAndTheStripFollows)

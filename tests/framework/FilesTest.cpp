@@ -129,3 +129,15 @@ TEST(Files, TemporaryFilesAndWellKnownFolders)
     EXPECT_TRUE(fnGetInstallationFolder().endsWith("/"));
     EXPECT_TRUE(QFile::exists(fnGetInstallationFolder()));
 }
+
+// A cache file is written the same way without waiting for the disk: whole, or not at all.
+TEST(Files, AtomicWriteWithoutSync)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("G0100001.jpg"));
+    ASSERT_TRUE(fnWriteFileAtomic(path, "first", EAtomicWrite::NoSync));
+    ASSERT_TRUE(fnWriteFileAtomic(path, "second", EAtomicWrite::NoSync));
+    EXPECT_EQ(fnReadWholeFile(path), QByteArray("second"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
+    EXPECT_FALSE(fnWriteFileAtomic(dir.filePath(QStringLiteral("missing/G0100002.jpg")), "x", EAtomicWrite::NoSync));
+}

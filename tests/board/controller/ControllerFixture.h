@@ -10,6 +10,7 @@
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "Jong_Interface.h"
+#include "Jong_Statistics.h"
 #include "TApplicationPlayers.h"
 #include "RecordingMessageService.h"
 #include "engine/QtTestPrinters.h"
@@ -281,6 +282,24 @@ protected:
             if (t > 0)
                 v.push_back(t);
         return v;
+    }
+
+    // What the statistics files hold for a game of the current player.
+    struct TGameResults {
+        int iWon = 0;
+        int iLost = 0;
+        qint64 iTotalScore = 0;
+        int iLogRecords = 0;
+    };
+    TGameResults fnGameResults(int iGame)
+    {
+        TMahJong_Statistics stats(c);
+        TGameResults r;
+        int iSesWon = 0, iSesLost = 0, iSerWon = 0, iSerLost = 0, iRunWon = 0, iRunLost = 0;
+        stats.fnReadStatisSingle(nullptr, iGame, stats.fnCurrentPlayer(), iSesWon, iSesLost, r.iWon, r.iLost, iSerWon, iSerLost, iRunWon,
+                                 iRunLost, r.iTotalScore);
+        r.iLogRecords = stats.fnStatLogCountRecords();
+        return r;
     }
 
     void fnSetPreference(const QString& sKey, const QString& sValue)

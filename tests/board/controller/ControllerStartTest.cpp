@@ -125,13 +125,17 @@ TEST_F(StartGame, RefusedWhileTheDealAnimationRunsOrInputIsBlocked)
     EXPECT_EQ(c.m_sShuffleNumber, sShuffle);
 }
 
-TEST_F(StartGame, ALayoutThatFailsToLoadEndsTheStartWithoutAGame)
+TEST_F(StartGame, ALayoutThatCannotBeLoadedIsRefusedAndTheRunningGameGoesOn)
 {
-    ASSERT_TRUE(fnStart(fnFixtureGame(fnRow(6))));
-    EXPECT_TRUE(c.fnStartGame(1, kFirstFixtureGame + 50, m_sPlayer, QString()));
-    EXPECT_FALSE(c.m_bStartGame);
-    EXPECT_FALSE(c.m_bStartTime);
-    ASSERT_FALSE(messages->messages.isEmpty());
+    const int iGame = fnFixtureGame(fnRow(6));
+    ASSERT_TRUE(fnStart(iGame));
+    const QString sShuffle = c.m_sShuffleNumber;
+    EXPECT_FALSE(c.fnStartGame(1, kFirstFixtureGame + 50, m_sPlayer, QString()));
+    EXPECT_TRUE(c.m_bStartGame);
+    EXPECT_TRUE(c.m_bStartTime);
+    EXPECT_EQ(c.m_iGameNum, iGame);
+    EXPECT_EQ(c.m_sShuffleNumber, sShuffle);
+    ASSERT_EQ(messages->messages.size(), 1);
     EXPECT_TRUE(messages->messages.last().startsWith("File not found: ")) << messages->messages.last().toStdString();
 }
 

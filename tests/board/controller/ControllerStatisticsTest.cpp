@@ -2,31 +2,11 @@
 // game replaced after a move, nothing for an untouched game or with statistics disabled.
 #include "ControllerFixture.h"
 
-#include "Jong_Statistics.h"
-
 #include <QFileInfo>
 
 namespace {
 
-class Statistics : public ControllerFixture {
-protected:
-    struct TResults {
-        int iWon = 0;
-        int iLost = 0;
-        int iLogRecords = 0;
-    };
-    TResults fnResults(int iGame)
-    {
-        TMahJong_Statistics stats(c);
-        TResults r;
-        int iSesWon = 0, iSesLost = 0, iSerWon = 0, iSerLost = 0, iRunWon = 0, iRunLost = 0;
-        qint64 iScore = 0;
-        stats.fnReadStatisSingle(nullptr, iGame, stats.fnCurrentPlayer(), iSesWon, iSesLost, r.iWon, r.iLost, iSerWon, iSerLost, iRunWon,
-                                 iRunLost, iScore);
-        r.iLogRecords = stats.fnStatLogCountRecords();
-        return r;
-    }
-};
+using Statistics = ControllerFixture;
 
 TEST_F(Statistics, AWonGameIsPostedWithItsBonusesInEveryFile)
 {
@@ -37,7 +17,7 @@ TEST_F(Statistics, AWonGameIsPostedWithItsBonusesInEveryFile)
     ASSERT_FALSE(c.m_bStartGame);
     ASSERT_EQ(c.m_iShowGameWonDialogAfterWinningAnimation, 1);
 
-    const TResults r = fnResults(iGame);
+    const TGameResults r = fnGameResults(iGame);
     EXPECT_EQ(r.iWon, 1);
     EXPECT_EQ(r.iLost, 0);
     EXPECT_EQ(r.iLogRecords, 1);
@@ -54,17 +34,17 @@ TEST_F(Statistics, ANewGamePostsALossOnlyWhenAMoveWasMade)
     const int iGame = fnFixtureGame(fnOpenPairs(4));
     ASSERT_TRUE(fnStart(iGame));
     ASSERT_TRUE(fnStart(iGame));
-    EXPECT_EQ(fnResults(iGame).iLogRecords, 0);
-    EXPECT_EQ(fnResults(iGame).iLost, 0);
+    EXPECT_EQ(fnGameResults(iGame).iLogRecords, 0);
+    EXPECT_EQ(fnGameResults(iGame).iLost, 0);
 
     TTileOnBoard a, b;
     ASSERT_TRUE(fnFreePair(a, b));
     fnClick(a);
     fnClick(b);
     ASSERT_TRUE(fnStart(iGame));
-    EXPECT_EQ(fnResults(iGame).iLost, 1);
-    EXPECT_EQ(fnResults(iGame).iLogRecords, 1);
-    EXPECT_EQ(fnResults(iGame).iWon, 0);
+    EXPECT_EQ(fnGameResults(iGame).iLost, 1);
+    EXPECT_EQ(fnGameResults(iGame).iLogRecords, 1);
+    EXPECT_EQ(fnGameResults(iGame).iWon, 0);
 }
 
 TEST_F(Statistics, NothingIsPostedWithStatisticsDisabled)
@@ -74,8 +54,8 @@ TEST_F(Statistics, NothingIsPostedWithStatisticsDisabled)
     ASSERT_TRUE(fnStart(iGame));
     fnPlayOut();
     ASSERT_FALSE(c.m_bStartGame);
-    EXPECT_EQ(fnResults(iGame).iWon, 0);
-    EXPECT_EQ(fnResults(iGame).iLogRecords, 0);
+    EXPECT_EQ(fnGameResults(iGame).iWon, 0);
+    EXPECT_EQ(fnGameResults(iGame).iLogRecords, 0);
 }
 
 TEST_F(Statistics, EveryStartRemembersItsShuffleNumber)

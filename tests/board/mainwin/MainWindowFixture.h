@@ -51,7 +51,7 @@ protected:
 
     // The program's entry up to the first activation; the window is shown when bActivate.
     // fnBeforeWindow runs once the engine exists, where the program hands over its windows.
-    void startProgram(bool bActivate = true, const std::function<void()>& fnBeforeWindow = {})
+    virtual void startProgram(bool bActivate = true, const std::function<void()>& fnBeforeWindow = {})
     {
         start();
         ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
@@ -75,7 +75,7 @@ protected:
     }
 
     // Closing and freeing, in the program's order.
-    void closeProgram()
+    virtual void closeProgram()
     {
         if (m_window) {
             m_window->close();

@@ -1,0 +1,213 @@
+// Writes the fuzz targets' seed files with the program's own writers (and resources of the program's
+// resource library): make_fuzz_seeds <seed folder> <path of libpavane.so>. scripts/fuzz.sh seeds runs it.
+#include "C_App_Config.h"
+#include "C_ResLibrary.h"
+#include "C_ResourceBlockWriter.h"
+#include "C_TIniFile.h"
+#include "ElfLibraryBytes.h"
+#include "FuzzSupport.h"
+#include "Jong_LayoutFileFormat.h"
+#include "PictureBytes.h"
+#include "StatFuzz.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTime>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+QString g_sSeeds;
+
+void seed(const QString& target, const QString& name, const QByteArray& bytes)
+{
+    const QString path = g_sSeeds + QLatin1Char('/') + target + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+QByteArray dataFile(const QString& name)
+{
+    QFile file(fuzz::fnDataFolder() + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Two tiles side by side on level 1 (tile numbers a and b), as the grid snapshot writes them.
+QString snapshot(int a, int b)
+{
+    QString s;
+    for (const auto& [x, n] : {std::pair{10, a}, std::pair{12, b}})
+        for (int dx = 0; dx < 2; ++dx)
+            for (int dy = 0; dy < 2; ++dy)
+                s += QStringLiteral("01%1%2%3").arg(x + dx, 3, 10, QLatin1Char('0')).arg(20 + dy, 3, 10, QLatin1Char('0')).arg(dx || dy ? 2000 + n : 1000 + n);
+    return s;
+}
+
+// The first samples of a WAVE, with its RIFF and "data" sizes made to match: a small seed that still reads.
+QByteArray shortenedWave(const QByteArray& wave, int samples)
+{
+    const qsizetype data = wave.indexOf("data", 12);
+    if (data < 0 || data + 8 > wave.size())
+        return wave;
+    QByteArray shortened = wave.left(qMin(wave.size(), data + 8 + samples));
+    qToLittleEndian<quint32>(quint32(shortened.size() - data - 8), shortened.data() + data + 4);
+    qToLittleEndian<quint32>(quint32(shortened.size() - 8), shortened.data() + 4);
+    return shortened;
+}
+
+void layoutSeeds()
+{
+    TJongLayoutFile layout;
+    layout.sSnapshot = snapshot(1, 2);
+    layout.header.iTilesTotal = 2;
+    seed("layout_file", "layout.dat", fnEncodeLayoutLines(fnLayoutFileLines(layout)));
+
+    TJongLayoutFile game = layout;
+    game.header.iSaveMode = 2;
+    game.header.sShuffleNumber = QStringLiteral("0012345678901");
+    game.header.sPlayer = QStringLiteral("Ann");
+    game.header.sScoreType = QStringLiteral("01");
+    game.header.iGameNum = 12;
+    game.header.iTotalMoves = 1;
+    game.header.iTotalUndo = 1;
+    game.header.iScoreUndo = 4;
+    game.header.iTotalScore = -57;
+    game.sHints = QStringLiteral("1001a1002b");
+    game.slUndo << QStringLiteral("0100000000") + QStringLiteral("010100201001") + QStringLiteral("010120201002") + QString(24, QLatin1Char(' '))
+                       + fnLayoutScoreText(0) + fnLayoutScoreText(60)
+                << QStringLiteral("0200000000") + snapshot(1, 2) + fnLayoutScoreText(60) + fnLayoutScoreText(-40);
+    game.slRedo << game.slUndo.first();
+    seed("layout_file", "saved_game.mjg", fnEncodeLayoutLines(fnLayoutFileLines(game)));
+}
+
+void settingsSeeds()
+{
+    fuzz::fnClearDataFolder();
+    {
+        C_TIniFile ini(fuzz::fnDataFolder() + QStringLiteral("cnfg.dat"));
+        ini.WriteString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QStringLiteral("Ann"));
+        ini.WriteInteger(QStringLiteral("Preference"), QStringLiteral("MainClientWidth"), 1280);
+        ini.WriteInteger(QStringLiteral("Forms"), QStringLiteral("frmJMain_Left"), 40);
+        ini.WriteBool(QStringLiteral("Forms"), QStringLiteral("frmJMain_Visible"), true);
+        for (int i = 0; i < 3; ++i)
+            ini.WriteString(QStringLiteral("Favorite Games"), QStringLiteral("Game000") + QString::number(i), QStringLiteral("0100012Twelve"));
+        ini.WriteString(QStringLiteral("Last Played Games"), QStringLiteral("Game001"), QStringLiteral("00012"));
+        ini.UpdateFile();
+    }
+    seed("settings", "cnfg.dat", dataFile(QStringLiteral("cnfg.dat")));
+}
+
+void resourceSeeds(TLibHandle library)
+{
+    C_ResourceBlockWriter writer;
+    writer.addNamed(QStringLiteral("player00001"), testpictures::pictureBytes(testpictures::solidPicture(4, 4, Qt::red)), 10);
+    writer.addNamed(QStringLiteral("G00000"), QByteArray("\xFF\xFE" "0\0" "1\0", 6));
+    writer.addNumbered(7, QByteArray("seven"), 10);
+    const QByteArray block = writer.build(8);
+    seed("resource_block", "block.bin", block);
+    seed("elf_reader", "library.so", testelf::elfLibrary(block));
+
+    // Pictures and sounds the resource library carries, and the built-in layouts.
+    for (const char* name : {"movableimage_icon_close", "sel_game_preview"}) {
+        const std::optional<QByteArray> bytes = fnReadResource(library, QString::fromLatin1(name));
+        if (bytes && bytes->size() < 65536)
+            seed("picture", QString::fromLatin1(name), *bytes);
+    }
+    for (const char* name : {"sound_undo", "sound_redo", "sound_new"}) {
+        const std::optional<QByteArray> bytes = fnReadResource(library, QString::fromLatin1(name));
+        if (bytes)
+            seed("wav", QString::fromLatin1(name) + QStringLiteral(".wav"), shortenedWave(*bytes, 4096));
+    }
+    for (const char* name : {"G00000", "G00012"}) {
+        const std::optional<QByteArray> resource = fnReadResource(library, QString::fromLatin1(name));
+        if (resource)
+            if (const std::optional<QByteArray> file = fnLayoutResourceToFile(*resource))
+                seed("layout_file", QString::fromLatin1(name) + QStringLiteral(".dat"), *file);
+    }
+}
+
+void pictureSeeds()
+{
+    using namespace testpictures;
+    seed("picture", "small.png", pictureBytes(solidPicture(6, 4, Qt::blue)));
+    seed("picture", "small.jpg", pictureBytes(solidPicture(8, 8, Qt::green, QImage::Format_RGB32), "JPG"));
+    seed("picture", "small.bmp", pictureBytes(solidPicture(5, 3, Qt::red, QImage::Format_RGB32), "BMP"));
+    seed("picture", "short_rle8.bmp", shortRle8Bmp(40, 30, 1, 10, 7));
+    QImage indexed(8, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    indexed.fill(1);
+    seed("picture", "indexed.png", pictureBytes(indexed));
+}
+
+void catalogueAndPackSeeds()
+{
+    fuzz::fnClearDataFolder();
+    TMahJong_Base engine;
+    int number = 0;
+    engine.fnCustomGame_SaveName(QStringLiteral("My Turtle"), number);
+    engine.fnCustomGame_SaveName(QStringLiteral("Second"), number);
+    seed("custom_catalogue", "catalogue", dataFile(QStringLiteral("cl/cl.dat")) + '\0' + dataFile(QStringLiteral("cl/cl2.dat")));
+
+    // A background index (UTF-16 lines key "=" name) and a pack library with its picture.
+    const QString index = QStringLiteral("gb001=Green Hills\r\ngb002=Blue Sea\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : index) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    C_ResourceBlockWriter writer;
+    writer.addNamed(QStringLiteral("gb001"), testpictures::pictureBytes(testpictures::solidPicture(6, 4, Qt::darkGreen)), 10);
+    seed("graphics_pack", "pack", utf16 + QByteArray("\0\0\0\0", 4) + testelf::elfLibrary(writer.build(8)));
+}
+
+void statisticsSeeds()
+{
+    fuzz::fnClearDataFolder();
+    TMahJong_Base& engine = fuzz::fnStatEngine();
+    TMahJong_Statistics stats(engine);
+    stats.fnStatScrCreate();
+    for (int i = 0; i < 3; ++i) {
+        engine.m_iGameNum = 5 + i;
+        stats.fnPostGameStatistics(i % 2 == 0, 300 + i, QDate(2013, 3, 15 + i), QTime(21, 5, 9));
+    }
+    engine.m_iGameNum = 7;
+    seed("stat_results", "stat.dat", dataFile(QStringLiteral("stat.dat")));
+    seed("stat_log", "stat_log.dat", dataFile(QStringLiteral("stat_log.dat")));
+    seed("stat_hiscores", "stat_scr.dat", dataFile(QStringLiteral("stat_scr.dat")));
+    seed("stat_global", "stat_glo.dat", dataFile(QStringLiteral("stat_glo.dat")));
+    seed("stat_progression", "stat_prg_ann.dat", dataFile(stats.fnStatPrgFileName(QStringLiteral("Ann"))));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
+{
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <seed folder> <libpavane.so>\n");
+        return 2;
+    }
+    fuzz::fnStart();
+    g_sSeeds = QString::fromLocal8Bit(argv[1]);
+    const TLibHandle library = fnLoadLibraryAsData(QString::fromLocal8Bit(argv[2]));
+    if (library == 0) {
+        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 1;
+    }
+    layoutSeeds();
+    settingsSeeds();
+    resourceSeeds(library);
+    pictureSeeds();
+    catalogueAndPackSeeds();
+    statisticsSeeds();
+    return 0;
+}
