@@ -24,3 +24,5 @@ void fnDrawBoardPictureArea(QPainter& painter, const QRect& destination, const Q
 void fnCopyBoardPictureArea(QPainter& painter, const QRect& destination, const QImage& source, const QRect& sourceArea);
 // A picture holding the given logical area of the source.
 QImage fnBoardPictureArea(const QImage& source, const QRect& area);
+// The target becomes a copy of the source, reusing its own pixels when it has the same size.
+void fnCopyBoardPicture(QImage& target, const QImage& source);

@@ -128,7 +128,7 @@ void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
             fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindColour, m_iBackgroundCol, m_iBackgroundFixed, false,
                             QString());
     }
-    m_oMainBackground = m_bmpSaveBackground;
+    fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
 
     // Another background may have another frame: the running layout, fitted to the frame of the one
     // before, is fitted to it before it is drawn.
