@@ -1,6 +1,7 @@
 #include "J_ProgramSetup.h"
 
 #include "C_ProgramInfo.h"
+#include "C_TMessageIconStyle.h"
 #include "C_TProgramStyle.h"
 #include "C_TWidgetMessageService.h"
 #include "C_TWindowPlacement.h"
@@ -14,6 +15,7 @@ void fnSetUpApplication(QApplication& app)
     QApplication::setApplicationName(fnProgramTitle());
     QApplication::setApplicationVersion(fnProgramVersion());
     fnInstallFontSubstitutions();
+    app.setStyle(new C_TMessageIconStyle);
     fnApplyProgramStyle(app);
     C_TWindowPlacement::Install(app);
 }

@@ -2,6 +2,8 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 constexpr QImage::Format kBoardFormat = QImage::Format_ARGB32_Premultiplied;
@@ -15,6 +17,43 @@ QRectF devicePixelArea(const QRect& logical, const QImage& picture)
 {
     const qreal ratio = picture.devicePixelRatio();
     return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio);
+}
+// The device pixels of a logical area, when it falls on whole device pixels.
+bool wholeDevicePixels(const QRect& logical, const QImage& picture, QRect& device)
+{
+    const QRectF area = devicePixelArea(logical, picture);
+    device = area.toRect();
+    return std::abs(area.x() - device.x()) < 1e-9 && std::abs(area.y() - device.y()) < 1e-9
+        && std::abs(area.width() - device.width()) < 1e-9 && std::abs(area.height() - device.height()) < 1e-9;
+}
+
+// A copy between pictures of one pixel ratio is a copy of device pixel rows. The painter's own path
+// for a copy with alpha transforms every span at ratios above 1 and is many times slower. False when
+// the copy is not that simple (scaled, another format, a painter with a transform, a clip or opacity).
+bool copyRows(QPainter& painter, const QRect& destination, const QImage& source, const QRect& sourceArea)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || destination.size() != sourceArea.size())
+        return false;
+    auto& target = *static_cast<QImage*>(device);
+    if (&target == &source || target.constBits() == source.constBits() || target.devicePixelRatio() != source.devicePixelRatio()
+        || target.format() != source.format() || source.depth() != 32
+        || painter.opacity() != 1.0 || painter.hasClipping() || !painter.worldTransform().isIdentity())
+        return false;
+    QRect to, from;
+    if (!wholeDevicePixels(destination, target, to) || !wholeDevicePixels(sourceArea, source, from))
+        return false;
+    // Clipped to both pictures, as the painter clips, the two areas kept aligned.
+    const QPoint shift = to.topLeft() - from.topLeft();
+    const QRect area = to.intersected(target.rect()).intersected(source.rect().translated(shift));
+    if (area.isEmpty())
+        return true;
+    uchar* const bits = target.bits();
+    const qsizetype rowBytes = qsizetype(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(bits + y * target.bytesPerLine() + qsizetype(area.left()) * 4,
+                    source.constScanLine(y - shift.y()) + qsizetype(area.left() - shift.x()) * 4, rowBytes);
+    return true;
 }
 } // namespace
 
@@ -68,6 +107,8 @@ void fnDrawBoardPictureArea(QPainter& painter, const QRect& destination, const Q
 
 void fnCopyBoardPictureArea(QPainter& painter, const QRect& destination, const QImage& source, const QRect& sourceArea)
 {
+    if (destination.isEmpty() || sourceArea.isEmpty() || source.isNull() || copyRows(painter, destination, source, sourceArea))
+        return;
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     fnDrawBoardPictureArea(painter, destination, source, sourceArea);
@@ -81,4 +122,29 @@ QImage fnBoardPictureArea(const QImage& source, const QRect& area)
     QPainter painter(&picture);
     fnCopyBoardPictureArea(painter, QRect(0, 0, area.width(), area.height()), source, area);
     return picture;
+}
+
+void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows)
+{
+    const int first = std::max(0, iFirstRow);
+    const int end = std::min({iFirstRow + iRows, target.height(), source.height()});
+    const qsizetype rowBytes = qsizetype(std::min(target.width(), source.width())) * 4;
+    if (first >= end || rowBytes <= 0)
+        return;
+    uchar* const bits = target.bits();
+    for (int y = first; y < end; ++y)
+        std::memcpy(bits + y * target.bytesPerLine(), source.constScanLine(y), size_t(rowBytes));
+}
+
+void fnCopyBoardPicture(QImage& target, const QImage& source)
+{
+    // Into the pixels the target already has: a picture of several megabytes is not allocated (and
+    // its pages faulted in) again on every full repaint.
+    if (!target.isDetached() || target.size() != source.size() || target.format() != source.format()
+        || target.devicePixelRatio() != source.devicePixelRatio() || target.bytesPerLine() != source.bytesPerLine()
+        || target.constBits() == source.constBits()) {
+        target = source;
+        return;
+    }
+    std::memcpy(target.bits(), source.constBits(), size_t(source.sizeInBytes()));
 }

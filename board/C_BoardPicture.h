@@ -24,3 +24,8 @@ void fnDrawBoardPictureArea(QPainter& painter, const QRect& destination, const Q
 void fnCopyBoardPictureArea(QPainter& painter, const QRect& destination, const QImage& source, const QRect& sourceArea);
 // A picture holding the given logical area of the source.
 QImage fnBoardPictureArea(const QImage& source, const QRect& area);
+// Device rows [iFirstRow, iFirstRow + iRows) of the source over the same rows of the target, as far
+// as both pictures reach; both have one 32-bit format and pixel ratio.
+void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows);
+// The target becomes a copy of the source, reusing its own pixels when it has the same size.
+void fnCopyBoardPicture(QImage& target, const QImage& source);

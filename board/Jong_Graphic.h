@@ -143,6 +143,14 @@ private:
     const QImage& fl_BodyRight(int iStyle) const;
     const QImage& fl_BodyBottom(int iStyle) const;
     void fl_ShowScreenArea(const QRect& area);
+    // fnCreateBackground; the board picture is left as it is unless bRestoreBoard.
+    void fl_CreateBackground(bool bForceCreateBackground, bool bRestoreBoard);
+    // The screen picture sized to the board image, made again when its size or ratio changed.
+    void fl_FitScreenPicture();
+    // The tiles drawn over the board picture. bRestore: the board picture is first made the clean
+    // background; pScreen: the board picture is then copied into it. Both band by band. False when
+    // the screen picture was not filled (pictures of another kind).
+    bool fl_PaintTileBands(bool bRestore, QImage* pScreen);
     int fl_BoardImageHeight() const;
     QString fl_OverlayFamily(const QString& sPackCode) const;
     bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);

@@ -73,6 +73,11 @@ void fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const 
 
 void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
 {
+    fl_CreateBackground(bForceCreateBackground, true);
+}
+
+void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRestoreBoard)
+{
     const qreal dpr = m_dDevicePixelRatio;
     if (m_bStartPreview) {
         m_oMainBackground = fnNewBoardPicture(m_iWidthMaxCanvas, m_iHeightMaxCanvas, dpr);
@@ -128,7 +133,8 @@ void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
             fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindColour, m_iBackgroundCol, m_iBackgroundFixed, false,
                             QString());
     }
-    m_oMainBackground = m_bmpSaveBackground;
+    if (bRestoreBoard)
+        fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
 
     // Another background may have another frame: the running layout, fitted to the frame of the one
     // before, is fitted to it before it is drawn.

@@ -5,6 +5,12 @@
 
 #include <QPainter>
 #include <cmath>
+#include <vector>
+
+namespace {
+// Logical rows of one band of a full repaint.
+constexpr int kPaintBandRows = 48;
+} // namespace
 
 int fnRoundHalfEven(double value)
 {
@@ -52,7 +58,9 @@ void TMahJong_graphic::fnRePaintTilesOnBackground(bool bForceCreateBackground)
 
 void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground, bool bCheckPause)
 {
-    fnCreateBackground(bForceCreateBackground);
+    // The game's board: background, tiles and screen picture in one pass down the board.
+    const bool bGameBoard = !m_bStartPreview && !m_bStartLayoutEditor && !(bCheckPause && m_bStartPause) && !(bDraw && m_bCanvasOffscreen);
+    fl_CreateBackground(bForceCreateBackground, !bGameBoard);
     if (bCheckPause && m_bStartPause) {
         // A paused board shows the bare background.
         if (bDraw)
@@ -60,7 +68,15 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
         return;
     }
     m_iLevelsNumber = 0;
-    fnPaintTiles(false, false);
+    if (bGameBoard && bDraw && m_iWindowClientWidth > 0 && m_iWindowBoardHeight > 0) {
+        fl_FitScreenPicture();
+        if (!fl_PaintTileBands(true, &m_bmpImgMain))
+            fnDraw_m_oMainBackground_To_img32Main();
+        else if (m_fnScreenChanged)
+            m_fnScreenChanged(QRect(0, 0, m_iWindowClientWidth, m_iWindowBoardHeight));
+        return;
+    }
+    fl_PaintTileBands(bGameBoard, nullptr);
     if (!bDraw)
         return;
     if (m_bStartLayoutEditor || !m_bCanvasOffscreen) {
@@ -74,26 +90,89 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
 
 void TMahJong_graphic::fnPaintTiles(bool /*bUnused1*/, bool /*bUnused2*/)
 {
+    fl_PaintTileBands(false, nullptr);
+}
+
+bool TMahJong_graphic::fl_PaintTileBands(bool bRestore, QImage* pScreen)
+{
     fnMinMaxCoordClearValues();
     fnPaintSequenceCreateList();
-    QPainter painter(&m_oMainBackground);
-    const bool faces = m_iRule_Show_Faces == 0;
-    for (int level = 1; level <= kJongTileLevels; ++level) {
-        for (int pass = m_bCanvasOffscreen ? 1 : 0; pass < 2; ++pass) {
-            for (int i = 1; i <= m_iTotPaintSequence; ++i) {
-                const TJongPaintEntry& entry = m_iPaintSequence[i];
-                int left = 0, top = 0;
-                if (entry.level != level || !fnPaintEntryToXY(entry, left, top))
-                    continue;
-                if (pass == 0)
-                    fl_DrawTileShadow(painter, left, top);
-                else
-                    fl_PaintTile3D(painter, left, top, entry.value, true, true, true, faces);
-                fnMinMaxSetCoord(left, top);
-                m_iLevelsNumber = std::max(m_iLevelsNumber, level);
-            }
+    struct TPlaced {
+        int level, left, top, value;
+    };
+    std::vector<TPlaced> placed;
+    placed.reserve(size_t(m_iTotPaintSequence));
+    for (int level = 1; level <= kJongTileLevels; ++level)
+        for (int i = 1; i <= m_iTotPaintSequence; ++i) {
+            const TJongPaintEntry& entry = m_iPaintSequence[i];
+            int left = 0, top = 0;
+            if (entry.level != level || !fnPaintEntryToXY(entry, left, top))
+                continue;
+            placed.push_back({level, left, top, entry.value});
+            fnMinMaxSetCoord(left, top);
+            m_iLevelsNumber = std::max(m_iLevelsNumber, level);
+        }
+
+    const QImage& clean = m_bmpSaveBackground;
+    const qreal ratio = clean.devicePixelRatio();
+    if (bRestore || pScreen) {
+        // Row copies need pictures of one kind; the screen picture and the clean background are
+        // made so, and the board picture is made so here (every row of it is restored below).
+        const bool bSameKind = clean.format() == QImage::Format_ARGB32_Premultiplied
+            && (!pScreen || (pScreen->format() == clean.format() && pScreen->devicePixelRatio() == ratio));
+        if (!bSameKind) {
+            if (bRestore)
+                fnCopyBoardPicture(m_oMainBackground, clean);
+            bRestore = false;
+            pScreen = nullptr;
+        } else if (bRestore && (!m_oMainBackground.isDetached() || m_oMainBackground.size() != clean.size()
+                                || m_oMainBackground.format() != clean.format() || m_oMainBackground.devicePixelRatio() != ratio)) {
+            m_oMainBackground = QImage(clean.size(), clean.format());
+            m_oMainBackground.setDevicePixelRatio(ratio);
         }
     }
+
+    // Band by band down the board: a band's rows stay in the cache while the background is put
+    // back, every shadow and tile over them is blended and they are shown, where whole passes over
+    // large pictures would fetch them again and again. Every pixel still gets the same pictures in
+    // the same order. A band needs whole device rows, so a ratio that is not whole works in one go.
+    const bool faces = m_iRule_Show_Faces == 0;
+    const qreal boardRatio = m_oMainBackground.devicePixelRatio();
+    const bool bBands = boardRatio == std::round(boardRatio);
+    const int deviceRows = bBands ? int(boardRatio) * kPaintBandRows : m_oMainBackground.height();
+    // How far above and below its position a tile and its shadow may reach.
+    const int reach = m_i3DTileHeight + fnPictureHeight(m_bmpTile3DShadow);
+    int bottom = placed.empty() ? 0 : m_iLayoutMaxBottom + reach;
+    if (bRestore || pScreen)
+        bottom = std::max(bottom, fnPictureHeight(m_oMainBackground));
+    const int bandRows = bBands ? kPaintBandRows : std::max(1, bottom);
+    QPainter painter(&m_oMainBackground);
+    for (int bandTop = 0, firstRow = 0; bandTop < bottom; bandTop += bandRows, firstRow += deviceRows) {
+        if (bRestore)
+            fnCopyBoardPictureRows(m_oMainBackground, clean, firstRow, deviceRows);
+        if (bBands)
+            painter.setClipRect(QRect(0, bandTop, fnPictureWidth(m_oMainBackground), bandRows));
+        for (size_t first = 0; first < placed.size();) {
+            // One level: its shadows, then its tiles.
+            size_t end = first;
+            while (end < placed.size() && placed[end].level == placed[first].level)
+                ++end;
+            for (int pass = m_bCanvasOffscreen ? 1 : 0; pass < 2; ++pass)
+                for (size_t i = first; i < end; ++i) {
+                    const TPlaced& p = placed[i];
+                    if (bBands && (p.top + reach <= bandTop || p.top - reach >= bandTop + bandRows))
+                        continue;
+                    if (pass == 0)
+                        fl_DrawTileShadow(painter, p.left, p.top);
+                    else
+                        fl_PaintTile3D(painter, p.left, p.top, p.value, true, true, true, faces);
+                }
+            first = end;
+        }
+        if (pScreen)
+            fnCopyBoardPictureRows(*pScreen, m_oMainBackground, firstRow, deviceRows);
+    }
+    return pScreen != nullptr;
 }
 
 void TMahJong_graphic::fnPaintTile3D(int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
@@ -210,15 +289,22 @@ int TMahJong_graphic::fl_BoardImageHeight() const
     return m_iWindowBoardHeight > 0 ? m_iWindowBoardHeight : fnPictureHeight(m_oMainBackground);
 }
 
+void TMahJong_graphic::fl_FitScreenPicture()
+{
+    const int width = m_iWindowClientWidth;
+    const int height = m_iWindowBoardHeight;
+    if (fnPictureWidth(m_bmpImgMain) != width || fnPictureHeight(m_bmpImgMain) != height
+        || m_bmpImgMain.devicePixelRatio() != m_dDevicePixelRatio)
+        m_bmpImgMain = fnNewBoardPicture(width, height, m_dDevicePixelRatio);
+}
+
 void TMahJong_graphic::fnDraw_m_oMainBackground_To_img32Main()
 {
     const int width = m_iWindowClientWidth;
     const int height = m_iWindowBoardHeight;
     if (width <= 0 || height <= 0)
         return;
-    if (fnPictureWidth(m_bmpImgMain) != width || fnPictureHeight(m_bmpImgMain) != height
-        || m_bmpImgMain.devicePixelRatio() != m_dDevicePixelRatio)
-        m_bmpImgMain = fnNewBoardPicture(width, height, m_dDevicePixelRatio);
+    fl_FitScreenPicture();
     const QRect all(0, 0, width, height);
     {
         QPainter painter(&m_bmpImgMain);

@@ -317,6 +317,10 @@ bool TMahJong_interface::fnCheckGameWon()
             return false;
         m_bGameWon = true;
         fnEndGame();
+        // A cleared game that does not count as won has no winning animation for a click to stop:
+        // what follows it opens at once, or the player would be left with an empty board.
+        if (m_iShowGameWonDialogAfterWinningAnimation == kPendingCleared && !m_bWinningAnimations)
+            fnAfterWinningAnimationShowDialog();
     } else if (m_iMatchesNum == 0) {
         if (m_oShowNoMoreMoves)
             m_oShowNoMoreMoves();

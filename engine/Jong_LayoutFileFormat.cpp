@@ -9,7 +9,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,19 @@ std::optional<int> fl_DigitsField(const QString& s, int iLow, int iHigh)
     if (v < iLow || v > iHigh)
         return std::nullopt;
     return v;
+}
+
+// The number the n characters from p spell in digits, or -1 when one is not a digit.
+int fl_DigitsAt(const QChar* p, int n)
+{
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
 }
 
 qint32 fl_CellKey(int iLevel, int iX, int iY)
@@ -354,31 +369,41 @@ bool fnParseGridSnapshot(const QString& sSnapshot, std::vector<TJongSnapshotCell
     cells.clear();
     if (sSnapshot.size() % kLayoutSnapshotRecord != 0 || sSnapshot.size() / kLayoutSnapshotRecord > 4 * kLayoutMaxTiles)
         return false;
+    // Read in place: every new game reads a snapshot, and pieces of text for each field cost more
+    // than the rest of the deal.
+    const qsizetype iRecords = sSnapshot.size() / kLayoutSnapshotRecord;
     std::vector<TJongSnapshotCell> read;
-    QHash<qint32, int> valueAt;
-    for (qsizetype i = 0; i < sSnapshot.size(); i += kLayoutSnapshotRecord) {
-        const QString record = sSnapshot.mid(i, kLayoutSnapshotRecord);
-        const std::optional<int> level = fl_DigitsField(record.mid(0, 2), 1, 5);
-        const std::optional<int> x = fl_DigitsField(record.mid(2, 3), 1, kGridCells);
-        const std::optional<int> y = fl_DigitsField(record.mid(5, 3), 1, kGridCells);
-        const QString valueText = record.mid(8, 4);
-        std::optional<int> value;
-        if (valueText == QStringLiteral("-001") || valueText == QStringLiteral("-002"))
-            value = -valueText.right(1).toInt();
-        else
-            value = fl_DigitsField(valueText, 1001, 2000 + kLayoutMaxTileNumber);
-        if (!level || !x || !y || !value || (*value > 1000 + kLayoutMaxTileNumber && *value <= 2000))
+    read.reserve(size_t(iRecords));
+    // The cells' keys with their place in `read`, sorted by key for the look-ups below.
+    std::vector<std::pair<qint32, int>> byKey;
+    byKey.reserve(size_t(iRecords));
+    const QChar* record = sSnapshot.constData();
+    for (qsizetype i = 0; i < iRecords; ++i, record += kLayoutSnapshotRecord) {
+        const int level = fl_DigitsAt(record, 2);
+        const int x = fl_DigitsAt(record + 2, 3);
+        const int y = fl_DigitsAt(record + 5, 3);
+        int value = fl_DigitsAt(record + 8, 4);
+        if (record[8] == u'-' && record[9] == u'0' && record[10] == u'0' && (record[11] == u'1' || record[11] == u'2'))
+            value = -(record[11].unicode() - u'0');
+        else if (value < 1001 || value > 2000 + kLayoutMaxTileNumber || (value > 1000 + kLayoutMaxTileNumber && value <= 2000))
             return false;
-        const qint32 key = fl_CellKey(*level, *x, *y);
-        if (valueAt.contains(key))
+        if (level < 1 || level > 5 || x < 1 || x > kGridCells || y < 1 || y > kGridCells)
             return false;
-        valueAt.insert(key, *value);
-        read.push_back({*level, *x, *y, *value});
+        byKey.emplace_back(fl_CellKey(level, x, y), int(i));
+        read.push_back({level, x, y, value});
     }
+    std::sort(byKey.begin(), byKey.end());
+    for (size_t k = 1; k < byKey.size(); ++k)
+        if (byKey[k].first == byKey[k - 1].first)
+            return false;
+    auto placeOf = [&byKey](qint32 key) {
+        const auto it = std::lower_bound(byKey.begin(), byKey.end(), std::pair<qint32, int>(key, -1));
+        return it != byKey.end() && it->first == key ? it - byKey.begin() : -1;
+    };
 
     // Every anchor owns the three cells right, below and below-right; every other cell must be owned once.
-    QSet<qint32> owned;
-    QSet<int> tileNumbers;
+    std::vector<char> owned(byKey.size(), 0);
+    std::vector<char> tileNumbers(1001 + kLayoutMaxTileNumber, 0);
     int iTiles = 0;
     for (const TJongSnapshotCell& c : read) {
         if (!fl_IsAnchor(c.iValue))
@@ -386,20 +411,20 @@ bool fnParseGridSnapshot(const QString& sSnapshot, std::vector<TJongSnapshotCell
         if (++iTiles > kLayoutMaxTiles || c.iX >= kGridCells || c.iY >= kGridCells)
             return false;
         if (c.iValue > 0) {
-            if (tileNumbers.contains(c.iValue))
+            if (tileNumbers[size_t(c.iValue)])
                 return false;
-            tileNumbers.insert(c.iValue);
+            tileNumbers[size_t(c.iValue)] = 1;
         }
         const int other = fl_OtherOf(c.iValue);
         for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-            const qint32 key = fl_CellKey(c.iLevel, c.iX + dx, c.iY + dy);
-            if (valueAt.value(key, 0) != other || owned.contains(key))
+            const qsizetype place = placeOf(fl_CellKey(c.iLevel, c.iX + dx, c.iY + dy));
+            if (place < 0 || read[size_t(byKey[size_t(place)].second)].iValue != other || owned[size_t(place)])
                 return false;
-            owned.insert(key);
+            owned[size_t(place)] = 1;
         }
     }
-    for (const TJongSnapshotCell& c : read)
-        if (!fl_IsAnchor(c.iValue) && !owned.contains(fl_CellKey(c.iLevel, c.iX, c.iY)))
+    for (size_t k = 0; k < byKey.size(); ++k)
+        if (!owned[k] && !fl_IsAnchor(read[size_t(byKey[k].second)].iValue))
             return false;
     cells = std::move(read);
     return true;

@@ -1,7 +1,7 @@
 // respacker: packs the files named in resource manifests into one resource block, and writes a C++
 // source that assembles the block into a library under the exported symbol SysinitResSym.
 //
-//   respacker --block <block.bin> --source <block.cpp> [manifest ...]
+//   respacker --block <block.bin> --source <block.cpp> [--depfile <file.d> --stamp <file>] [manifest ...]
 //
 // A manifest has one "name<TAB>file" line per resource; a relative file is taken from the manifest's
 // folder. Outputs are rewritten only when their contents change, so an unchanged build relinks nothing.
@@ -9,6 +9,7 @@
 #include "C_ResourceBlockWriter.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,6 +25,8 @@ struct Options
 {
     QString blockPath;
     QString sourcePath;
+    QString depfilePath;
+    QString stampPath;
     QStringList manifests;
 };
 
@@ -37,10 +40,15 @@ std::optional<Options> parseArguments(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if ((arg == QLatin1String("--block") || arg == QLatin1String("--source")) && i + 1 < argc)
-            (arg == QLatin1String("--block") ? options.blockPath : options.sourcePath) =
-                QString::fromLocal8Bit(argv[++i]);
-        else if (arg.startsWith(QLatin1String("--")))
+        if ((arg == QLatin1String("--block") || arg == QLatin1String("--source") || arg == QLatin1String("--depfile")
+             || arg == QLatin1String("--stamp"))
+            && i + 1 < argc) {
+            QString& value = arg == QLatin1String("--block")    ? options.blockPath
+                             : arg == QLatin1String("--source") ? options.sourcePath
+                             : arg == QLatin1String("--depfile") ? options.depfilePath
+                                                                 : options.stampPath;
+            value = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith(QLatin1String("--")))
             return std::nullopt;
         else
             options.manifests << arg;
@@ -50,8 +58,9 @@ std::optional<Options> parseArguments(int argc, char** argv)
     return options;
 }
 
-bool addManifest(C_ResourceBlockWriter& writer, const QString& manifestPath)
+bool addManifest(C_ResourceBlockWriter& writer, const QString& manifestPath, QStringList& read)
 {
+    read << QFileInfo(manifestPath).absoluteFilePath();
     QFile manifest(manifestPath);
     if (!manifest.open(QIODevice::ReadOnly)) {
         fail(QStringLiteral("cannot read manifest %1").arg(manifestPath));
@@ -75,6 +84,7 @@ bool addManifest(C_ResourceBlockWriter& writer, const QString& manifestPath)
         if (QFileInfo(filePath).isRelative())
             filePath = folder + u'/' + filePath;
         QFile asset(filePath);
+        read << QFileInfo(filePath).absoluteFilePath();
         if (!asset.open(QIODevice::ReadOnly)) {
             fail(where() + QStringLiteral("cannot read %1").arg(filePath));
             return false;
@@ -100,6 +110,27 @@ bool writeIfChanged(const QString& path, const QByteArray& contents)
         return false;
     }
     return true;
+}
+
+// A make-style dependency file: the stamp depends on every manifest and every file they name, so the
+// packer runs again exactly when one of them changed.
+QByteArray depfileText(const QString& stampPath, const QStringList& read)
+{
+    auto escaped = [](const QString& path) {
+        QByteArray out;
+        for (char c : QFile::encodeName(path)) {
+            if (c == ' ' || c == '#' || c == '\\')
+                out.append('\\');
+            else if (c == '$')
+                out.append('$');
+            out.append(c);
+        }
+        return out;
+    };
+    QByteArray text = escaped(QFileInfo(stampPath).absoluteFilePath()) + ':';
+    for (const QString& path : read)
+        text += " \\\n  " + escaped(path);
+    return text + '\n';
 }
 
 // `text` as the body of a C++ string literal holding an assembler string literal.
@@ -143,13 +174,14 @@ int main(int argc, char** argv)
 {
     const std::optional<Options> options = parseArguments(argc, argv);
     if (!options) {
-        fail(QStringLiteral("usage: respacker --block <block.bin> --source <block.cpp> [manifest ...]"));
+        fail(QStringLiteral("usage: respacker --block <block.bin> --source <block.cpp> [--depfile <file.d> --stamp <file>] [manifest ...]"));
         return 2;
     }
 
     C_ResourceBlockWriter writer;
+    QStringList read;
     for (const QString& manifest : options->manifests) {
-        if (!addManifest(writer, manifest))
+        if (!addManifest(writer, manifest, read))
             return 1;
     }
     // A small record of the build itself, so that even a library built before any content has one entry.
@@ -167,5 +199,16 @@ int main(int argc, char** argv)
     }
     if (!writeIfChanged(options->blockPath, block) || !writeIfChanged(options->sourcePath, assemblySource(options->blockPath)))
         return 1;
+    if (!options->depfilePath.isEmpty() && !writeIfChanged(options->depfilePath, depfileText(options->stampPath, read)))
+        return 1;
+    if (!options->stampPath.isEmpty()) {
+        // Touched on every run: the build sees the packer as done until an input changes.
+        QFile stamp(options->stampPath);
+        if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !stamp.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime)) {
+            fail(QStringLiteral("cannot write %1").arg(options->stampPath));
+            return 1;
+        }
+    }
     return 0;
 }

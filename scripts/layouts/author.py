@@ -3,7 +3,10 @@
 tile and level counts against the catalogue, structure, and (pairs games) clearing pair by pair.
 
     scripts/layouts/author.py [game numbers...]     (all described games when none are given)
+    scripts/layouts/author.py --check [numbers...]  (writes nothing; lists sources that differ)
 
+A source edited by hand is overwritten by the next run: change the shape here, then run this, and
+--check shows whether a source has drifted from its description.
 The C++ layout tests are the judge; this script only gives quick feedback while drawing."""
 import importlib
 import os
@@ -83,7 +86,8 @@ def main():
     for mod in sorted(f[:-3] for f in os.listdir(HERE) if re.match(r"games_\w+\.py$", f)):
         shapes.update(importlib.import_module(mod).GAMES)
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()] or sorted(shapes)
-    runs = 0 if "--quick" in sys.argv else 48
+    checking = "--check" in sys.argv
+    runs = 0 if "--quick" in sys.argv or checking else 48
     bad = 0
     for n in wanted:
         game = games[n]
@@ -92,14 +96,20 @@ def main():
         rules = "memory" if game["type"] == "002" else "pairs"
         path = os.path.join(ROOT, "resources", "layouts", "%05d-%s.txt" % (n, slug(game["name"])))
         if not problems(tiles):
-            os.makedirs(os.path.dirname(path), exist_ok=True)
             # A description line at the top of the source stays.
-            head = ""
+            head = old = ""
             if os.path.exists(path):
                 with open(path, encoding="utf-8") as f:
-                    head = "".join(line for line in f if line.startswith("#"))
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(head + render(n, game["name"], rules, tiles))
+                    old = f.read()
+                head = "".join(line + "\n" for line in old.split("\n") if line.startswith("#"))
+            text = head + render(n, game["name"], rules, tiles)
+            if checking:
+                if text != old:
+                    msgs.append("source differs from this description")
+            else:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text)
         print("%05d %-22s %3d/%3d  levels %s  %s" % (n, game["name"], len(tiles), game["tiles"],
               " ".join("%d:%d" % kv for kv in sorted(c.items())), "; ".join(msgs) or "ok"))
         bad += bool(msgs)

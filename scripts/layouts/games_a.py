@@ -8,7 +8,10 @@ GAMES, game = registry()
 @game(0)
 def standard():
     # The classic turtle: a 12 x 8 base with notched rows, a wing tile left and two right, half a row
-    # down, then 6 x 6, 4 x 4 and 2 x 2 squares and one tile crowning the middle four.
+    # down, then 6 x 6, 4 x 4 and 2 x 2 squares and one tile crowning the middle four. The squares
+    # sit over the middle of the whole turtle, wings included, half a tile right of the base's: each
+    # tile of the first square then rests across two base tiles, and a deal no longer ends on a lone
+    # two-tile stack with one free tile.
     t = art(1, """
 ############
 ..########..
@@ -20,8 +23,8 @@ def standard():
 ############
 """, ox=1)
     t += [tile(1, 0, 3.5), tile(1, 13, 3.5), tile(1, 14, 3.5)]
-    t += rect(2, 4, 1, 6, 6) + rect(3, 5, 2, 4, 4) + rect(4, 6, 3, 2, 2)
-    t += [tile(5, 6.5, 3.5)]
+    t += rect(2, 4.5, 1, 6, 6) + rect(3, 5.5, 2, 4, 4) + rect(4, 6.5, 3, 2, 2)
+    t += [tile(5, 7, 3.5)]
     return t
 
 
@@ -457,10 +460,11 @@ def encounter():
 
 @game(30)
 def stairs():
-    # A flight of five steps climbing to the right.
+    # A flight of five steps climbing to the right. Each step sits half a tile in from the one below,
+    # so no tile stands straight on another: stacked columns are what let a deal end on one free tile.
     t = []
-    for L, w in enumerate((14, 10, 7, 4, 1), 1):
-        t += rect(L, 14 - w, 0, w, 4)
+    for L, (w, right) in enumerate(((14, 14), (10, 13.5), (7, 13), (4, 12.5), (1, 12)), 1):
+        t += rect(L, right - w, 0, w, 4)
     return t
 
 

@@ -121,7 +121,7 @@ TEST_F(InfoPanels, GameInformationShowsTheNumbersOfTheGameAndFollowsMovesAndUndo
     ASSERT_TRUE(window().rectInfoGame->Shown());
     EXPECT_TRUE(command("mnuShowGameInfo")->isChecked());
     // Total, matched, left, levels, matches, possible matches.
-    EXPECT_EQ(gameNumbers(), QStringList({"144", "0", "144", "5", "10", "10"}));
+    EXPECT_EQ(gameNumbers(), QStringList({"144", "0", "144", "5", "8", "10"}));
 
     int a = 0, b = 0;
     ASSERT_TRUE(freePair(a, b));
@@ -133,7 +133,7 @@ TEST_F(InfoPanels, GameInformationShowsTheNumbersOfTheGameAndFollowsMovesAndUndo
     EXPECT_EQ(afterMove.at(5), QString::number(jong().m_iSuggestTotal));
 
     command("mnuUndo")->trigger();
-    EXPECT_EQ(gameNumbers(), QStringList({"144", "0", "144", "5", "10", "10"}));
+    EXPECT_EQ(gameNumbers(), QStringList({"144", "0", "144", "5", "8", "10"}));
 
     // No game: every number empty.
     command("mnuQuitGame")->trigger();

@@ -7,6 +7,7 @@
 #include "C_TProgramStyle.h"
 #include "C_TWidgetMessageService.h"
 #include "C_TWindowPlacement.h"
+#include "Dlg_Icons.h"
 #include "J_About.h"
 #include "J_ProgramSetup.h"
 #include "MsgAdviceOKCancel.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
 
@@ -37,12 +39,14 @@ protected:
     {
         ProgramFixture::SetUp();
         m_sName = QApplication::applicationName();
+        m_sStyle = QApplication::style()->name();
     }
     void TearDown() override
     {
         ProgramFixture::TearDown();
         // The look and the placement belong to this test only.
         qApp->setStyleSheet(QString());
+        QApplication::setStyle(m_sStyle.isEmpty() ? QStringLiteral("Fusion") : m_sStyle);
         delete m_placement;
         QApplication::setApplicationName(m_sName);
     }
@@ -85,6 +89,7 @@ protected:
 
     C_TWindowPlacement* m_placement = nullptr;
     QString m_sName;
+    QString m_sStyle;
 };
 
 TEST_F(ProgramLook, CaptionIsBuiltOnceAndQtAddsNothingToIt)
@@ -216,4 +221,30 @@ TEST_F(ProgramLook, AWindowWithASavedPlaceKeepsIt)
         fnMenu()->SelectTiles_ShowForm(bNewGame);
     });
     EXPECT_EQ(tiles.frame.topLeft(), QPoint(50, 50));
+}
+
+TEST_F(ProgramLook, MessageBoxesShowTheProgramsSigns)
+{
+    startLooking();
+    const auto previous = fnSetMessageService(std::make_shared<C_TWidgetMessageService>());
+    const std::vector<std::pair<TDlgIcon, std::function<void()>>> boxes = {
+        {TDlgIcon::Information, [] { Util1::fnMsg("Your video card's display is 800 x 600\nYou can't play: Kite"); }},
+        {TDlgIcon::Question, [] { fnMessageService().Question("Restart this game?\nGame number: 1234567890123", true); }},
+        {TDlgIcon::Question, [] { fnMessageService().Confirm("Quit this game?"); }},
+    };
+    for (const auto& [icon, fnOpen] : boxes) {
+        QPixmap shown;
+        ModalDriver driver;
+        driver.then([&shown](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            shown = box->iconPixmap();
+            w->close();
+        });
+        fnOpen();
+        ASSERT_FALSE(shown.isNull());
+        const QPixmap expected = fnDlgIcon(icon).pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+        EXPECT_TRUE(shown.toImage() == expected.toImage()) << "the stock sign, not the program's";
+    }
+    fnSetMessageService(previous);
 }

@@ -14,13 +14,6 @@ constexpr int kUmbrella = 139;
 
 class RefusedLayout : public ProgramFixture {
 protected:
-    void playPair()
-    {
-        int a = 0, b = 0;
-        ASSERT_TRUE(freePair(a, b));
-        clickTile(a);
-        clickTile(b);
-    }
     QStringList logLines() const
     {
         QStringList lines;
@@ -40,11 +33,7 @@ TEST_F(RefusedLayout, AGameNumberOnALayoutTooLargeForTheScreenLeavesTheGameBeing
     const QString caption = window().windowTitle();
     const QString shuffle = jong().m_sShuffleNumber;
     const int tilesLeft = jong().m_iTilesLeft;
-    // A layout of the player's own, far taller than the screen.
-    TMahJong_Base tall;
-    fnBuildBoard(tall, fnTileBlock(1, 3, 3, 2, 40), false);
-    tall.m_sLayoutFileName = "Tower";
-    ASSERT_TRUE(tall.fnSaveLayout(1, QString()));
+    saveTower();
 
     ModalDriver driver;
     driver.then([](QWidget* w) {

@@ -61,7 +61,7 @@ TEST_F(EndGame, AReshuffledGameCountsAsLostUnlessTheReshuffleIsUndone)
 {
     for (bool bUndoReshuffle : {false, true}) {
         SCOPED_TRACE(bUndoReshuffle);
-        m_iWinningAnimations = 0;
+        m_iWinningAnimations = m_iGamePickers = 0;
         ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(3))));
         TTileOnBoard a, b;
         ASSERT_TRUE(fnFreePair(a, b));
@@ -80,7 +80,9 @@ TEST_F(EndGame, AReshuffledGameCountsAsLostUnlessTheReshuffleIsUndone)
             fnClick(b);
         }
         ASSERT_FALSE(c.m_bStartGame);
-        EXPECT_EQ(c.m_iShowGameWonDialogAfterWinningAnimation, bUndoReshuffle ? 1 : 2);
+        // Without a winning animation to stop, the game picker follows the cleared board at once.
+        EXPECT_EQ(c.m_iShowGameWonDialogAfterWinningAnimation, bUndoReshuffle ? 1 : 0);
+        EXPECT_EQ(m_iGamePickers, bUndoReshuffle ? 0 : 1);
         EXPECT_EQ(m_iWinningAnimations, bUndoReshuffle ? 1 : 0);
         EXPECT_EQ(m_sounds.contains("sound_won"), bUndoReshuffle);
         if (!bUndoReshuffle) {
@@ -103,7 +105,8 @@ TEST_F(EndGame, MemoryGameBelowItsTargetIsLostAndAlwaysShowsItsTotals)
     fnPlayOut();
     ASSERT_FALSE(c.m_bStartGame);
     EXPECT_EQ(c.m_iTotalScore, 240);
-    EXPECT_EQ(c.m_iShowGameWonDialogAfterWinningAnimation, 2);
+    EXPECT_EQ(c.m_iShowGameWonDialogAfterWinningAnimation, 0);
+    EXPECT_EQ(m_iGamePickers, 1) << "the cleared board is followed by the game picker";
     EXPECT_EQ(m_iWinningAnimations, 0);
     EXPECT_EQ(m_iMemoryTotals, 1);
 

@@ -31,13 +31,6 @@ protected:
             }
         }
     }
-    void playPair()
-    {
-        int a = 0, b = 0;
-        ASSERT_TRUE(freePair(a, b));
-        clickTile(a);
-        clickTile(b);
-    }
 };
 
 TEST_F(CommandRules, UndoAndRedoFollowWhatThereIsToUndoAndRedo)

@@ -15,6 +15,7 @@
 #include "J_Startup.h"
 #include "Jong_Interface.h"
 #include "RecordingMessageService.h"
+#include "engine/BoardFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +128,25 @@ protected:
                     return true;
                 }
         return false;
+    }
+
+    // One move: the first free pair found, clicked.
+    void playPair()
+    {
+        int a = 0, b = 0;
+        ASSERT_TRUE(freePair(a, b));
+        clickTile(a);
+        clickTile(b);
+    }
+
+    // A layout of the player's own, far taller than any screen: its game number.
+    int saveTower()
+    {
+        TMahJong_Base tall;
+        fnBuildBoard(tall, fnTileBlock(1, 3, 3, 2, 40), false);
+        tall.m_sLayoutFileName = "Tower";
+        EXPECT_TRUE(tall.fnSaveLayout(1, QString()));
+        return tall.m_iGameNum;
     }
 
     ScopedRecordingMessages m_messages;

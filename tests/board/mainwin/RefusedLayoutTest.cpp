@@ -10,25 +10,7 @@ namespace {
 constexpr int kDiamond = 8;
 }
 
-class RefusedLayoutBoard : public MainWindowFixture {
-protected:
-    void playPair()
-    {
-        int a = 0, b = 0;
-        ASSERT_TRUE(freePair(a, b));
-        clickTile(a);
-        clickTile(b);
-    }
-    // A custom layout far taller than any screen; its game number.
-    int saveTower()
-    {
-        TMahJong_Base tall;
-        fnBuildBoard(tall, fnTileBlock(1, 3, 3, 2, 40), false);
-        tall.m_sLayoutFileName = "Tower";
-        EXPECT_TRUE(tall.fnSaveLayout(1, QString()));
-        return tall.m_iGameNum;
-    }
-};
+using RefusedLayoutBoard = MainWindowFixture;
 
 TEST_F(RefusedLayoutBoard, EveryWayToStartAGameAsksBeforeTheRunningGameEnds)
 {

@@ -40,13 +40,6 @@ protected:
         return cells;
     }
 
-    void playPair()
-    {
-        int a = 0, b = 0;
-        ASSERT_TRUE(freePair(a, b));
-        clickTile(a);
-        clickTile(b);
-    }
 
     QString gameFile(const QString& sName) const { return m_home.path() + "/" + sName; }
 };

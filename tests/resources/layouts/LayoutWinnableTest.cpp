@@ -15,6 +15,17 @@ std::vector<TTilePos> positions(const TLayoutSource& layout)
         tiles.push_back({t.iLevel, t.iX, t.iY});
     return tiles;
 }
+
+// The winnable deal of one shuffle number, replayed; Failed also when dealing reports an error.
+TReplay replayWinnableDeal(const TLayoutSource& layout, const QString& shuffleNumber)
+{
+    TMahJong_Base engine;
+    fnBuildBoard(engine, positions(layout));
+    engine.m_sShuffleNumber = shuffleNumber;
+    if (!engine.fnShuffleTilesWinnable(nullptr, 1, 5))
+        return TReplay::Failed;
+    return replayPairs(engine, dealOrder(engine));
+}
 }
 
 // Every game of pairs must be clearable by the winnable deal: replaying each deal in the order the
@@ -33,14 +44,35 @@ TEST(LayoutWinnable, EveryGameOfPairsClearsForTwentyShuffleNumbers)
         ++checked;
         // TESSALINE_DEALS adds more shuffle numbers for a deeper check by hand.
         for (int i = 0; i < qEnvironmentVariableIntValue("TESSALINE_DEALS") + 20; ++i) {
-            TMahJong_Base engine;
-            fnBuildBoard(engine, positions(layout));
-            engine.m_sShuffleNumber = fnNormalizeShuffleNumber(QString::number(7919LL * 1000003LL * (i + 1) + layout.iNumber));
-            ASSERT_TRUE(engine.fnShuffleTilesWinnable(nullptr, 1, 5)) << qPrintable(file);
-            EXPECT_EQ(replayPairs(engine, dealOrder(engine)), TReplay::Cleared)
-                << qPrintable(file) << " shuffle " << qPrintable(engine.m_sShuffleNumber);
+            const QString shuffle = fnNormalizeShuffleNumber(QString::number(7919LL * 1000003LL * (i + 1) + layout.iNumber));
+            EXPECT_EQ(replayWinnableDeal(layout, shuffle), TReplay::Cleared) << qPrintable(file) << " shuffle " << qPrintable(shuffle);
         }
     }
     EXPECT_GT(checked, 0);
+    EXPECT_TRUE(messages->messages.isEmpty()) << qPrintable(messages->messages.join('\n'));
+}
+
+// Deals found by a deeper run (TESSALINE_DEALS=4000) that once left a lone stack last, with one free
+// tile: the construction then splits a pair across two steps and the deal cannot be cleared.
+TEST(LayoutWinnable, DealsThatOnceEndedOnALoneStackClear)
+{
+    ScopedRecordingMessages messages;
+    const struct {
+        const char* file;
+        const char* shuffle;
+    } cases[] = {
+        {"00000-standard.txt", "6968740906160"},
+        {"00030-stairs.txt", "0332598997824"},
+        {"00030-stairs.txt", "0823578470758"},
+        {"00030-stairs.txt", "0839416518272"},
+        {"00030-stairs.txt", "6477761433256"},
+    };
+    for (const auto& c : cases) {
+        TLayoutSource layout;
+        QStringList errors;
+        ASSERT_TRUE(fnReadLayoutSourceFile(QDir(QStringLiteral(TESSALINE_LAYOUTS_DIR)).filePath(QString::fromLatin1(c.file)), layout, errors))
+            << qPrintable(errors.join('\n'));
+        EXPECT_EQ(replayWinnableDeal(layout, QString::fromLatin1(c.shuffle)), TReplay::Cleared) << c.file << " shuffle " << c.shuffle;
+    }
     EXPECT_TRUE(messages->messages.isEmpty()) << qPrintable(messages->messages.join('\n'));
 }
