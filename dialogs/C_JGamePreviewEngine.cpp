@@ -1,7 +1,7 @@
 #include "C_JGamePreviewEngine.h"
 
 #include "C_BoardPicture.h"
-#include "C_TMessages.h"
+#include "C_TSilentMessages.h"
 
 #include <QPainter>
 
@@ -12,19 +12,9 @@ namespace {
 
 // Preview engines stay silent: a layout that cannot be read simply has no preview. Only the drawing
 // thread is silenced, so previews drawn on a worker leave the program's messages alone.
-class TSilentMessages final : public C_TMessageService {
-public:
-    void Information(const QString&) override {}
-    void Plain(const QString&) override {}
-    Answer Question(const QString&, bool withCancel) override { return withCancel ? Answer::Cancel : Answer::No; }
-    bool Confirm(const QString&) override { return false; }
-    QString OpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-};
-
 class TScopedSilence {
 public:
-    TScopedSilence() : m_previous(fnSetThreadMessageService(std::make_shared<TSilentMessages>())) {}
+    TScopedSilence() : m_previous(fnSetThreadMessageService(std::make_shared<C_TSilentMessages>())) {}
     ~TScopedSilence() { fnSetThreadMessageService(m_previous); }
     TScopedSilence(const TScopedSilence&) = delete;
     TScopedSilence& operator=(const TScopedSilence&) = delete;

@@ -5,7 +5,7 @@
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewEngine.h"
 #include "C_ResPicture.h"
-#include "C_TMessages.h"
+#include "C_TSilentMessages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kRequestPriority = 1;
 constexpr int kBuildPriority = 0;
-
-class TSilentMessages final : public C_TMessageService {
-public:
-    void Information(const QString&) override {}
-    void Plain(const QString&) override {}
-    Answer Question(const QString&, bool withCancel) override { return withCancel ? Answer::Cancel : Answer::No; }
-    bool Confirm(const QString&) override { return false; }
-    QString OpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-};
 
 } // namespace
 
@@ -70,7 +60,7 @@ public:
     void run() override
     {
         // Whatever the engine would say goes nowhere: a game without a preview simply has none.
-        const auto previous = fnSetThreadMessageService(std::make_shared<TSilentMessages>());
+        const auto previous = fnSetThreadMessageService(std::make_shared<C_TSilentMessages>());
         QImage picture;
         const EResult eResult = fl_Work(picture);
         fnSetThreadMessageService(previous);

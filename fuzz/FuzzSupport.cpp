@@ -2,7 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_TApplication.h"
-#include "C_TMessages.h"
+#include "C_TSilentMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Every question is cancelled and every message dropped: a target never waits for an answer.
-class TSilentMessages : public C_TMessageService {
-public:
-    void Information(const QString&) override {}
-    void Plain(const QString&) override {}
-    Answer Question(const QString&, bool withCancel) override { return withCancel ? Answer::Cancel : Answer::No; }
-    bool Confirm(const QString&) override { return false; }
-    QString OpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-};
 
 QTemporaryDir* home()
 {
@@ -54,7 +43,7 @@ void fnStart()
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
     C_TApplication::SetArguments({QStringLiteral("/opt/Tessaline")});
-    fnSetMessageService(std::make_shared<TSilentMessages>());
+    fnSetMessageService(std::make_shared<C_TSilentMessages>());
     fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
 }
 

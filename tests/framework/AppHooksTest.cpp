@@ -28,9 +28,11 @@ TEST_F(QuitConfirmation, AsksOnlyForARunningUnwonGameWhenTheSettingIsOn)
         {true, false, false, false, false, true},
         {true, true, true, false, false, true},
     };
+    // Outlives the loop: the repaint hook stays set for the last call below.
+    int repaints = 0;
     for (const auto& c : cases) {
         ScopedRecordingMessages messages;
-        int repaints = 0;
+        repaints = 0;
         fnAppHooks().bConfirmQuitGame = [&] { return c.confirmSetting; };
         fnAppHooks().bStartGame = [&] { return c.started; };
         fnAppHooks().bGameWon = [&] { return c.won; };
