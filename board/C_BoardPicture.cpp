@@ -124,16 +124,20 @@ QImage fnBoardPictureArea(const QImage& source, const QRect& area)
     return picture;
 }
 
-void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows)
+void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows, int iFirstColumn,
+                            int iColumns)
 {
     const int first = std::max(0, iFirstRow);
     const int end = std::min({iFirstRow + iRows, target.height(), source.height()});
-    const qsizetype rowBytes = qsizetype(std::min(target.width(), source.width())) * 4;
-    if (first >= end || rowBytes <= 0)
+    const int left = std::max(0, iFirstColumn);
+    const int right = int(std::min<qint64>({qint64(iFirstColumn) + iColumns, target.width(), source.width()}));
+    if (first >= end || left >= right)
         return;
+    const size_t offset = size_t(left) * 4;
+    const size_t rowBytes = size_t(right - left) * 4;
     uchar* const bits = target.bits();
     for (int y = first; y < end; ++y)
-        std::memcpy(bits + y * target.bytesPerLine(), source.constScanLine(y), size_t(rowBytes));
+        std::memcpy(bits + y * target.bytesPerLine() + offset, source.constScanLine(y) + offset, rowBytes);
 }
 
 void fnCopyBoardPicture(QImage& target, const QImage& source)

@@ -3,6 +3,8 @@
 // HiDPI screens; every size and position the board code works with is in logical pixels. These
 // routines draw and copy such pictures in logical coordinates.
 #include <QImage>
+
+#include <limits>
 #include <QPainter>
 #include <QRect>
 
@@ -25,7 +27,9 @@ void fnCopyBoardPictureArea(QPainter& painter, const QRect& destination, const Q
 // A picture holding the given logical area of the source.
 QImage fnBoardPictureArea(const QImage& source, const QRect& area);
 // Device rows [iFirstRow, iFirstRow + iRows) of the source over the same rows of the target, as far
-// as both pictures reach; both have one 32-bit format and pixel ratio.
-void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows);
+// as both pictures reach; both have one 32-bit format and pixel ratio. Only device columns
+// [iFirstColumn, iFirstColumn + iColumns) when given.
+void fnCopyBoardPictureRows(QImage& target, const QImage& source, int iFirstRow, int iRows, int iFirstColumn = 0,
+                            int iColumns = std::numeric_limits<int>::max());
 // The target becomes a copy of the source, reusing its own pixels when it has the same size.
 void fnCopyBoardPicture(QImage& target, const QImage& source);

@@ -151,6 +151,15 @@ private:
     // background; pScreen: the board picture is then copied into it. Both band by band. False when
     // the screen picture was not filled (pictures of another kind).
     bool fl_PaintTileBands(bool bRestore, QImage* pScreen);
+    // What the last full repaint into the screen picture left: outside device area rDrawn the board
+    // picture is the clean background and the screen picture shows it. Holds only while the three
+    // pictures still have the cache keys noted then (any write to a picture changes its key).
+    struct TPaintedState {
+        qint64 board = 0, screen = 0, clean = 0;
+        const QImage* pScreen = nullptr;
+        QRect rDrawn;
+    };
+    TPaintedState m_oPainted;
     int fl_BoardImageHeight() const;
     QString fl_OverlayFamily(const QString& sPackCode) const;
     bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);

@@ -139,19 +139,66 @@ bool TMahJong_graphic::fl_PaintTileBands(bool bRestore, QImage* pScreen)
     const bool faces = m_iRule_Show_Faces == 0;
     const qreal boardRatio = m_oMainBackground.devicePixelRatio();
     const bool bBands = boardRatio == std::round(boardRatio);
-    const int deviceRows = bBands ? int(boardRatio) * kPaintBandRows : m_oMainBackground.height();
+    const int scale = bBands ? int(boardRatio) : 1;
+    const int deviceRows = bBands ? scale * kPaintBandRows : m_oMainBackground.height();
     // How far above and below its position a tile and its shadow may reach.
     const int reach = m_i3DTileHeight + fnPictureHeight(m_bmpTile3DShadow);
+    const QRect boardArea(0, 0, m_oMainBackground.width(), m_oMainBackground.height());
+    // The device area the tiles of this repaint can reach: every picture of a tile, placed as
+    // drawn, around the outermost positions (a logical pixel more for sizes that are not whole).
+    QRect tilesArea;
+    if (!placed.empty()) {
+        QRect tile(0, 0, fnPictureWidth(m_bmpTile[kBlankFront]), fnPictureHeight(m_bmpTile[kBlankFront]));
+        const auto add = [&tile](int iLeft, int iTop, const QImage& picture) {
+            tile |= QRect(iLeft, iTop, fnPictureWidth(picture), fnPictureHeight(picture));
+        };
+        for (int style = 1; style <= 3; ++style) {
+            add(0, 0, fl_Body(style));
+            add(m_iTileWidth, 0, fl_BodyRight(style));
+            add(0, m_iTileHeight, fl_BodyBottom(style));
+        }
+        for (int front = 1; front <= kBlankFront; ++front)
+            add(0, 0, m_bmpTile[front]);
+        add(-fnRoundHalfEven((fnPictureWidth(m_bmpTile3DShadow) - m_i3DTileWidth) / 2.0),
+            -fnRoundHalfEven((fnPictureHeight(m_bmpTile3DShadow) - m_i3DTileHeight) / 2.0), m_bmpTile3DShadow);
+        int minLeft = placed[0].left, maxLeft = minLeft, minTop = placed[0].top, maxTop = minTop;
+        for (const TPlaced& p : placed) {
+            minLeft = std::min(minLeft, p.left);
+            maxLeft = std::max(maxLeft, p.left);
+            minTop = std::min(minTop, p.top);
+            maxTop = std::max(maxTop, p.top);
+        }
+        const QRect reached = tile.adjusted(minLeft - 1, minTop - 1, maxLeft + 1, maxTop + 1);
+        tilesArea = QRect(reached.left() * scale, reached.top() * scale, reached.width() * scale,
+                          reached.height() * scale)
+                        .intersected(boardArea);
+    }
+    // Only the area this repaint and the last one reach needs putting back and showing, when nothing
+    // else has written the pictures since: the rest is background in both, already in step.
+    QRect work = boardArea;
+    const bool bTracked = bBands && bRestore && pScreen;
+    if (bTracked && m_oPainted.pScreen == pScreen && m_oPainted.board == m_oMainBackground.cacheKey()
+        && m_oPainted.screen == pScreen->cacheKey() && m_oPainted.clean == clean.cacheKey())
+        work = tilesArea.united(m_oPainted.rDrawn);
+    m_oPainted = TPaintedState();
     int bottom = placed.empty() ? 0 : m_iLayoutMaxBottom + reach;
     if (bRestore || pScreen)
         bottom = std::max(bottom, fnPictureHeight(m_oMainBackground));
     const int bandRows = bBands ? kPaintBandRows : std::max(1, bottom);
     QPainter painter(&m_oMainBackground);
     for (int bandTop = 0, firstRow = 0; bandTop < bottom; bandTop += bandRows, firstRow += deviceRows) {
+        if (bTracked && (firstRow + deviceRows <= work.top() || firstRow > work.bottom()))
+            continue;
         if (bRestore)
-            fnCopyBoardPictureRows(m_oMainBackground, clean, firstRow, deviceRows);
-        if (bBands)
-            painter.setClipRect(QRect(0, bandTop, fnPictureWidth(m_oMainBackground), bandRows));
+            fnCopyBoardPictureRows(m_oMainBackground, clean, firstRow, deviceRows, work.left(), work.width());
+        if (bBands) {
+            QRect clip(0, bandTop, fnPictureWidth(m_oMainBackground), bandRows);
+            // Nothing outside the work area was put back, so nothing may be blended there.
+            if (bTracked)
+                clip = clip.intersected(QRect(work.left() / scale, work.top() / scale, work.width() / scale,
+                                              work.height() / scale));
+            painter.setClipRect(clip);
+        }
         for (size_t first = 0; first < placed.size();) {
             // One level: its shadows, then its tiles.
             size_t end = first;
@@ -170,8 +217,11 @@ bool TMahJong_graphic::fl_PaintTileBands(bool bRestore, QImage* pScreen)
             first = end;
         }
         if (pScreen)
-            fnCopyBoardPictureRows(*pScreen, m_oMainBackground, firstRow, deviceRows);
+            fnCopyBoardPictureRows(*pScreen, m_oMainBackground, firstRow, deviceRows, work.left(), work.width());
     }
+    painter.end();
+    if (bTracked)
+        m_oPainted = {m_oMainBackground.cacheKey(), pScreen->cacheKey(), clean.cacheKey(), pScreen, tilesArea};
     return pScreen != nullptr;
 }
 

@@ -7,6 +7,10 @@
 
 #include <QPainter>
 
+#include <climits>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +95,81 @@ TEST_F(FullRepaint, RepaintingOnTheBackgroundLeavesTheScreenAlone)
     engine.fnRePaintTilesOnBackground(false);
     EXPECT_EQ(engine.m_bmpImgMain, screen);
     EXPECT_EQ(engine.m_oMainBackground, plainBoard(engine));
+}
+
+// A repaint after the last one reached further, or after something else drew on the board or the
+// screen, must leave no pixel of the earlier picture behind.
+TEST_F(FullRepaint, LeavesNothingOfTheLastRepaintBehind)
+{
+    // The tiles at the layout's outer edges: its left, right and bottom.
+    const auto edgeTiles = [](TMahJong_graphic& engine) {
+        engine.fnPaintSequenceCreateList();
+        int left = 0, right = 0, bottom = 0;
+        int minLeft = INT_MAX, maxLeft = INT_MIN, maxTop = INT_MIN;
+        for (int i = 1; i <= engine.m_iTotPaintSequence; ++i) {
+            const TJongPaintEntry& entry = engine.m_iPaintSequence[i];
+            int x = 0, y = 0;
+            if (!engine.fnPaintEntryToXY(entry, x, y))
+                continue;
+            if (x < minLeft)
+                minLeft = x, left = entry.value;
+            if (x > maxLeft)
+                maxLeft = x, right = entry.value;
+            if (y > maxTop)
+                maxTop = y, bottom = entry.value;
+        }
+        return std::vector<int>{left, right, bottom};
+    };
+    struct TCase {
+        const char* name;
+        qreal ratio;
+        // Changes the board or its pictures between two full repaints.
+        std::function<void(TMahJong_graphic&)> change;
+    };
+    const std::vector<TCase> cases = {
+        {"edge tiles taken off", 2.0,
+         [&](TMahJong_graphic& e) {
+             for (const int tile : edgeTiles(e))
+                 e.fnDeleteTileNum(tile);
+         }},
+        {"edge tiles taken off at ratio 1", 1.0,
+         [&](TMahJong_graphic& e) {
+             for (const int tile : edgeTiles(e))
+                 e.fnDeleteTileNum(tile);
+         }},
+        {"every tile taken off", 2.0,
+         [](TMahJong_graphic& e) {
+             e.fnPaintSequenceCreateList();
+             std::vector<int> tiles;
+             for (int i = 1; i <= e.m_iTotPaintSequence; ++i)
+                 tiles.push_back(e.m_iPaintSequence[i].value);
+             for (const int tile : tiles)
+                 e.fnDeleteTileNum(tile);
+         }},
+        {"board drawn on away from the tiles", 2.0,
+         [](TMahJong_graphic& e) { QPainter(&e.m_oMainBackground).fillRect(QRect(0, 0, 40, 40), Qt::red); }},
+        {"screen drawn on away from the tiles", 2.0,
+         [](TMahJong_graphic& e) { QPainter(&e.m_bmpImgMain).fillRect(QRect(0, 760, 40, 40), Qt::green); }},
+        {"a smaller tile set", 2.0,
+         [](TMahJong_graphic& e) {
+             e.fnTileSetIncDecSize(QStringLiteral("-"));
+             ASSERT_TRUE(e.fnLoadTilesSet(-1, QString()));
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMahJong_graphic engine;
+        engine.m_dDevicePixelRatio = c.ratio;
+        ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1280, 800)));
+        engine.fnCreateBackground(true);
+        engine.fnPaintAllTiles();
+        engine.fnPaintAllTiles();
+        c.change(engine);
+        engine.fnPaintAllTiles();
+        const QImage expected = plainBoard(engine);
+        EXPECT_EQ(engine.m_oMainBackground, expected);
+        EXPECT_EQ(engine.m_bmpImgMain, visiblePart(expected, engine.m_bmpImgMain));
+    }
 }
 
 } // namespace
