@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 
 // False, after saying why, when the resource library is missing.
@@ -21,4 +23,15 @@ inline bool fnBenchStartProgram()
         return true;
     std::fprintf(stderr, "no resource library at %s\n", qPrintable(library));
     return false;
+}
+
+// Runs the benchmarks the command line asks for, then lets the program go.
+inline int fnBenchRunAndStop(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fnFreeLibrary(fnAppConfig()->m_hDllHandle);
+    fnAppDestroy();
+    return 0;
 }

@@ -112,9 +112,5 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (!fnBenchStartProgram())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fnAppDestroy();
-    return 0;
+    return fnBenchRunAndStop(argc, argv);
 }

@@ -131,10 +131,5 @@ int main(int argc, char** argv)
     fnWriteFileAtomic(data + QStringLiteral("qxvgl.dat"), fnStrTo8Bit(fnGameCatalogueLines().join(QLatin1Char('\n')) + QLatin1Char('\n')));
     C_JCreateGamesPreview().CheckGamePreviews();
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fnFreeLibrary(fnAppConfig()->m_hDllHandle);
-    fnAppDestroy();
-    return 0;
+    return fnBenchRunAndStop(argc, argv);
 }

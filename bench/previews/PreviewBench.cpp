@@ -82,9 +82,5 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (!fnBenchStartProgram())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fnAppDestroy();
-    return 0;
+    return fnBenchRunAndStop(argc, argv);
 }
