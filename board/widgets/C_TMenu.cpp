@@ -83,17 +83,17 @@ bool C_TMenu::fnWindowAvailable(EWindow eWindow) const
     }
 }
 
-QString C_TMenu::fnNotAvailableText(EWindow eWindow)
+QString C_TMenu::fnMissingWindowText(EWindow eWindow)
 {
     for (const TWindowName& entry : kWindowNames)
         if (entry.eWindow == eWindow)
-            return QLatin1String(entry.sName) + QStringLiteral(" is not available yet.");
-    return QStringLiteral("This window is not available yet.");
+            return QLatin1String(entry.sName) + QStringLiteral(" cannot be opened: this build of the program has no such window.");
+    return QStringLiteral("This window cannot be opened: this build of the program has no such window.");
 }
 
-void C_TMenu::fl_NotAvailable(EWindow eWindow) const
+void C_TMenu::fl_WindowMissing(EWindow eWindow) const
 {
-    Util1::fnMsg(fnNotAvailableText(eWindow));
+    Util1::fnMsg(fnMissingWindowText(eWindow));
     fl_UpdateAllForms();
 }
 
@@ -124,31 +124,31 @@ void C_TMenu::Statistics_ShowForm(QWidget* AOwner)
         return;
     }
     if (!fl_ShowPlain(EWindow::Statistics, AOwner))
-        fl_NotAvailable(EWindow::Statistics);
+        fl_WindowMissing(EWindow::Statistics);
 }
 
 void C_TMenu::LayoutManager_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::LayoutManager))
-        fl_NotAvailable(EWindow::LayoutManager);
+        fl_WindowMissing(EWindow::LayoutManager);
 }
 
 void C_TMenu::LayoutOptions_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::LayoutOptions))
-        fl_NotAvailable(EWindow::LayoutOptions);
+        fl_WindowMissing(EWindow::LayoutOptions);
 }
 
 void C_TMenu::SelectBackground_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::SelectBackground))
-        fl_NotAvailable(EWindow::SelectBackground);
+        fl_WindowMissing(EWindow::SelectBackground);
 }
 
 bool C_TMenu::LayoutSave_ShowForm(QString& sLayoutName)
 {
     if (!m_oWindows.LayoutSave) {
-        fl_NotAvailable(EWindow::LayoutSave);
+        fl_WindowMissing(EWindow::LayoutSave);
         return false;
     }
     return m_oWindows.LayoutSave(sLayoutName, m_oMainForm);
@@ -174,7 +174,7 @@ void C_TMenu::fl_StartChosenGame(int iGame)
 void C_TMenu::SelectSolitaire_ShowForm()
 {
     if (!m_oWindows.SelectGame) {
-        fl_NotAvailable(EWindow::SelectSolitaire);
+        fl_WindowMissing(EWindow::SelectSolitaire);
         return;
     }
     bool bFlowView = false;
@@ -203,25 +203,25 @@ void C_TMenu::SelectSolitaire_ShowForm()
 void C_TMenu::AddFavorites_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::AddFavorites))
-        fl_NotAvailable(EWindow::AddFavorites);
+        fl_WindowMissing(EWindow::AddFavorites);
 }
 
 void C_TMenu::OrganizeFavorites_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::OrganizeFavorites))
-        fl_NotAvailable(EWindow::OrganizeFavorites);
+        fl_WindowMissing(EWindow::OrganizeFavorites);
 }
 
 void C_TMenu::SelectAGameNumber_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::SelectAGameNumber))
-        fl_NotAvailable(EWindow::SelectAGameNumber);
+        fl_WindowMissing(EWindow::SelectAGameNumber);
 }
 
 void C_TMenu::About_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::About))
-        fl_NotAvailable(EWindow::About);
+        fl_WindowMissing(EWindow::About);
 }
 
 void C_TMenu::RestartGame()
@@ -244,7 +244,7 @@ void C_TMenu::Redo()
 void C_TMenu::Players_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::Players)) {
-        fl_NotAvailable(EWindow::Players);
+        fl_WindowMissing(EWindow::Players);
         return;
     }
     // The window may have chosen, renamed or deleted the current player.
@@ -265,7 +265,7 @@ bool C_TMenu::HoldAndExit_ShowForm()
 void C_TMenu::Options_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::Options))
-        fl_NotAvailable(EWindow::Options);
+        fl_WindowMissing(EWindow::Options);
 }
 
 void C_TMenu::GameWon_ShowForm()
@@ -296,7 +296,7 @@ void C_TMenu::LogStatistics_ShowForm(bool& bPlayGame, QWidget* oForm1, QWidget* 
 {
     bPlayGame = false;
     if (!m_oWindows.LogStatistics) {
-        fl_NotAvailable(EWindow::LogStatistics);
+        fl_WindowMissing(EWindow::LogStatistics);
         return;
     }
     bPlayGame = m_oWindows.LogStatistics(oForm1, oForm2, fl_Owner(AOwner));
@@ -310,19 +310,19 @@ void C_TMenu::HiScores_ShowForm(int iType, int iSelect, const QString& sCaption,
     }
     // After a new entry the hi-score writer opens the window by itself: no message in between.
     if (iType != 0)
-        fl_NotAvailable(EWindow::HiScores);
+        fl_WindowMissing(EWindow::HiScores);
 }
 
 void C_TMenu::ClearStatistics_ShowForm(QWidget* AOwner)
 {
     if (!fl_ShowPlain(EWindow::ClearStatistics, AOwner))
-        fl_NotAvailable(EWindow::ClearStatistics);
+        fl_WindowMissing(EWindow::ClearStatistics);
 }
 
 void C_TMenu::StatisticsDelete_ShowForm(int iWhichStatistics)
 {
     if (!m_oWindows.StatisticsDelete) {
-        fl_NotAvailable(EWindow::StatisticsDelete);
+        fl_WindowMissing(EWindow::StatisticsDelete);
         return;
     }
     m_oWindows.StatisticsDelete(iWhichStatistics, m_oMainForm);
@@ -331,14 +331,14 @@ void C_TMenu::StatisticsDelete_ShowForm(int iWhichStatistics)
 void C_TMenu::LogStatisticsDelete_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::LogStatisticsDelete))
-        fl_NotAvailable(EWindow::LogStatisticsDelete);
+        fl_WindowMissing(EWindow::LogStatisticsDelete);
 }
 
 bool C_TMenu::SelectTiles_ShowForm(bool& bStartNewGame)
 {
     bStartNewGame = false;
     if (!m_oWindows.SelectTiles) {
-        fl_NotAvailable(EWindow::TileSetPicker);
+        fl_WindowMissing(EWindow::TileSetPicker);
         return false;
     }
     return m_oWindows.SelectTiles(bStartNewGame, m_oMainForm);
@@ -347,5 +347,5 @@ bool C_TMenu::SelectTiles_ShowForm(bool& bStartNewGame)
 void C_TMenu::Comments_ShowForm()
 {
     if (!fl_ShowPlain(EWindow::Comments))
-        fl_NotAvailable(EWindow::Comments);
+        fl_WindowMissing(EWindow::Comments);
 }

@@ -71,8 +71,8 @@ public:
 
     // Whether the program has the window.
     bool fnWindowAvailable(EWindow eWindow) const;
-    // What the player is told when a command reaches a window the program does not have yet.
-    static QString fnNotAvailableText(EWindow eWindow);
+    // What is said when a command reaches a window this build was not given (the board's own tests run without the dialogs).
+    static QString fnMissingWindowText(EWindow eWindow);
 
     void NewsStartUp_ShowForm();
     void Statistics_ShowForm(QWidget* AOwner = nullptr);
@@ -107,7 +107,7 @@ public:
     void Comments_ShowForm();
 
 private:
-    void fl_NotAvailable(EWindow eWindow) const;
+    void fl_WindowMissing(EWindow eWindow) const;
     void fl_UpdateAllForms() const;
     // Opens a plain window; false when the program does not have it.
     bool fl_ShowPlain(EWindow eWindow, QWidget* AOwner = nullptr) const;

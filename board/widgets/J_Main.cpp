@@ -370,9 +370,9 @@ void TfrmJMain::fnSyncCommandStates()
     if (m_oLayoutCommands->isEnabled() != (allowed && editor))
         m_oLayoutCommands->setEnabled(allowed && editor);
 
-    // Commands whose windows or files are not there yet stay disabled.
+    // Commands whose windows this build was not given stay disabled.
     auto enable = [](QAction* action, bool bOn) {
-        if (!action->property("placeholder").toBool())
+        if (!action->property("windowMissing").toBool())
             action->setEnabled(bOn);
     };
     const TMahJong_interface& jong = m_oJong;

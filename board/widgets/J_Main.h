@@ -148,7 +148,7 @@ private:
     void fl_CreatePanels();
     void fl_ConnectPanels();
     QAction* fl_AddCommand(QMenu* oMenu, const QString& sName, const QString& sText, const std::function<void()>& fnRun);
-    QAction* fl_AddPlaceholder(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy);
+    QAction* fl_AddMissingWindowCommand(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy);
 
     // ---- the layout editor's bar (J_MainLayoutEditor.cpp)
     void fl_CreateLayoutToolBar();

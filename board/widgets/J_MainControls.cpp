@@ -110,12 +110,12 @@ QAction* TfrmJMain::fl_AddCommand(QMenu* oMenu, const QString& sName, const QStr
     return action;
 }
 
-QAction* TfrmJMain::fl_AddPlaceholder(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy)
+QAction* TfrmJMain::fl_AddMissingWindowCommand(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy)
 {
     QAction* action = fl_AddCommand(oMenu, sName, sText, [] {});
     action->setEnabled(false);
     action->setStatusTip(sWhy);
-    action->setProperty("placeholder", true);
+    action->setProperty("windowMissing", true);
     return action;
 }
 
@@ -124,11 +124,11 @@ void TfrmJMain::fl_CreateMenus()
     m_oCommands = new QActionGroup(this);
     m_oCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     C_TMenu& menu = m_oMenu;
-    // A command that opens a window the program does not have yet stays disabled and says so.
+    // A command whose window this build was not given stays disabled and says why.
     auto window = [this](QMenu* oMenu, const QString& sName, const QString& sText, EWindow eWindow, const std::function<void()>& fnRun) {
         if (m_oMenu.fnWindowAvailable(eWindow))
             return fl_AddCommand(oMenu, sName, sText, fnRun);
-        return fl_AddPlaceholder(oMenu, sName, sText, C_TMenu::fnNotAvailableText(eWindow));
+        return fl_AddMissingWindowCommand(oMenu, sName, sText, C_TMenu::fnMissingWindowText(eWindow));
     };
 
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));

@@ -17,7 +17,7 @@ TEST_F(MenuWindows, EveryWindowIsThereAndItsCommandEnabled)
                 E::LogStatisticsDelete, E::About, E::Comments, E::MemoryTotals, E::SelectAGameNumber, E::NoMoreMoves, E::GameWon,
                 E::Players, E::HoldAndExit, E::TileSetPicker, E::Options, E::SelectBackground, E::AddFavorites, E::OrganizeFavorites,
                 E::NewsStartUp, E::LayoutManager, E::LayoutOptions, E::LayoutSave})
-        EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnNotAvailableText(e).toStdString();
+        EXPECT_TRUE(fnMenu()->fnWindowAvailable(e)) << C_TMenu::fnMissingWindowText(e).toStdString();
     for (const char* name : {"mnuSelectGame", "mnuStatistics", "mnuHiScores", "mnuLogStatistics", "mnuAboutMacOS", "mnuPlayers",
                              "mnuComments", "mnuSelectGameNumber", "mnuSelectTiles", "mnuOptions", "mnuSelectBackground", "mnuAddFavorites",
                              "mnuOrganizeFavorites", "mnuNewsletter", "mnuTwitter", "mnuFacebook", "mnuHomePage", "mnuLayoutManager",

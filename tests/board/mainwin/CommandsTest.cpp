@@ -86,7 +86,7 @@ TEST_F(Commands, WindowsNotBuiltYetAreDisabledAndSaySo)
     // Reached another way, the menu object says the window is not there yet instead of failing.
     fnMenu()->LayoutManager_ShowForm();
     ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_EQ(m_messages->messages.front(), "The layout manager is not available yet.");
+    EXPECT_EQ(m_messages->messages.front(), "The layout manager cannot be opened: this build of the program has no such window.");
 }
 
 TEST_F(Commands, StatisticsDisabledRefusesTheStatisticsWindow)
@@ -195,7 +195,7 @@ TEST_F(Commands, NewGameWithoutAChosenGameOpensTheGamePicker)
     jong().m_iGameNum = -1;
     window().mnuNewGame->trigger();
     // The picker is not built yet: its placeholder answers.
-    EXPECT_EQ(m_messages->messages, QStringList{"The game picker is not available yet."});
+    EXPECT_EQ(m_messages->messages, QStringList{"The game picker cannot be opened: this build of the program has no such window."});
 }
 
 TEST_F(Commands, FallingDealHoldsTheCommandsUntilItLands)
