@@ -3,7 +3,7 @@
 // windows open the game's dialogs and run a few whole-game commands. Each routine opens its window
 // modally and returns after it closed. The windows themselves live in the dialog and statistics
 // libraries, which build on this one: the program's start-up hands their openers in (TMenuWindows).
-// A window without an opener is reported as not available, and the main window disables the
+// A window without an opener is reported as missing, and the main window disables the
 // commands that would open it.
 #include <QString>
 #include <functional>

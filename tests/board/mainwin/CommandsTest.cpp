@@ -1,4 +1,4 @@
-// Menu commands: shortcuts assigned at run time from their texts, placeholders for windows not built
+// Menu commands: shortcuts assigned at run time from their texts, commands whose window this build was not given
 // yet, and commands held back while the controller blocks input.
 #include "C_TShortCut.h"
 #include "MainWindowFixture.h"
@@ -116,7 +116,7 @@ TEST_F(Commands, CommandsWaitWhileInputIsBlocked)
         EXPECT_FALSE(jong().m_bStartPause);
     }
     EXPECT_TRUE(newGame->isEnabled());
-    // Placeholders stay disabled when the commands come back.
+    // Commands without their window stay disabled when the commands come back.
     EXPECT_FALSE(window().mnuSelectGame->isEnabled());
     newGame->trigger();
     EXPECT_NE(jong().m_sShuffleNumber, shuffle);
@@ -194,7 +194,7 @@ TEST_F(Commands, NewGameWithoutAChosenGameOpensTheGamePicker)
     startProgram();
     jong().m_iGameNum = -1;
     window().mnuNewGame->trigger();
-    // The picker is not built yet: its placeholder answers.
+    // This build was not given the picker: its command says so.
     EXPECT_EQ(m_messages->messages, QStringList{"The game picker cannot be opened: this build of the program has no such window."});
 }
 
