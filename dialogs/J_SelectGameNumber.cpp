@@ -162,6 +162,26 @@ TfrmJSelectGameNumber::TfrmJSelectGameNumber(TMahJong_Base& engine, TSelectGameN
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(cxGridPrevious, &QTableWidget::cellDoubleClicked, this, &TfrmJSelectGameNumber::btnOkClick);
     connect(cxGridLost, &QTableWidget::cellDoubleClicked, this, &TfrmJSelectGameNumber::btnOkClick);
+    // "Play this game" waits for a deal to play: without one the click would be lost without a word.
+    connect(cxPageControl1, &QTabWidget::currentChanged, this, &TfrmJSelectGameNumber::fl_SyncOkButton);
+    connect(cboNumbers, &QComboBox::currentTextChanged, this, &TfrmJSelectGameNumber::fl_SyncOkButton);
+    for (QTableWidget* grid : {cxGridPrevious, cxGridLost})
+        connect(grid, &QTableWidget::itemSelectionChanged, this, &TfrmJSelectGameNumber::fl_SyncOkButton);
+    fl_SyncOkButton();
+}
+
+void TfrmJSelectGameNumber::fl_SyncOkButton()
+{
+    bool bDeal = false;
+    if (cxPageControl1->currentIndex() == 0) {
+        // A typed number that does not read still gets its message.
+        QString error;
+        bDeal = !fnShuffleNumberFromText(cboNumbers->currentText(), error).isEmpty() || !error.isEmpty();
+    } else {
+        const QTableWidget* grid = cxPageControl1->currentIndex() == 1 ? cxGridPrevious : cxGridLost;
+        bDeal = !grid->selectedItems().isEmpty();
+    }
+    btnOk->setEnabled(bDeal);
 }
 
 void TfrmJSelectGameNumber::m_fnFillcboNumbers()
@@ -225,6 +245,7 @@ void TfrmJSelectGameNumber::m_fnFillstgLostGames()
     for (const TGameNumberRow& row : fnLostGamesRows(fnReadGameLogLines(m_sLogFile), cboGamesLost->currentText()))
         cells.append({row.sGameNumber, row.sWonLost, row.sDate, row.sPlayer});
     fnFillGrid(cxGridLost, {QStringLiteral("Game number"), QStringLiteral("W/L"), QStringLiteral("Date"), QStringLiteral("Player")}, cells);
+    fl_SyncOkButton();
 }
 
 void TfrmJSelectGameNumber::PageControl1Change(int index)

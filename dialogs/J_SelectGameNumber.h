@@ -53,6 +53,8 @@ public:
 private:
     void PageControl1Change(int index);
     void cboGamesLostChange();
+    // "Play this game" is enabled while the open tab holds a deal to play.
+    void fl_SyncOkButton();
     static void fnFillGrid(QTableWidget* grid, const QStringList& headers, const QList<QStringList>& cells);
 
     TMahJong_Base& m_oEngine;

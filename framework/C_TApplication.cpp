@@ -11,15 +11,34 @@ QStringList& storedArguments()
     return arguments;
 }
 
-C_TApplication::Launcher defaultLauncher()
-{
-    return [](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); };
-}
-
 C_TApplication::Launcher& currentLauncher()
 {
-    static C_TApplication::Launcher launcher = defaultLauncher();
+    static C_TApplication::Launcher launcher;
     return launcher;
+}
+
+// The real start: the program's end is watched (its exit code tells whether it did its work); its
+// standard streams go nowhere, so nothing it leaves running writes into a closed pipe.
+bool startWatched(const QString& program, const QStringList& arguments, const std::function<void()>& fnFailed)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return QProcess::startDetached(program, arguments);
+    auto* process = new QProcess(app);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, fnFailed](int iExitCode, QProcess::ExitStatus status) {
+        if ((status != QProcess::NormalExit || iExitCode != 0) && fnFailed)
+            fnFailed();
+        process->deleteLater();
+    });
+    process->start(program, arguments);
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 }
 
@@ -43,14 +62,16 @@ void C_TApplication::SetArguments(const QStringList& arguments)
     storedArguments() = arguments;
 }
 
-bool C_TApplication::Launch(const QString& program, const QStringList& arguments)
+bool C_TApplication::Launch(const QString& program, const QStringList& arguments, const std::function<void()>& fnFailed)
 {
-    return currentLauncher()(program, arguments);
+    if (currentLauncher())
+        return currentLauncher()(program, arguments);
+    return startWatched(program, arguments, fnFailed);
 }
 
 C_TApplication::Launcher C_TApplication::SetLauncher(Launcher launcher)
 {
     Launcher previous = currentLauncher();
-    currentLauncher() = launcher ? std::move(launcher) : defaultLauncher();
+    currentLauncher() = std::move(launcher);
     return previous;
 }

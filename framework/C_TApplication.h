@@ -11,9 +11,11 @@ public:
     // The arguments the program was started with (argument 0 is the program path).
     static QStringList Arguments();
     static void SetArguments(const QStringList& arguments);
-    // Starts a program detached with its arguments, no shell; replaceable in tests.
+    // Starts a program with its arguments, no shell; false when it could not be started. When it
+    // ends later with a failure, fnFailed is called from the event loop.
+    // Replaceable in tests (a replacement only starts; an empty one puts the real start back).
     using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
-    static bool Launch(const QString& program, const QStringList& arguments);
+    static bool Launch(const QString& program, const QStringList& arguments, const std::function<void()>& fnFailed = {});
     static Launcher SetLauncher(Launcher launcher);
 };
 

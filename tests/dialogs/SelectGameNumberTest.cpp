@@ -209,6 +209,8 @@ TEST_F(SelectGameNumberTest, RefusedNumbersKeepTheWindowOpen)
         auto d = dialog();
         d->show();
         d->cboNumbers->setEditText(c.text);
+        // Without a deal the button waits; a number that does not read gets its message.
+        EXPECT_EQ(d->btnOk->isEnabled(), c.message != nullptr) << c.text;
         d->btnOk->click();
         EXPECT_TRUE(d->isVisible()) << c.text;
         EXPECT_TRUE(m_log.isEmpty()) << c.text;

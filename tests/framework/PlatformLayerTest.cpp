@@ -5,6 +5,9 @@
 #include "RecordingMessageService.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -103,4 +106,52 @@ TEST(InternetCommand, OpensWithOneArgumentAndNoShell)
     EXPECT_TRUE(launched.isEmpty());
     EXPECT_EQ(messages->messages, QStringList{"Error in parameters"});
     C_TApplication::SetLauncher(previous);
+}
+
+TEST(InternetCommand, APageThatDoesNotOpenIsToldWithItsAddress)
+{
+    // The real start, with a search path where "xdg-open" is missing, fails or works.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const QString opened = bin.filePath("opened");
+    auto installLauncher = [&](const QByteArray& body) {
+        QFile script(bin.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\n" + body + "\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    };
+    // Events run until the condition holds or the time has gone.
+    auto runUntil = [](const std::function<bool()>& done, int iMilliseconds = 5000) {
+        const QDeadlineTimer deadline(iMilliseconds);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    ScopedRecordingMessages messages;
+
+    fnExecuteInternetCommand("HTTP", "example.org/news");
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->messages.at(0).contains("http://example.org/news")) << messages->messages.at(0).toStdString();
+    EXPECT_TRUE(messages->messages.at(0).contains("xdg-utils")) << messages->messages.at(0).toStdString();
+
+    messages->messages.clear();
+    installLauncher("exit 3");
+    fnExecuteInternetCommand("HTTP", "example.org/news");
+    runUntil([&] { return !messages->messages.isEmpty(); });
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->messages.at(0).contains("http://example.org/news")) << messages->messages.at(0).toStdString();
+
+    messages->messages.clear();
+    installLauncher("printf '%s' \"$1\" > \"" + opened.toLocal8Bit() + "\"");
+    fnExecuteInternetCommand("HTTP", "example.org/news");
+    runUntil([&] { return QFile::exists(opened); });
+    // Its end comes in too.
+    runUntil([] { return false; }, 300);
+    QFile written(opened);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "http://example.org/news");
+    EXPECT_TRUE(messages->messages.isEmpty());
+    qputenv("PATH", savedPath);
 }
