@@ -68,6 +68,9 @@ public:
 
     // Told about every change of the screen picture (the rectangle to repaint), and of the pointer.
     std::function<void(const QRect&)> m_fnScreenChanged;
+    // Told when the tiles took new places on the board: a layout fitted (loaded, another tile size,
+    // another board size) or moved.
+    std::function<void()> m_fnTilePlacesChanged;
 
     // ======== tile sets and sizes (Jong_GraphicTileSet.cpp)
     bool fnLoadTilesSet(int iTileSetNum, const QString& sSize);

@@ -360,6 +360,8 @@ bool TMahJong_graphic::fnAutomaticTileSetSize(bool& bDecreasedTileSet, bool bCen
     if (m_sTileSet_Size != remembered)
         fnLoadTilesSet(-1, QString());
     fnLayoutGridCenter(false, true, true);
+    if (m_fnTilePlacesChanged)
+        m_fnTilePlacesChanged();
     return result;
 }
 

@@ -130,6 +130,8 @@ bool TMahJong_interface::fnLayoutMove(int iAddX, int iAddY, bool bMessages)
     if (!fl_LayoutMove(iAddX, iAddY, bMessages))
         return false;
     fnPaintAllTiles();
+    if (m_fnTilePlacesChanged)
+        m_fnTilePlacesChanged();
     return true;
 }
 
@@ -137,6 +139,8 @@ bool TMahJong_interface::fnLayoutMoveCenter()
 {
     fnLayoutGridCenter(true, false, false);
     fnPaintAllTiles();
+    if (m_fnTilePlacesChanged)
+        m_fnTilePlacesChanged();
     return true;
 }
 

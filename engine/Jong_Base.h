@@ -397,6 +397,10 @@ public:
     // What the tiles cover when drawn at the current grid: each tile lifted by its level, with its
     // body and its shadow. Empty for an empty grid.
     QRect fnLayoutDrawnRect() const;
+    // Where each tile of the layout (removed ones too, which undo brings back) takes clicks at the
+    // current grid: its face, lifted by its level. Its drawn body reaches one 3D edge further right
+    // and down.
+    std::vector<QRect> fnLayoutTileFaces() const;
     // Where the layout is kept: inside the background's frame when it fits there, else the canvas.
     QRect fnLayoutArea() const;
     // The smallest board (client width, board height) that shows the layout at the smallest tile

@@ -273,6 +273,20 @@ QRect TMahJong_Base::fnLayoutDrawnRect() const
     return fl_LayoutBox(m_iTileWidth, m_iTileHeight, m_iTileSet_3D_Border_Width, true).drawn;
 }
 
+std::vector<QRect> TMahJong_Base::fnLayoutTileFaces() const
+{
+    std::vector<QRect> faces;
+    for (int level = 1; level <= kJongTileLevels; ++level)
+        for (int x = 1; x <= kJongGridSize; ++x) {
+            const int32_t* column = m_iGridTile01[level][x];
+            for (int y = 1; y <= kJongGridSize; ++y)
+                if (isAnchorOrRemovedAnchor(column[y]))
+                    faces.emplace_back(m_iGridX01[x] - level * m_iTileSet_3D_Border_Width, m_iGridY01[y] - level * m_iTileSet_3D_Border_Width,
+                                       m_iTileWidth, m_iTileHeight);
+        }
+    return faces;
+}
+
 bool TMahJong_Base::fnLayoutFitsInside(const QRect& area) const
 {
     const QRect drawn = fl_LayoutBox(m_iTileWidth, m_iTileHeight, m_iTileSet_3D_Border_Width, false).drawn;

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 class C_BoardWidget;
+class C_TMovableControl;
 class C_TMovableRectangle;
 enum class EJongInfoPanel;
 class C_TDealAnimation;
@@ -121,6 +123,12 @@ public:
 
     // The frame of a panel.
     C_TMovableRectangle* fnPanelFrame(EJongInfoPanel ePanel) const;
+    // The floating windows on the board (the panels and the player's picture) leave the tiles free:
+    // each shown one that covers a tile moves to the nearest place that covers none, where there is
+    // one. Runs whenever the tiles take new places.
+    void fnKeepFloatingWindowsOffTheTiles();
+    // The same for this window each time it is shown.
+    void fnKeepOffTheTilesWhenShown(C_TMovableControl* oControl);
     // The Tile Legend and Game Information items and the "Info" button follow their panels.
     void fnSyncPanelChecks();
     // The bottom of the game tool bar and the top and height of the status bar, in whole pixels of
@@ -147,6 +155,9 @@ private:
     // ---- the floating panels (J_MainPanels.cpp)
     void fl_CreatePanels();
     void fl_ConnectPanels();
+    // The panels in their stacking order, then the player's picture when there is one.
+    std::vector<C_TMovableControl*> fl_FloatingWindows() const;
+    void fl_KeepOffTheTiles(C_TMovableControl* oControl);
     QAction* fl_AddCommand(QMenu* oMenu, const QString& sName, const QString& sText, const std::function<void()>& fnRun);
     QAction* fl_AddMissingWindowCommand(QMenu* oMenu, const QString& sName, const QString& sText, const QString& sWhy);
 

@@ -152,6 +152,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oPanelsMouseDown = nullptr;
     jong.m_oPanelsMouseMove = nullptr;
     jong.m_oPanelsMouseUp = nullptr;
+    jong.m_fnTilePlacesChanged = nullptr;
     jong.m_oLayoutEditorMode = nullptr;
     jong.m_oShowLayoutEditorPanel = nullptr;
     jong.m_oShowFormLayoutSave = nullptr;

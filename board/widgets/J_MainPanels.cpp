@@ -3,6 +3,7 @@
 // player's picture when the board has the pointer.
 #include "C_App_Config.h"
 #include "C_BoardWidget.h"
+#include "C_FreePlace.h"
 #include "C_ResPicture.h"
 #include "C_TMovableImage.h"
 #include "C_TMovableRectangle.h"
@@ -101,16 +102,13 @@ void TfrmJMain::fl_ConnectPanels()
                 fnPanelFrame(ePanel)->hide();
         });
         connect(rect, &C_TMovableControl::ShownChanged, this, &TfrmJMain::fnSyncPanelChecks);
+        fnKeepOffTheTilesWhenShown(rect);
     }
+    m_oJong.m_fnTilePlacesChanged = [this] { fnKeepFloatingWindowsOffTheTiles(); };
 
     // Dragging when the board has the pointer: a press on the picture goes to the picture, and a
     // panel or picture being dragged follows the pointer until the button is let go.
-    auto movables = [this] {
-        std::vector<C_TMovableControl*> list{rectInfoGame, rectInfoLegend, rectInfoLegendMatching, rectInfoLayoutEditor};
-        if (C_TMovableControl* picture = playerPicture())
-            list.push_back(picture);
-        return list;
-    };
+    auto movables = [this] { return fl_FloatingWindows(); };
     m_oJong.m_oPanelsMouseDown = [](int iX, int iY) {
         C_TMovableControl* picture = playerPicture();
         if (!picture || !picture->Shown() || !picture->IsInRect(iX, iY))
@@ -136,6 +134,45 @@ void TfrmJMain::fl_ConnectPanels()
             }
         return dragged;
     };
+}
+
+std::vector<C_TMovableControl*> TfrmJMain::fl_FloatingWindows() const
+{
+    std::vector<C_TMovableControl*> list{rectInfoGame, rectInfoLegendMatching, rectInfoLayoutEditor, rectInfoLegend};
+    if (C_TMovableControl* picture = playerPicture())
+        list.push_back(picture);
+    return list;
+}
+
+void TfrmJMain::fnKeepOffTheTilesWhenShown(C_TMovableControl* oControl)
+{
+    connect(oControl, &C_TMovableControl::ShownChanged, this, [this, oControl](bool bShown) {
+        if (bShown)
+            fl_KeepOffTheTiles(oControl);
+    });
+}
+
+void TfrmJMain::fnKeepFloatingWindowsOffTheTiles()
+{
+    for (C_TMovableControl* control : fl_FloatingWindows())
+        if (control->Shown())
+            fl_KeepOffTheTiles(control);
+}
+
+void TfrmJMain::fl_KeepOffTheTiles(C_TMovableControl* oControl)
+{
+    // The player's hand has it.
+    if (oControl->fDragging)
+        return;
+    TFreePlaceObstacles obstacles;
+    obstacles.targets = m_oJong.fnLayoutTileFaces();
+    const int edge = m_oJong.m_iTileSet_3D_Border_Width;
+    for (const QRect& face : obstacles.targets)
+        obstacles.tiles.push_back(face.adjusted(0, 0, edge, edge));
+    for (const C_TMovableControl* other : fl_FloatingWindows())
+        if (other != oControl && other->Shown())
+            obstacles.others.push_back(other->geometry());
+    oControl->SetPosition(fnPlaceOffTiles(oControl->geometry(), imgMain->size(), obstacles));
 }
 
 C_TMovableRectangle* TfrmJMain::fnPanelFrame(EJongInfoPanel ePanel) const

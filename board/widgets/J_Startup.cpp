@@ -125,6 +125,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
         config->Player = std::make_shared<TApplicationPlayers>();
         config->Player->ReadUsername();
         config->Player->CreateShowImage(frmMain.imgMain);
+        frmMain.fnKeepOffTheTilesWhenShown(config->Player->ShowImage);
         oJong.m_sCurrentPlayer = config->Player->fUsername;
     }
 

@@ -1,6 +1,7 @@
 // The floating panels on the board as the player meets them: the game information with its numbers,
 // the tile legends following the game's tile kind, the layout editor's panel, the player's picture,
 // and their places and visibility kept from one run to the next.
+#include "C_FreePlace.h"
 #include "C_RemoveTilesAnimation.h"
 #include "C_TMovableImage.h"
 #include "C_TMovableRectangle.h"
@@ -16,6 +17,7 @@
 #include "TApplicationPlayers.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QDir>
 #include <QThread>
 #include <QLabel>
@@ -28,6 +30,10 @@ namespace {
 constexpr int kStandard = 0;
 constexpr int kMemoryGame = 50;
 const QString kShuffle = QStringLiteral("4711081512345");
+// Runs that start with Headphones at the smallest tile size: room round the layout for the panels
+// and the picture.
+const std::vector<std::pair<QString, QString>> kRoomyBoard{
+    {"Preference/Game", "161"}, {"Preference/Automatic_Tile_Size", "N"}, {"Preference/Tile_Set_Size", "N"}};
 
 class InfoPanels : public MainWindowFixture {
 protected:
@@ -108,6 +114,13 @@ protected:
     C_TMovableImage* picture() const { return fnAppConfig()->Player->ShowImage; }
     QSize board() { return window().imgMain->size(); }
 
+    // The running game ended and the board emptied, as "Quit Game" leaves it.
+    void emptyBoard()
+    {
+        jong().fnEndGame();
+        jong().fnAfterEndGame();
+    }
+
     std::unique_ptr<TJInfoPanels> m_panels;
 };
 
@@ -185,25 +198,33 @@ TEST_F(InfoPanels, MenuItemsShowAndCloseThePanelsAndMirrorThem)
 TEST_F(InfoPanels, PanelsComeBackWhereTheyWereDraggedWithTheirVisibility)
 {
     startProgram();
+    // The panel is dragged where the tiles of the game the next run starts with leave it (a place
+    // on the tiles would not be kept); the first places show on an empty board.
+    TFreePlaceObstacles obstacles;
+    obstacles.tiles = tileBodies();
+    obstacles.targets = jong().fnLayoutTileFaces();
+    const QPoint infoPlace = fnPlaceOffTiles(QRect(240, 105, 274, 250), board(), obstacles);
+    emptyBoard();
     command("mnuShowGameInfo")->trigger();
     command("mnuShowTileLegend")->trigger();
     C_TMovableRectangle* info = window().rectInfoGame;
     C_TMovableRectangle* legend = window().rectInfoLegend;
     ASSERT_EQ(info->pos(), QPoint(10, 10));
-    drag(info, {40, 12}, {230, 95});
-    EXPECT_EQ(info->pos(), QPoint(240, 105));
+    drag(info, {40, 12}, infoPlace - QPoint(10, 10));
+    EXPECT_EQ(info->pos(), infoPlace);
     drag(legend, {100, 8}, {-50, -60});
     const QPoint legendPlace = legend->pos();
     legend->fCloseButton->click();
 
     restartWith({});
-    EXPECT_EQ(setting("Forms", "info_game_Left"), "240");
-    EXPECT_EQ(setting("Forms", "info_game_Top"), "105");
+    EXPECT_EQ(setting("Forms", "info_game_Left"), QString::number(infoPlace.x()));
+    EXPECT_EQ(setting("Forms", "info_game_Top"), QString::number(infoPlace.y()));
     EXPECT_EQ(setting("Forms", "info_game_Visible"), "Y");
     EXPECT_EQ(setting("Forms", "info_legend_Visible"), "N");
     EXPECT_TRUE(window().rectInfoGame->Shown());
-    EXPECT_EQ(window().rectInfoGame->pos(), QPoint(240, 105));
+    EXPECT_EQ(window().rectInfoGame->pos(), infoPlace);
     EXPECT_FALSE(window().rectInfoLegend->Shown());
+    emptyBoard();
     command("mnuShowTileLegend")->trigger();
     EXPECT_EQ(window().rectInfoLegend->pos(), legendPlace);
 
@@ -211,7 +232,7 @@ TEST_F(InfoPanels, PanelsComeBackWhereTheyWereDraggedWithTheirVisibility)
     window().rectInfoGame->fCloseButton->click();
     restartWith({});
     restartWith({});
-    EXPECT_EQ(setting("Forms", "info_game_Left"), "240");
+    EXPECT_EQ(setting("Forms", "info_game_Left"), QString::number(infoPlace.x()));
     EXPECT_EQ(setting("Forms", "info_game_Visible"), "N");
 }
 
@@ -231,14 +252,17 @@ TEST_F(InfoPanels, FirstDisplayPlacesWithoutASavedPlaceOrWithADamagedOne)
     startProgram();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sLeft ? c.sLeft : "none");
-        std::vector<std::pair<QString, QString>> values{{"Forms/info_game_Visible", "Y"}, {"Forms/info_legend_Visible", "Y"}};
+        std::vector<std::pair<QString, QString>> values;
         for (const char* name : {"info_game", "info_legend_mahjong"})
             if (c.sLeft) {
                 values.push_back({QStringLiteral("Forms/") + name + "_Left", c.sLeft});
                 values.push_back({QStringLiteral("Forms/") + name + "_Top", c.sTop});
             }
         restartWith(values);
-        startGame(kStandard);
+        // Placed on an empty board: on the tiles of a game they would make room for them.
+        emptyBoard();
+        command("mnuShowGameInfo")->trigger();
+        command("mnuShowTileLegend")->trigger();
         const int statusTop = window().fnGetStatusBarTop();
         ASSERT_EQ(statusTop, board().height());
         const QPoint info = window().rectInfoGame->pos();
@@ -267,6 +291,36 @@ TEST_F(InfoPanels, PanelsStayInsideTheBoardWhenTheWindowShrinks)
     const QRect area(QPoint(0, 0), board());
     EXPECT_TRUE(area.contains(window().rectInfoGame->geometry()));
     EXPECT_TRUE(area.contains(picture()->geometry()) || picture()->isHidden());
+}
+
+TEST_F(InfoPanels, APanelPlacedOnTheTilesMakesRoomForThem)
+{
+    // The game information saved in the middle of the board, in a window wide enough to leave room
+    // beside the layout.
+    writeSettings({{"Forms/info_game_Visible", "Y"}, {"Forms/info_game_Left", "600"}, {"Forms/info_game_Top", "250"}});
+    startProgram();
+    window().showNormal();
+    window().resize(1800, 900);
+    QApplication::processEvents();
+    startGame(kStandard);
+    C_TMovableRectangle* info = window().rectInfoGame;
+    ASSERT_TRUE(info->Shown());
+    EXPECT_EQ(tilesCovered(info->geometry()), 0);
+
+    // Dragged onto the tiles by the player it stays there, until the window changes.
+    drag(info, {40, 12}, QPoint(board().width() / 2, board().height() / 2) - info->pos());
+    ASSERT_GT(tilesCovered(info->geometry()), 0);
+    window().resize(1700, 880);
+    QApplication::processEvents();
+    EXPECT_EQ(tilesCovered(info->geometry()), 0);
+    // Closed on the tiles and shown again by the menu: it comes back off them.
+    drag(info, {40, 12}, QPoint(board().width() / 2, board().height() / 2) - info->pos());
+    ASSERT_GT(tilesCovered(info->geometry()), 0);
+    command("mnuShowGameInfo")->trigger();
+    ASSERT_FALSE(info->Shown());
+    command("mnuShowGameInfo")->trigger();
+    ASSERT_TRUE(info->Shown());
+    EXPECT_EQ(tilesCovered(info->geometry()), 0);
 }
 
 TEST_F(InfoPanels, TheLegendFollowsTheTileKindOfTheGameAndOfTheTileSet)
@@ -445,14 +499,20 @@ TEST_F(InfoPanels, ThePlayerPictureFollowsThePlayer)
 
 TEST_F(InfoPanels, ThePlayerPictureKeepsItsPlaceAndItsCloseIconHidesIt)
 {
+    writeSettings(kRoomyBoard);
     writeSettings({{"Preference/Show_Player_Image", "Y"}});
     startProgram();
-    picture()->move(100, 100);
-    drag(picture(), {60, 70}, {55, 35});
-    EXPECT_EQ(picture()->pos(), QPoint(155, 135));
+    // Dragged to a place off the tiles of the game the next run starts with.
+    const std::optional<QPoint> offTheTiles = placeOffTheTiles(picture()->size());
+    ASSERT_TRUE(offTheTiles);
+    const QPoint place = *offTheTiles;
+    const QPoint by(place.x() >= 55 ? 55 : -55, place.y() >= 35 ? 35 : -35);
+    picture()->move(place - by);
+    drag(picture(), {60, 70}, by);
+    EXPECT_EQ(picture()->pos(), place);
     restartWith({});
-    EXPECT_EQ(setting("Preference", "PlayerImageForm_Left"), "155");
-    EXPECT_EQ(picture()->pos(), QPoint(155, 135));
+    EXPECT_EQ(setting("Preference", "PlayerImageForm_Left"), QString::number(place.x()));
+    EXPECT_EQ(picture()->pos(), place);
     EXPECT_TRUE(picture()->Shown());
 
     // The close icon in the top-left corner.

@@ -545,3 +545,25 @@ TEST(JongGeometry, BoundingBoxOfDrawnTiles)
     EXPECT_EQ(engine.m_iLayoutMaxRight, 164);
     EXPECT_EQ(engine.m_iLayoutMaxBottom, 170);
 }
+
+TEST(JongGeometry, TileFacesAreWhereTheTilesTakeClicksRemovedOnesIncluded)
+{
+    TMahJong_Base engine;
+    fnUseCanvas(engine);
+    fnPlaceBoard(engine, {{1, 6, 4}, {1, 10, 4}, {2, 6, 4}});
+    engine.fnDeleteTile(1, 10, 4, false);
+    const int edge = engine.m_iTileSet_3D_Border_Width;
+    const QPoint removed(engine.m_iGridX01[10] - edge, engine.m_iGridY01[4] - edge);
+    const std::vector<QRect> faces = engine.fnLayoutTileFaces();
+    ASSERT_EQ(faces.size(), 3u) << "a removed tile's place stays";
+    for (const QRect& face : faces) {
+        EXPECT_EQ(face.size(), QSize(engine.m_iTileWidth, engine.m_iTileHeight));
+        // The face's bottom-right corner, which no tile above reaches, takes the click for it.
+        const QPoint corner = face.bottomRight() - QPoint(1, 1);
+        const TFound found = fnTileUnderPointer(engine, corner.x(), corner.y());
+        if (face.topLeft() == removed)
+            EXPECT_EQ(found, TFound{});
+        else
+            EXPECT_EQ(face.topLeft(), QPoint(engine.m_iGridX01[found.x] - found.level * edge, engine.m_iGridY01[found.y] - found.level * edge));
+    }
+}

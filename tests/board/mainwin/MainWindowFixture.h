@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MainWindowFixture : public DataFolderFixture {
 protected:
@@ -139,6 +140,35 @@ protected:
         clickTile(b);
     }
 
+    // What the tiles of the layout on the board cover when drawn, and where they take clicks.
+    std::vector<QRect> tileBodies()
+    {
+        std::vector<QRect> bodies;
+        const int edge = jong().m_iTileSet_3D_Border_Width;
+        for (const QRect& face : jong().fnLayoutTileFaces())
+            bodies.push_back(face.adjusted(0, 0, edge, edge));
+        return bodies;
+    }
+    int tilesCovered(const QRect& window)
+    {
+        const std::vector<QRect> bodies = tileBodies();
+        return int(std::count_if(bodies.begin(), bodies.end(), [&window](const QRect& body) { return window.intersects(body); }));
+    }
+    int tilesHeldWhole(const QRect& window)
+    {
+        const std::vector<QRect> faces = jong().fnLayoutTileFaces();
+        return int(std::count_if(faces.begin(), faces.end(), [&window](const QRect& face) { return window.contains(face); }));
+    }
+    // A place on the board, searched in steps of 5 pixels, where a window of that size covers no
+    // tile; none when there is none.
+    std::optional<QPoint> placeOffTheTiles(QSize size)
+    {
+        for (int y = 0; y + size.height() <= window().imgMain->height(); y += 5)
+            for (int x = 0; x + size.width() <= window().imgMain->width(); x += 5)
+                if (tilesCovered(QRect(QPoint(x, y), size)) == 0)
+                    return QPoint(x, y);
+        return std::nullopt;
+    }
     // A layout of the player's own, far taller than any screen: its game number.
     int saveTower()
     {
