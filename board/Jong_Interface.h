@@ -8,6 +8,7 @@
 #include "Jong_InfoPanels.h"
 
 #include <QDate>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,8 @@ public:
     int m_iBusyDepth = 0;
     // Where the hover highlight's saved picture came from in the board picture.
     QRect m_oMouseOverTileRect;
+    // Where the pointer was last seen on the board, also while input was blocked.
+    QPoint m_oPointer{-1, -1};
     // The current player's name; a change goes to the players object too, which the statistics read.
     QString m_sCurrentPlayer;
 
@@ -267,6 +270,8 @@ private:
     // The topmost tile under the point (levels 5 down to 1), whether free or not; false when none.
     bool fl_TileAt(int iX, int iY, THit& hit) const;
     void fl_Wait(int iMilliseconds, bool bProcessMessages);
+    // Stops the game clock at the second it has reached.
+    void fl_StopClock();
     // The whole board painted again with the selected tiles marked.
     void fl_RepaintBoard();
     // The board as the deal leaves it: the deal animation, or a plain repaint without it.
@@ -276,8 +281,9 @@ private:
     void fl_ClearSelection();
     void fl_RemoveHover();
     void fl_ShowPeek(const THit& hit);
-    // The hover highlight and the tile value for the pointer at this point of the board.
-    void fl_HoverAt(int iX, int iY);
+    // The hover highlight and the tile value for the pointer at this point of the board; bForceShow
+    // draws it also during a click.
+    void fl_HoverAt(int iX, int iY, bool bForceShow = false);
     // Flashes the hinted tiles with the hint look, then puts the player's selection back.
     void fl_ShowHint(const int (&iTiles)[4]);
     void fl_HidePeek();

@@ -34,7 +34,7 @@ bool TMahJong_interface::fnSaveBookMark()
 
 bool TMahJong_interface::fnGotoBookMark()
 {
-    if (!m_bStartGame || m_sBookMark_FileName.isEmpty() || fnIsBusy())
+    if (!m_bStartGame || m_bStartPause || m_sBookMark_FileName.isEmpty() || fnIsBusy())
         return false;
     if (!fnMessageService().Confirm(QStringLiteral("Go to bookmark?")))
         return false;

@@ -32,8 +32,16 @@ void TMahJong_interface::Timer1Timer()
         const int64_t iElapsed = std::max<int64_t>(fnNowMs() - m_dStartTime, 0) / kMsPerSecond;
         m_sTime = fnClockText(static_cast<int>(std::min<int64_t>(iElapsed, std::numeric_limits<int>::max())));
     }
-    if (m_oShowTime)
+    // Without a game the status bar shows no time; the last game's stays in m_sTime.
+    if (m_oShowTime && m_bStartGame)
         m_oShowTime(QStringLiteral("Time: ") + m_sTime);
+}
+
+void TMahJong_interface::fl_StopClock()
+{
+    // Brought to the second before it stops.
+    Timer1Timer();
+    m_bStartTime = false;
 }
 
 void TMahJong_interface::fnUpdateTime()

@@ -304,6 +304,8 @@ bool TMahJong_interface::fnCheckGameWon()
     if (!m_bStartGame)
         return false;
     if (m_iTilesLeft <= 0) {
+        // The game's time ends with its last pair, not after the waits and windows that follow it.
+        fl_StopClock();
         const int iSerial = m_iGameSerial;
         {
             // The last removal animation finishes before the game ends.
@@ -335,6 +337,13 @@ bool TMahJong_interface::fnEndGame()
     m_bEndingGame = true;
     TBusy busy(*this);
 
+    // The clock stops before any window of the end opens: the time a window stays open is not
+    // the game's.
+    fl_StopClock();
+    TJongGameResult result;
+    result.tEndTime = QTime::currentTime();
+    result.dEndDate = QDate::currentDate();
+
     const bool bMemory = fnIsMemoryTypeGame();
     if (bMemory) {
         if (m_bGameWon && fnGetTotalScore() < fnScoreMemoryToWin())
@@ -348,12 +357,6 @@ bool TMahJong_interface::fnEndGame()
 
     fl_CreateStatisticsFiles();
 
-    TJongGameResult result;
-    result.tEndTime = QTime::currentTime();
-    result.dEndDate = QDate::currentDate();
-    // The clock text is brought to the second before it stops.
-    Timer1Timer();
-    m_bStartTime = false;
     if (m_bStartPause) {
         // An ended game stays ended: the pause goes without restarting the clock.
         m_bStartPause = false;

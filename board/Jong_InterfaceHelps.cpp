@@ -15,12 +15,15 @@ constexpr int kHintShowMs = 800;
 
 bool TMahJong_interface::fnCanShowHint() const
 {
-    return m_bStartGame && !m_bStartLayoutEditor && !fnIsMemoryTypeGame();
+    return m_bStartGame && !m_bStartLayoutEditor && !fnIsMemoryTypeGame() && !m_bStartPause;
 }
 
 bool TMahJong_interface::fnSuggestAMove(int iType, bool bRecountTilesLeft)
 {
     if (!m_bStartGame || m_bStartLayoutEditor)
+        return false;
+    // A hint under the pause picture would be charged without being seen.
+    if (iType == 1 && m_bStartPause)
         return false;
     if (m_iSuggestNum >= m_iSuggestTotal)
         m_iSuggestNum = 0;

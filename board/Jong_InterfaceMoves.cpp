@@ -115,6 +115,8 @@ void TMahJong_interface::fnFormMouseUp(Qt::MouseButton button, Qt::KeyboardModif
 void TMahJong_interface::fnFormMouseMove(Qt::KeyboardModifiers shift, int iX, int iY)
 {
     Q_UNUSED(shift);
+    // Kept also while input is blocked, so that what is drawn afterwards knows where the pointer is.
+    m_oPointer = QPoint(iX, iY);
     if (m_oPanelsMouseMove && m_oPanelsMouseMove(iX, iY))
         return;
     if (m_bBlockedMouseKeyboard)
@@ -126,18 +128,18 @@ void TMahJong_interface::fnFormMouseMove(Qt::KeyboardModifiers shift, int iX, in
     fl_HoverAt(iX, iY);
 }
 
-void TMahJong_interface::fl_HoverAt(int iX, int iY)
+void TMahJong_interface::fl_HoverAt(int iX, int iY, bool bForceShow)
 {
     if (!m_bStartGame || m_bStartPause)
         return;
     THit hit;
     if (!fl_TileAt(iX, iY, hit)) {
-        fnDrawMouseOverTile(-1, iX, iY, true, false);
+        fnDrawMouseOverTile(-1, iX, iY, true, bForceShow);
         if (m_oShowTileValue)
             m_oShowTileValue(QStringLiteral("Tile Value:"));
         return;
     }
-    fnDrawMouseOverTile(fnCanDeleteTile(hit.level, hit.x, hit.y, false) ? hit.value : -1, iX, iY, true, false);
+    fnDrawMouseOverTile(fnCanDeleteTile(hit.level, hit.x, hit.y, false) ? hit.value : -1, iX, iY, true, bForceShow);
     if (m_oShowTileValue)
         m_oShowTileValue(QStringLiteral("Tile Value: ") + QString::number(fnTile2ScoreValue(fnTile2Rank(hit.value))));
 }
@@ -234,7 +236,9 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             fl_RemoveHover();
             fnDrawTile(iFirst, kDrawFaceDown, true, -1, -1, -1, -1, -1, drawn);
             fnDrawTile(iTile, kDrawFaceDown, true, -1, -1, -1, -1, -1, drawn);
-            fnDrawMouseOverTile(iTile, m_iMouseOverTileX, m_iMouseOverTileY, false, true);
+            // The pointer may have moved on while the faces showed: the highlight goes where it is
+            // now, not back onto the tile that was clicked.
+            fl_HoverAt(m_oPointer.x(), m_oPointer.y(), true);
             fl_Wait(100, false);
             iMoveScore = fnScoreMemoryErrorMove();
             bWrongPair = true;

@@ -98,12 +98,13 @@ bool TMahJong_interface::fnSaveUndo(int iSaveUndoType, int iScoreBeforeMove, int
 
 bool TMahJong_interface::fnCanUndo() const
 {
-    return m_bStartGame && !m_slUndo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iUndoOneLevel == 1);
+    // Nothing changes the board the pause picture hides.
+    return m_bStartGame && !m_bStartPause && !m_slUndo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iUndoOneLevel == 1);
 }
 
 bool TMahJong_interface::fnCanRedo() const
 {
-    return m_bStartGame && !m_slRedo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iRedoOneLevel == 1);
+    return m_bStartGame && !m_bStartPause && !m_slRedo.isEmpty() && m_iUndoEnabled != 2 && !(m_iUndoEnabled == 1 && m_iRedoOneLevel == 1);
 }
 
 bool TMahJong_interface::fnRestUndo()

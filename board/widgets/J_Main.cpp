@@ -148,6 +148,7 @@ void TfrmJMain::fnUpdateStatusBar()
         if (!m_oJong.m_bStartTime)
             lblSBTime->setText(QStringLiteral("Time:"));
     } else {
+        lblSBTime->setText(QStringLiteral("Time:"));
         lblSBScore->setText(QStringLiteral("Score:"));
         lblSBTilesLeft->setText(QStringLiteral("Tiles:"));
         lblSBMatchesNum->setText(QStringLiteral("Matches:"));
@@ -377,16 +378,23 @@ void TfrmJMain::fnSyncCommandStates()
     };
     const TMahJong_interface& jong = m_oJong;
     const bool running = jong.m_bStartGame;
+    // The pause picture hides the board: what would change the board or the score unseen waits
+    // until the game is resumed.
+    const bool paused = jong.m_bStartPause;
     for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame"))})
         enable(action, running);
     // Only a bookmark of this game can be gone to.
-    enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
-    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuSuggestMove, jong.fnCanShowHint());
+    enable(mnuGotoBookmark, running && !paused && !jong.m_sBookMark_FileName.isEmpty());
+    enable(mnuUndo, !paused && jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
+    enable(mnuRedo, !paused && jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
+    enable(mnuSuggestMove, !paused && jong.fnCanShowHint());
     if (!running && !jong.m_bStartPause)
         mnuPause->setChecked(false);
 
+    if (allowed && m_bWinFollowUpWaiting) {
+        m_bWinFollowUpWaiting = false;
+        QTimer::singleShot(0, this, &TfrmJMain::fl_WinningAnimationEnded);
+    }
     if (allowed && m_bCloseWaiting) {
         m_bCloseWaiting = false;
         QTimer::singleShot(0, this, &QWidget::close);

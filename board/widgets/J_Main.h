@@ -195,6 +195,9 @@ private:
     void fl_BoardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY);
     void fl_BoardResized();
     void fl_PauseFadeFinished();
+    // What follows a won game once its winning animation has run to its end; it waits while
+    // commands may not run.
+    void fl_WinningAnimationEnded();
 
     // ---- controller hooks (J_MainHooks.cpp)
     void fl_ConnectController();
@@ -220,4 +223,5 @@ private:
     bool m_bResizeHandlerAttached = false;
     qreal m_dBoardPixelRatio = 1.0;
     bool m_bCloseWaiting = false;
+    bool m_bWinFollowUpWaiting = false;
 };

@@ -26,6 +26,15 @@ void TfrmJMain::fl_RunCommand(const std::function<void()>& fnRun)
     fnSyncCommandStates();
 }
 
+void TfrmJMain::fl_WinningAnimationEnded()
+{
+    if (!fnCommandsAllowed()) {
+        m_bWinFollowUpWaiting = true;
+        return;
+    }
+    fl_RunCommand([this] { m_oJong.fnAfterWinningAnimationShowDialog(); });
+}
+
 void TfrmJMain::mnuNewGameClick()
 {
     if (m_oJong.m_iGameNum < 0) {

@@ -122,8 +122,13 @@ void TfrmJMain::fl_ConnectAnimations()
         return WinningAnimation->fnStart(sWhichAnimation, iSeconds);
     };
     jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
-    // An animation over (by itself or stopped): the board as it is, cleared.
-    WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
+    // An animation over (by itself or stopped): the board as it is, cleared. One that ran to its end
+    // opens what a click during it would have opened, or the player is left on an empty board.
+    WinningAnimation->m_fnFinished = [this](bool bInterrupted) {
+        m_oJong.fnPaintAllTiles();
+        if (!bInterrupted)
+            fl_WinningAnimationEnded();
+    };
 }
 
 void TfrmJMain::fl_DisconnectController()

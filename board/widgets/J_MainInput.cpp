@@ -8,6 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+bool fnIsModifierKey(int iKey)
+{
+    return iKey == Qt::Key_Shift || iKey == Qt::Key_Control || iKey == Qt::Key_Meta || iKey == Qt::Key_Alt || iKey == Qt::Key_AltGr;
+}
+} // namespace
+
 void TfrmJMain::fl_BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int iX, int iY)
 {
     if (m_oJong.m_HandleKeyOnMessages()) {
@@ -41,6 +48,12 @@ void TfrmJMain::mousePressEvent(QMouseEvent* event)
 
 void TfrmJMain::keyPressEvent(QKeyEvent* event)
 {
+    // A modifier pressed alone is the first half of a key combination: the combination's own press
+    // ends the pause (and is then taken for nothing else), not the modifier before it.
+    if (fnIsModifierKey(event->key())) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     TApplication_Config* config = fnAppConfig();
     if (config && !config->m_bMainFormKeyDownEventEnabled)
         return;

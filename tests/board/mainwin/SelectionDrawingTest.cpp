@@ -34,10 +34,21 @@ protected:
     // How far the shown board is from the engine's: the largest difference of one colour channel.
     // Redrawing a single tile blends its rounded corners once more than a full repaint does, which
     // moves a few pixels by less than 64; a selection mark or a face moves whole tiles by far more.
-    int distanceFromTheEngine()
+    int distanceFromTheEngine() { return distance(jong().m_bmpImgMain, boardFromTheEngine()); }
+    // The same on the board widget's rendered picture.
+    int shownDistanceFromTheEngine()
     {
-        const QImage shown = jong().m_bmpImgMain.convertToFormat(QImage::Format_ARGB32);
-        const QImage expected = boardFromTheEngine().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = window().imgMain->grab().toImage();
+        const QImage screen = jong().m_bmpImgMain;
+        jong().m_bmpImgMain = boardFromTheEngine();
+        const QImage expected = window().imgMain->grab().toImage();
+        jong().m_bmpImgMain = screen;
+        return distance(shown, expected);
+    }
+    static int distance(const QImage& first, const QImage& second)
+    {
+        const QImage shown = first.convertToFormat(QImage::Format_ARGB32);
+        const QImage expected = second.convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(shown.size(), expected.size());
         int distance = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -46,6 +57,28 @@ protected:
                 distance = std::max({distance, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             }
         return distance;
+    }
+    // A memory game on the board, where the first of two free tiles of different faces is picked
+    // and the pointer moves on to the second, b.
+    void pickTheFirstOfAWrongPair(int& b)
+    {
+        int a = -1;
+        ASSERT_TRUE(jong().fnStartGame(1, 89, jong().fnCurrentPlayer(), QString()));
+        landDeal();
+        ASSERT_TRUE(jong().fnIsMemoryTypeGame());
+        std::vector<TJongAnchor> free;
+        for (const TJongAnchor& t : jong().fnListAnchors(1, kJongTileLevels, kJongGridSize, kJongGridSize))
+            if (jong().fnCanDeleteTile(t.level, t.x, t.y, false))
+                free.push_back(t);
+        for (size_t i = 1; i < free.size() && b < 0; ++i)
+            if (jong().fnTile2Rank(free[i].value) != jong().fnTile2Rank(free[0].value)) {
+                a = free[0].value;
+                b = free[i].value;
+            }
+        ASSERT_GT(b, 0);
+        pointTo(tileCentre(a));
+        clickTile(a);
+        pointTo(tileCentre(b));
     }
     std::vector<int> selection()
     {
@@ -88,26 +121,29 @@ TEST_F(SelectionDrawing, ADeselectedTileLeftByThePointerIsNotDrawnSelected)
 TEST_F(SelectionDrawing, AMemoryGamesWrongPairIsTurnedDownForGood)
 {
     startProgram();
-    ASSERT_TRUE(jong().fnStartGame(1, 89, jong().fnCurrentPlayer(), QString()));
-    landDeal();
-    ASSERT_TRUE(jong().fnIsMemoryTypeGame());
-    // Two free tiles of different faces.
-    std::vector<TJongAnchor> free;
-    for (const TJongAnchor& t : jong().fnListAnchors(1, kJongTileLevels, kJongGridSize, kJongGridSize))
-        if (jong().fnCanDeleteTile(t.level, t.x, t.y, false))
-            free.push_back(t);
-    int a = -1, b = -1;
-    for (size_t i = 1; i < free.size() && b < 0; ++i)
-        if (jong().fnTile2Rank(free[i].value) != jong().fnTile2Rank(free[0].value)) {
-            a = free[0].value;
-            b = free[i].value;
-        }
-    ASSERT_GT(b, 0);
-    pointTo(tileCentre(a));
-    clickTile(a);
-    pointTo(tileCentre(b));
+    int b = -1;
+    ASSERT_NO_FATAL_FAILURE(pickTheFirstOfAWrongPair(b));
     clickTile(b);
     ASSERT_TRUE(selection().empty());
     pointTo(QPointF(1, 1));
     EXPECT_LT(distanceFromTheEngine(), 64) << "a face of the wrong pair stays up";
 }
+
+TEST_F(SelectionDrawing, AfterAWrongPairTheHighlightIsWhereThePointerIsNow)
+{
+    startProgram();
+    int b = -1;
+    ASSERT_NO_FATAL_FAILURE(pickTheFirstOfAWrongPair(b));
+    // The hand moves off the tiles right after the click, while the two faces still show, and
+    // then rests.
+    const QPointF offTheTiles(1, 1);
+    QApplication::postEvent(window().imgMain, new QMouseEvent(QEvent::MouseMove, offTheTiles, window().imgMain->mapToGlobal(offTheTiles),
+                                                              Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    clickTile(b);
+    QApplication::processEvents();
+    ASSERT_TRUE(selection().empty());
+    EXPECT_LT(shownDistanceFromTheEngine(), 64) << "the flipped-back tile keeps its highlight";
+    EXPECT_LE(jong().m_iMouseOverTileNum, 0);
+}
+
+
