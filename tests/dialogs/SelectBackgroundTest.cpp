@@ -68,11 +68,13 @@ protected:
         settle();
         return *m_form;
     }
-    // Lets the thumbnails come in.
+    // Lets the thumbnails come in, the player's pictures decoded off this thread too.
     void settle()
     {
-        for (int i = 0; i < 200 && m_form->ThumbnailsPending(); ++i)
+        for (int i = 0; i < 200 && m_form->ThumbnailsPending(); ++i) {
             QApplication::processEvents();
+            C_PictureLoader::Instance().WaitUntilIdle(10000);
+        }
         QApplication::processEvents();
     }
     int indexOf(const QString& text)
