@@ -11,7 +11,7 @@
 #include "J_About.h"
 #include "J_ProgramSetup.h"
 #include "MsgAdviceOKCancel.h"
-#include "ProgramFixture.h"
+#include "ProgramLookFixture.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -33,34 +33,8 @@ struct TOpened {
 
 } // namespace
 
-class ProgramLook : public ProgramFixture {
+class ProgramLook : public ProgramLookFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        m_sName = QApplication::applicationName();
-        m_sStyle = QApplication::style()->name();
-    }
-    void TearDown() override
-    {
-        ProgramFixture::TearDown();
-        // The look and the placement belong to this test only.
-        qApp->setStyleSheet(QString());
-        QApplication::setStyle(m_sStyle.isEmpty() ? QStringLiteral("Fusion") : m_sStyle);
-        delete m_placement;
-        QApplication::setApplicationName(m_sName);
-    }
-
-    // The program set up as main() does, its window not maximised and away from the screen's centre.
-    void startLooking()
-    {
-        fnSetUpApplication(*qApp);
-        m_placement = qApp->findChild<C_TWindowPlacement*>();
-        writeSettings({{"Preference/MainWindowState_Left", "0"}, {"Preference/MainWindowState_Top", "0"},
-                       {"Preference/MainWindowState_Width", "700"}, {"Preference/MainWindowState_Height", "600"}});
-        startPlaying();
-    }
-
     // Runs what opens a modal window, and takes the window's place and picture before closing it.
     TOpened open(const QString& sName, const std::function<void()>& fnOpen)
     {
@@ -86,10 +60,6 @@ protected:
         return {std::clamp(centre.x() - frame.width() / 2, area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
                 std::clamp(centre.y() - frame.height() / 2, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))};
     }
-
-    C_TWindowPlacement* m_placement = nullptr;
-    QString m_sName;
-    QString m_sStyle;
 };
 
 TEST_F(ProgramLook, CaptionIsBuiltOnceAndQtAddsNothingToIt)
@@ -125,14 +95,6 @@ TEST_F(ProgramLook, WindowsOpenCentredOverTheMainWindowInTheProgramsLook)
     startLooking();
     ASSERT_NE(m_placement, nullptr);
     C_TMenu& menu = *fnMenu();
-    const auto widgetMessages = std::make_shared<C_TWidgetMessageService>();
-    auto withWidgetMessages = [&widgetMessages](const std::function<void()>& fn) {
-        return [&widgetMessages, fn] {
-            const auto previous = fnSetMessageService(widgetMessages);
-            fn();
-            fnSetMessageService(previous);
-        };
-    };
     const QString folder = fnAppConfig()->m_sDataFolder;
     const std::vector<std::pair<QString, std::function<void()>>> windows = {
         {"no_more_matches", [&menu] { menu.NoMoreMoves_ShowForm(); }},
