@@ -15,10 +15,13 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const QString kPreference = QStringLiteral("Preference");
+// What a window place that was never saved reads as.
+constexpr int kNoPlace = std::numeric_limits<int>::min();
 
 } // namespace
 
@@ -102,7 +105,11 @@ void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultCli
         return (ini ? ini->ReadString(kPreference, sPrefix + QLatin1String(key), sDefault) : sDefault) == QLatin1String("Y");
     };
     chkAnimated->setChecked(readYes("_Animated", QStringLiteral("Y")));
-    move(readInt("_Left", 50), readInt("_Top", 50));
+    // Never placed before: the window opens centred over the main window, as every window does.
+    const int iLeft = readInt("_Left", kNoPlace);
+    const int iTop = readInt("_Top", kNoPlace);
+    if (iLeft != kNoPlace && iTop != kNoPlace)
+        move(iLeft, iTop);
     QSize client(readInt("_ClientWidth", oDefaultClient.width()), readInt("_ClientHeight", oDefaultClient.height()));
     // The outer size counts once it was saved and the window manager's frame is known; before the
     // window first shows it is not, and the client size stands alone (else each opening would grow).

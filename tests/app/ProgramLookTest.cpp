@@ -172,17 +172,26 @@ TEST_F(ProgramLook, FileDialogColumnsAreWideEnoughForWhatTheyShow)
     fnSetMessageService(previous);
 }
 
-TEST_F(ProgramLook, AWindowWithASavedPlaceKeepsIt)
+TEST_F(ProgramLook, PickersOpenCentredOverTheMainWindowAndThenWhereTheyWereLeft)
 {
     startLooking();
-    // Both pickers open where they were last (at first 50, 50).
-    const TOpened picker = open("game_picker", [] { fnMenu()->SelectSolitaire_ShowForm(); });
-    EXPECT_EQ(picker.frame.topLeft(), QPoint(50, 50));
-    const TOpened tiles = open("tile_set_picker", [] {
-        bool bNewGame = false;
-        fnMenu()->SelectTiles_ShowForm(bNewGame);
-    });
-    EXPECT_EQ(tiles.frame.topLeft(), QPoint(50, 50));
+    const std::vector<std::pair<QString, std::function<void()>>> pickers = {
+        {"Select_Game", [] { fnMenu()->SelectSolitaire_ShowForm(); }},
+        {"Select_Tile_Set", [] {
+             bool bNewGame = false;
+             fnMenu()->SelectTiles_ShowForm(bNewGame);
+         }},
+    };
+    for (const auto& [sKeys, fnOpen] : pickers) {
+        SCOPED_TRACE(sKeys.toStdString());
+        const TOpened first = open(sKeys.toLower() + "_first", fnOpen);
+        EXPECT_EQ(first.frame.topLeft(), expectedPlace(first.frame));
+        // A place the player left it at is kept.
+        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Left", 120);
+        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Top", 80);
+        const TOpened again = open(sKeys.toLower() + "_again", fnOpen);
+        EXPECT_EQ(again.frame.topLeft(), QPoint(120, 80));
+    }
 }
 
 TEST_F(ProgramLook, MessageBoxesShowTheProgramsSigns)
