@@ -44,9 +44,11 @@ TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : Q
     imgTop->setFont(m_oBarFont);
     lblSelect = new QLabel(QStringLiteral("Select:"), imgTop);
     lblSelect->setFont(m_oBarFont);
+    fnMarkPickerControl(lblSelect);
     cboFilter = new C_TArrowComboBox(imgTop);
     cboFilter->setFont(m_oBarFont);
     cboFilter->setMaxVisibleItems(15);
+    fnMarkPickerControl(cboFilter);
 
     imgBottom = new C_TStretchedBar(this);
     btnPageNumPrev = BarButton(QStringLiteral("Previous page"), imgBottom);
@@ -55,8 +57,8 @@ TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : Q
     lblPageNumber->setObjectName(QStringLiteral("lblPageNumber"));
     lblPageNumber->setAlignment(Qt::AlignCenter);
     lblPageNumber->setFont(m_oBarFont);
-    chkAnimated = new QCheckBox(QStringLiteral("Animated"), imgBottom);
-    chkAnimated->setFont(m_oBarFont);
+    fnMarkPickerControl(lblPageNumber);
+    chkAnimated = BarCheckBox(QStringLiteral("Animated"));
     connect(btnPageNumPrev, &QPushButton::clicked, this, [this] { btnPageNumPrevClick(); });
     connect(btnPageNumNext, &QPushButton::clicked, this, [this] { btnPageNumNextClick(); });
 
@@ -79,7 +81,16 @@ QPushButton* TfrmJPagedPicker::BarButton(const QString& sText, QWidget* oBar)
     // Enter never presses a bar button: the window reacts to no keys of its own.
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
+    fnMarkPickerControl(button);
     return button;
+}
+
+QCheckBox* TfrmJPagedPicker::BarCheckBox(const QString& sText)
+{
+    auto* box = new QCheckBox(sText, imgBottom);
+    box->setFont(m_oBarFont);
+    fnMarkPickerControl(box);
+    return box;
 }
 
 // ---------------------------------------------------------------- window place
@@ -98,7 +109,9 @@ void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultCli
     // returns to.
     const TSavedWindowPlace place = fnReadWindowPlace(ini, kPreference, sPrefix, QPoint(50, 50), oDefaultClient, minimumSize(),
                                                       C_TWindowPlacement::fnFrameSize(this), C_TWindowPlacement::fnAvailableArea(this));
-    move(place.oTopLeft);
+    // Never placed before: the window opens centred over the main window, as every window does.
+    if (place.bPlaceSaved)
+        move(place.oTopLeft);
     resize(place.oClient);
     if (ini.ReadString(kPreference, sPrefix + QStringLiteral("_Maximized"), QStringLiteral("N")) == QLatin1String("Y"))
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -163,6 +176,24 @@ void TfrmJPagedPicker::ResizeControls()
     chkAnimated->adjustSize();
     chkAnimated->move(W - 14 - chkAnimated->width(), iBottomMiddle - chkAnimated->height() / 2);
     PlaceBarControls(W, iTopMiddle, iBottomMiddle);
+    KeepPageButtonsClear();
+}
+
+void TfrmJPagedPicker::KeepPageButtonsClear()
+{
+    // The page buttons stand in the middle of the bar unless the tick boxes on its right need the
+    // room: then they move left, never past the bar's left margin.
+    constexpr int kGap = 12;
+    constexpr int kMargin = 10;
+    int iRightControls = imgBottom->width();
+    for (QWidget* control : imgBottom->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != btnPageNumPrev && control != lblPageNumber && control != btnPageNumNext && !control->isHidden())
+            iRightControls = std::min(iRightControls, control->x());
+    const int iShift = std::min(btnPageNumNext->geometry().right() + 1 + kGap - iRightControls, btnPageNumPrev->x() - kMargin);
+    if (iShift <= 0)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(btnPageNumPrev), static_cast<QWidget*>(lblPageNumber), static_cast<QWidget*>(btnPageNumNext)})
+        control->move(control->x() - iShift, control->y());
 }
 
 void TfrmJPagedPicker::m_FormResize(bool bForce)

@@ -56,6 +56,7 @@ protected:
     // Lays the bars and the grid out for the window's size and paints the page.
     void m_FormResize(bool bForce);
     void ResizeControls();
+    void KeepPageButtonsClear();
     void UpdatePageButtons();
     void ShowPage(int iDirection);
     void ShowBuffer();
@@ -68,6 +69,8 @@ protected:
     void WriteWindowPlace(const QString& sPrefix);
     // A bar button: the bar's font, a pointing hand, never pressed by Enter.
     QPushButton* BarButton(const QString& sText, QWidget* oBar);
+    // A tick box of the bottom bar, in the bar's font and look.
+    QCheckBox* BarCheckBox(const QString& sText);
 
     QFont m_oBarFont;
     C_TStretchedBar* imgTop = nullptr;

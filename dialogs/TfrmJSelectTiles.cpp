@@ -57,8 +57,7 @@ TfrmJSelectTiles::TfrmJSelectTiles(TMahJong_Base& engine, QWidget* parent)
         cboFilter->setCurrentIndex(-1);
     }
     connect(cboFilter, &QComboBox::currentIndexChanged, this, [this] { cboFilterChange(); });
-    chkShowStartUp = new QCheckBox(QStringLiteral("Show at Startup"), imgBottom);
-    chkShowStartUp->setFont(m_oBarFont);
+    chkShowStartUp = BarCheckBox(QStringLiteral("Show at Startup"));
 }
 
 TfrmJSelectTiles::~TfrmJSelectTiles() = default;
