@@ -254,8 +254,11 @@ bool TMahJong_graphic::fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeig
         oBitmap.setDevicePixelRatio(dpr);
         return true;
     }
-    oBitmap = fnNewBoardPicture(iWidth, iHeight, dpr);
-    {
+    if (!m_oBackgroundBefore.isNull() && m_oBackgroundBefore.size() == size && m_oBackgroundBefore.devicePixelRatio() == dpr) {
+        // The background before, as it is: nothing to draw.
+        oBitmap = m_oBackgroundBefore;
+    } else {
+        // Painted into the picture given, which is already large enough: no second picture to make.
         QPainter painter(&oBitmap);
         if (!m_oBackgroundBefore.isNull() && !m_oBackgroundPaintedSize.isEmpty())
             fnDrawBoardPictureArea(painter, QRect(0, 0, iWidth, iHeight), m_oBackgroundBefore,

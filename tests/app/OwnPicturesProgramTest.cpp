@@ -7,6 +7,7 @@
 #include "C_TPictureWidget.h"
 #include "Players.h"
 #include "ProgramFixture.h"
+#include "engine/QtTestPrinters.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJFavoriteBackgrounds.h"
 #include "TfrmJSelectBackground.h"
@@ -337,8 +338,9 @@ TEST_F(OwnPicturesInProgram, TheRotationDrawsOnlyPicturesItCanShow)
         ASSERT_TRUE(jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString()));
         landDeal();
         EXPECT_FALSE(jong().m_bBackgroundAdditional) << "no pack is installed";
-        if (jong().m_bBackgroundCustomized)
+        if (jong().m_bBackgroundCustomized) {
             EXPECT_EQ(setting("Preference", "Customized_Background"), green);
+        }
     }
     EXPECT_EQ(m_messages->messages, QStringList());
 
@@ -387,9 +389,12 @@ TEST_F(OwnPicturesInProgram, ALargePictureIsShownWithoutHoldingUpTheWindow)
             ASSERT_EQ(form->trvBackgrounds->currentItem(), item);
             const QPoint middle = form->imgBackground->rect().center();
             EXPECT_FALSE(near(form->imgBackground->grab().toImage().pixelColor(middle), kBlue)) << "not decoded yet";
+            QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
+            form->grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/favourite-backgrounds-waiting.png");
             hold.release(1);
             EXPECT_TRUE(waitFor([&] { return near(form->imgBackground->grab().toImage().pixelColor(middle), kBlue); }))
                 << "the preview fills in";
+            form->grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/favourite-backgrounds-own.png");
             click(form->btnCancel);
         })
         .then([&](QWidget* w) {
@@ -412,8 +417,11 @@ TEST_F(OwnPicturesInProgram, ALargePictureIsShownWithoutHoldingUpTheWindow)
     EXPECT_TRUE(jong().m_bBackgroundCustomized);
     EXPECT_TRUE(near(boardCorner(), before)) << "the board goes on with the background it had";
 
+    QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
+    window().grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/own-background-waiting.png");
     hold.release(3);
     EXPECT_TRUE(waitFor([this] { return near(boardCorner(), kBlue); })) << "the picture comes when it is ready";
+    window().grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/own-background.png");
     const qreal ratio = window().imgMain->devicePixelRatioF();
     const QSize shown(qRound(jong().m_iWindowClientWidth * ratio), qRound(jong().fnGetBackgroundHeight() * ratio));
     const std::optional<QImage> decoded = loader.Result(C_PictureLoader::FileKey(photo, shown));
