@@ -5,13 +5,11 @@
 #include "C_Files.h"
 #include "C_PictureLoader.h"
 #include "C_TPictureWidget.h"
-#include "Players.h"
 #include "ProgramFixture.h"
 #include "engine/QtTestPrinters.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJFavoriteBackgrounds.h"
 #include "TfrmJSelectBackground.h"
-#include "TfrmSelectImageFlow.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -291,24 +289,11 @@ TEST_F(OwnPicturesInProgram, APictureTooLargeIsRefusedWithItsSizeAndTheLargestAc
     // Imported as a player's picture.
     m_messages->messages.clear();
     C_TApplication::SetArguments({binFolder() + "/Tessaline"});
-    {
-        ModalDriver driver;
-        driver
-            .then([](QWidget* w) {
-                auto* dialog = qobject_cast<TfrmPlayers*>(w);
-                ASSERT_NE(dialog, nullptr);
-                dialog->tbPicture->click();
-                dialog->btnClose->click();
-            })
-            .then([&](QWidget* w) {
-                auto* chooser = qobject_cast<TfrmSelectImageFlow*>(w);
-                ASSERT_NE(chooser, nullptr);
-                m_messages->fileName = large;
-                click(chooser->btnImportImage);
-                chooser->close();
-            });
-        runCommand("mnuPlayers");
-    }
+    withPlayerPictureChooser([&](TfrmSelectImageFlow* chooser) {
+        m_messages->fileName = large;
+        click(chooser->btnImportImage);
+        chooser->close();
+    });
     EXPECT_EQ(m_messages->messages, QStringList{tooLarge("File is not valid.", size)});
 }
 
