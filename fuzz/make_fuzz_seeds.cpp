@@ -6,6 +6,7 @@
 #include "C_TIniFile.h"
 #include "ElfLibraryBytes.h"
 #include "FuzzSupport.h"
+#include "Jong_GameCatalogueLines.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"
 #include "StatFuzz.h"
@@ -183,6 +184,13 @@ void statisticsSeeds()
     seed("stat_progression", "stat_prg_ann.dat", dataFile(stats.fnStatPrgFileName(QStringLiteral("Ann"))));
 }
 
+void handOffSeeds()
+{
+    const QStringList lines = fnGameCatalogueLines();
+    seed("flow_handoff", "catalogue.dat", fnGameHandOffBytes(lines));
+    seed("flow_handoff", "three_games.dat", fnGameHandOffBytes(lines.mid(10, 3)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -209,5 +217,6 @@ int main(int argc, char** argv)
     pictureSeeds();
     catalogueAndPackSeeds();
     statisticsSeeds();
+    handOffSeeds();
     return 0;
 }

@@ -1,0 +1,41 @@
+#include "FuzzWindows.h"
+
+#include "C_App_Config.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_ResLibrary.h"
+#include "C_TIni.h"
+#include "C_TWidgetMessageService.h"
+#include "FuzzSupport.h"
+#include "TApplicationPlayers.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace fuzz {
+
+void fnStartWindows()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    fnStart([](int& argc, char** argv) { new QApplication(argc, argv); });
+    fnInstallFontSubstitutions();
+    // The build's own library; TESSALINE_TEST_BIN names another folder, as for the tests.
+    const QString folder = qEnvironmentVariableIsEmpty("TESSALINE_TEST_BIN") ? QStringLiteral(TESSALINE_FUZZ_BIN)
+                                                                              : qEnvironmentVariable("TESSALINE_TEST_BIN");
+    fnAppConfig()->m_hDllHandle = fnLoadLibrary(folder + QLatin1Char('/') + fnGetDllName(QStringLiteral("pavane")));
+    if (fnAppConfig()->m_hDllHandle == 0)
+        fnFail("libpavane.so could not be opened", __FILE__, __LINE__);
+    fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
+    fnAppConfig()->Player->fUsername = QStringLiteral("Ann");
+    fnAppConfig()->Ini->WriteString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QStringLiteral("Ann"));
+}
+
+QString fnPreviewFolder()
+{
+    return fnImagesPreview_GetPath();
+}
+
+} // namespace fuzz
