@@ -1,11 +1,15 @@
 // Writes the fuzz targets' seed files with the program's own writers (and resources of the program's
 // resource library): make_fuzz_seeds <seed folder> <path of libpavane.so>. scripts/fuzz.sh seeds runs it.
 #include "C_App_Config.h"
+#include "C_Files.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_ResLibrary.h"
 #include "C_ResourceBlockWriter.h"
 #include "C_TIniFile.h"
 #include "ElfLibraryBytes.h"
 #include "FuzzSupport.h"
+#include "FuzzWindows.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"
@@ -191,6 +195,17 @@ void handOffSeeds()
     seed("flow_handoff", "three_games.dat", fnGameHandOffBytes(lines.mid(10, 3)));
 }
 
+// Cache files as the preview builder writes them: a game drawn, and the preview frame left empty.
+void previewSeeds()
+{
+    C_JCreateGamesPreview previews;
+    const QString path = previews.GetFileNameAndPathPreview(1);
+    if (previews.Preview_Create(1, true))
+        seed("game_preview", "G0100001.jpg", fnReadWholeFile(path));
+    if (C_JCreateGamesPreview::fnWritePreviewFile(path, C_JGamePreviewLoader::fnPlaceholder()))
+        seed("game_preview", "placeholder.jpg", fnReadWholeFile(path));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -204,7 +219,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_fuzz_seeds <seed folder> <libpavane.so>\n");
         return 2;
     }
-    fuzz::fnStart();
+    fuzz::fnStartWindows();
     g_sSeeds = QString::fromLocal8Bit(argv[1]);
     const TLibHandle library = fnLoadLibraryAsData(QString::fromLocal8Bit(argv[2]));
     if (library == 0) {
@@ -218,5 +233,6 @@ int main(int argc, char** argv)
     catalogueAndPackSeeds();
     statisticsSeeds();
     handOffSeeds();
+    previewSeeds();
     return 0;
 }
