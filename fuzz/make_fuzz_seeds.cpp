@@ -11,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
 #include "Jong_GameCatalogueLines.h"
+#include "Jong_Interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"
 #include "StatFuzz.h"
@@ -206,6 +207,31 @@ void previewSeeds()
         seed("game_preview", "placeholder.jpg", fnReadWholeFile(path));
 }
 
+// Layouts as the editor saves them and Export copies them: four tiles, and a built-in game kept as
+// a layout of the player's own.
+void importSeeds()
+{
+    fuzz::fnClearDataFolder();
+    TMahJong_interface writer;
+    writer.fnCreateArrayGames();
+    writer.m_iGridMax = 199;
+    for (int i = 0; i < 4; ++i)
+        writer.fnCreateTile(1, 4 + 2 * i, 4, -1);
+    writer.m_iTilesTotal = 4;
+    writer.m_bCustomLayout = true;
+    writer.m_sLayoutFileName = QStringLiteral("Castle");
+    if (writer.fnSaveLayout(1, QString()))
+        seed("layout_import", "Castle.mjl", fnReadWholeFile(writer.fnCustomGame_FileName(writer.m_iGameNum)));
+    TMahJong_interface turtle;
+    turtle.m_bStartPreview = true;
+    if (turtle.fnLoadLayout(6, QString(), 0)) {
+        turtle.m_sLayoutFileName = QStringLiteral("My Turtle");
+        turtle.m_bCustomLayout = true;
+        if (turtle.fnSaveLayout(1, QString()))
+            seed("layout_import", "My Turtle.mjl", fnReadWholeFile(turtle.fnCustomGame_FileName(turtle.m_iGameNum)));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -234,5 +260,6 @@ int main(int argc, char** argv)
     statisticsSeeds();
     handOffSeeds();
     previewSeeds();
+    importSeeds();
     return 0;
 }
