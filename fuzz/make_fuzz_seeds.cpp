@@ -1,11 +1,13 @@
 // Writes the fuzz targets' seed files with the program's own writers (and resources of the program's
 // resource library): make_fuzz_seeds <seed folder> <path of libpavane.so>. scripts/fuzz.sh seeds runs it.
 #include "C_App_Config.h"
+#include "C_FavoriteGames.h"
 #include "C_Files.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewLoader.h"
 #include "C_ResLibrary.h"
 #include "C_ResourceBlockWriter.h"
+#include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "ElfLibraryBytes.h"
 #include "FuzzSupport.h"
@@ -232,6 +234,18 @@ void importSeeds()
     }
 }
 
+// Favourites as the favourites window stores them, beside a few other settings.
+void favoriteSeeds()
+{
+    fuzz::fnClearDataFolder();
+    TMahJong_Base engine;
+    int number = 0;
+    engine.fnCustomGame_SaveName(QStringLiteral("Castle"), number);
+    C_TIni().WriteString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QStringLiteral("Ann"));
+    if (fnSaveFavoritesToList(engine, {QStringLiteral("Standard"), QStringLiteral("Bridges"), QStringLiteral("Castle")}, true))
+        seed("favorite_games", "cnfg.dat", fnReadWholeFile(C_TIni().FileName()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -261,5 +275,6 @@ int main(int argc, char** argv)
     handOffSeeds();
     previewSeeds();
     importSeeds();
+    favoriteSeeds();
     return 0;
 }
