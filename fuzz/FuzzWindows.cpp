@@ -9,6 +9,9 @@
 #include "TApplicationPlayers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 #include <memory>
 
@@ -31,6 +34,20 @@ void fnStartWindows()
     fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
     fnAppConfig()->Player->fUsername = QStringLiteral("Ann");
     fnAppConfig()->Ini->WriteString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QStringLiteral("Ann"));
+}
+
+QString fnOwnPicturePath()
+{
+    static const QString path = [] {
+        const QString file = QDir::tempPath() + QStringLiteral("/tessaline-fuzz-pictures/Own Picture.png");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        if (!QFileInfo::exists(file) && !picture.save(file, "PNG"))
+            fnFail("the own picture could not be written", __FILE__, __LINE__);
+        return file;
+    }();
+    return path;
 }
 
 QString fnPreviewFolder()

@@ -10,5 +10,8 @@ namespace fuzz {
 void fnStartWindows();
 // The preview cache folder, ending with "/".
 QString fnPreviewFolder();
+// A picture of the player's own at a fixed path outside the data folder, so that seeds can name it;
+// written on first use.
+QString fnOwnPicturePath();
 
 } // namespace fuzz

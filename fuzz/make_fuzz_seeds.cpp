@@ -2,10 +2,12 @@
 // resource library): make_fuzz_seeds <seed folder> <path of libpavane.so>. scripts/fuzz.sh seeds runs it.
 #include "C_App_Config.h"
 #include "C_FavoriteGames.h"
+#include "C_CustomizedBackgrounds.h"
 #include "C_Files.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewLoader.h"
 #include "C_ResLibrary.h"
+#include "C_RandomBackgroundSettings.h"
 #include "C_ResourceBlockWriter.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
@@ -14,6 +16,7 @@
 #include "FuzzWindows.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Jong_Interface.h"
+#include "Jong_RandomBackgroundFiles.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"
 #include "StatFuzz.h"
@@ -246,6 +249,24 @@ void favoriteSeeds()
         seed("favorite_games", "cnfg.dat", fnReadWholeFile(C_TIni().FileName()));
 }
 
+// Own pictures as the background picker adds them, the rotation on, and favourites as the
+// favourite-backgrounds window stores them; then a picture to add.
+void ownBackgroundSeeds()
+{
+    fuzz::fnClearDataFolder();
+    C_TIni().WriteBool(QStringLiteral("Preference"), QStringLiteral("Random_Background"), true);
+    QString key;
+    C_CustomizedBackgrounds::Add(fuzz::fnOwnPicturePath(), key);
+    C_CustomizedBackgrounds::Add(QStringLiteral("/home/ann/Pictures/beach.jpg"), key);
+    const QList<TFavoriteBackground> favourites = {{C_CustomizedBackgrounds::Value(C_CustomizedBackgrounds::KeyOf(0)), -102, true},
+                                                   {C_CustomizedBackgrounds::Value(key), -102, false},
+                                                   {QStringLiteral("Bamboo Clearing"), 412, true}};
+    if (C_RandomBackgroundSettings::Save(favourites))
+        seed("own_backgrounds", "own_and_rotation",
+             fnReadWholeFile(C_TIni().FileName()) + '\0' + fnReadWholeFile(fnRandomBackgroundConfigFile()) + '\0'
+                 + QByteArray("home/ann/Pictures/2024 (summer)/beach.jpg"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -276,5 +297,6 @@ int main(int argc, char** argv)
     previewSeeds();
     importSeeds();
     favoriteSeeds();
+    ownBackgroundSeeds();
     return 0;
 }
