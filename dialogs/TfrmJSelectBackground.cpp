@@ -15,6 +15,7 @@
 #include "C_TCounter.h"
 #include "CodePage1252.h"
 #include "C_TScreen.h"
+#include "C_TWindowPlacement.h"
 #include "Dlg_Form.h"
 #include "Jong_FileDialogs.h"
 #include "Jong_Interface.h"
@@ -185,7 +186,8 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
                            : defaultClient.width();
     const int iHeight = ini ? ini->ReadInteger(kPreference, QStringLiteral("Select_Background_ClientHeight_") + sDpi, defaultClient.height())
                             : defaultClient.height();
-    resize(std::clamp(iWidth, minimumWidth(), 4000), std::clamp(iHeight, minimumHeight(), 3000));
+    // No larger than the screen's free area; the window opens centred over the board.
+    resize(C_TWindowPlacement::fnClientOnScreen(this, std::nullopt, iWidth, iHeight).size());
     m_oOpenedClientSize = size();
     fl_SelectInUse();
 }
