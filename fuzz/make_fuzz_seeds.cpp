@@ -4,6 +4,7 @@
 #include "C_FavoriteGames.h"
 #include "C_CustomizedBackgrounds.h"
 #include "C_Files.h"
+#include "C_IniTextRoutines.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewLoader.h"
 #include "C_ResLibrary.h"
@@ -267,6 +268,33 @@ void ownBackgroundSeeds()
                  + QByteArray("home/ann/Pictures/2024 (summer)/beach.jpg"));
 }
 
+// Places as the windows save them on closing: pickers, flow views and panels.
+void windowPlaceSeeds()
+{
+    fuzz::fnClearDataFolder();
+    C_TIni ini;
+    for (const char* prefix : {"Select_Game", "Select_Tile_Set"}) {
+        const QString sPrefix = QLatin1String(prefix);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Left"), 120);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Top"), 80);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_ClientWidth"), 900);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_ClientHeight"), 640);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Width"), 916);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Height"), 680);
+        ini.WriteBool(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Maximized"), false);
+    }
+    ini.WriteInteger(QStringLiteral("Preference"), QStringLiteral("Select_Background_ClientWidth_") + ini.StrDpi(), 1000);
+    ini.WriteInteger(QStringLiteral("Preference"), QStringLiteral("Select_Background_ClientHeight_") + ini.StrDpi(), 700);
+    for (const char* ident : {"SelectGameFlow", "SelectPlayerFlow"}) {
+        ini.WriteInteger(QStringLiteral("FormsData"), QLatin1String(ident) + QStringLiteral("_Width"), 1013);
+        ini.WriteInteger(QStringLiteral("FormsData"), QLatin1String(ident) + QStringLiteral("_Height"), 614);
+        ini.WriteString(QStringLiteral("FormsData"), QLatin1String(ident) + QStringLiteral("_Maximized"), QStringLiteral("0"));
+    }
+    fnFormSavePosition(ini.FileName(), QStringLiteral("info_game"), 700, 20, true);
+    fnFormSavePosition(ini.FileName(), QStringLiteral("info_legend_mahjong"), 30, 200, false);
+    seed("window_places", "cnfg.dat", fnReadWholeFile(ini.FileName()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -298,5 +326,6 @@ int main(int argc, char** argv)
     importSeeds();
     favoriteSeeds();
     ownBackgroundSeeds();
+    windowPlaceSeeds();
     return 0;
 }
