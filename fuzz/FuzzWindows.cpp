@@ -6,6 +6,7 @@
 #include "C_TIni.h"
 #include "C_TWidgetMessageService.h"
 #include "FuzzSupport.h"
+#include "Jong_Interface.h"
 #include "TApplicationPlayers.h"
 
 #include <QApplication>
@@ -34,6 +35,34 @@ void fnStartWindows()
     fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
     fnAppConfig()->Player->fUsername = QStringLiteral("Ann");
     fnAppConfig()->Ini->WriteString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QStringLiteral("Ann"));
+}
+
+TMahJong_interface& fnEngine()
+{
+    static TMahJong_interface* jong = nullptr;
+    if (!jong) {
+        jong = new TMahJong_interface;
+        jong->fnCreateArrayGames();
+        jong->m_iGridMax = 199;
+        jong->m_iScreenWidth = 1200;
+        jong->m_iScreenHeight = 800;
+        jong->m_iWindowClientWidth = 1000;
+        jong->m_iWindowBoardHeight = 700;
+    }
+    return *jong;
+}
+
+int fnSaveFourTileLayout(const QString& sName)
+{
+    TMahJong_interface writer;
+    writer.fnCreateArrayGames();
+    writer.m_iGridMax = 199;
+    for (int i = 0; i < 4; ++i)
+        writer.fnCreateTile(1, 4 + 2 * i, 4, -1);
+    writer.m_iTilesTotal = 4;
+    writer.m_bCustomLayout = true;
+    writer.m_sLayoutFileName = sName;
+    return writer.fnSaveLayout(1, QString()) ? writer.m_iGameNum : -1;
 }
 
 QString fnOwnPicturePath()

@@ -42,31 +42,12 @@ QMap<QString, QByteArray> catalogueFiles()
     return files;
 }
 
-TMahJong_interface& engine()
-{
-    static TMahJong_interface* jong = nullptr;
-    if (!jong) {
-        jong = new TMahJong_interface;
-        jong->fnCreateArrayGames();
-        jong->m_iGridMax = 199;
-    }
-    return *jong;
-}
-
 // The catalogue the import meets: one layout of four tiles, "Castle".
 void writeCatalogue()
 {
     static QMap<QString, QByteArray> files;
     if (files.isEmpty()) {
-        TMahJong_interface writer;
-        writer.fnCreateArrayGames();
-        writer.m_iGridMax = 199;
-        for (int i = 0; i < 4; ++i)
-            writer.fnCreateTile(1, 4 + 2 * i, 4, -1);
-        writer.m_iTilesTotal = 4;
-        writer.m_bCustomLayout = true;
-        writer.m_sLayoutFileName = QStringLiteral("Castle");
-        if (!writer.fnSaveLayout(1, QString()))
+        if (fuzz::fnSaveFourTileLayout(QStringLiteral("Castle")) < 0)
             fuzz::fnFail("the catalogue could not be written", __FILE__, __LINE__);
         files = catalogueFiles();
         return;
@@ -85,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fnSetMessageService(answers);
     fuzz::fnClearDataFolder();
     writeCatalogue();
-    TMahJong_interface& jong = engine();
+    TMahJong_interface& jong = fuzz::fnEngine();
     answers->sOpen = fuzz::fnWriteInput(QStringLiteral("Outside/Fuzz Import.mjl"), fuzz::fnBytes(data, size));
     const QMap<QString, QByteArray> before = catalogueFiles();
 

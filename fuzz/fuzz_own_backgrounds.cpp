@@ -30,20 +30,6 @@ QStringList ownValues()
     return values;
 }
 
-TMahJong_interface& engine()
-{
-    static TMahJong_interface* jong = nullptr;
-    if (!jong) {
-        jong = new TMahJong_interface;
-        jong->fnCreateArrayGames();
-        jong->m_iScreenWidth = 1200;
-        jong->m_iScreenHeight = 800;
-        jong->m_iWindowClientWidth = 1000;
-        jong->m_iWindowBoardHeight = 700;
-    }
-    return *jong;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -73,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    TMahJong_interface& jong = engine();
+    TMahJong_interface& jong = fuzz::fnEngine();
     {
         TfrmJSelectBackground picker(jong);
         picker.SelectCategory(QStringLiteral("Customized"));

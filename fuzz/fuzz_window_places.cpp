@@ -29,16 +29,6 @@ void checkOnScreen(const QWidget& window)
         FUZZ_CHECK(area.contains(window.frameGeometry()));
 }
 
-TMahJong_interface& engine()
-{
-    static TMahJong_interface* jong = nullptr;
-    if (!jong) {
-        jong = new TMahJong_interface;
-        jong->fnCreateArrayGames();
-    }
-    return *jong;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -75,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(QRect(QPoint(0, 0), board).contains(QRect(place, panel)));
     }
 
-    TMahJong_interface& jong = engine();
+    TMahJong_interface& jong = fuzz::fnEngine();
     {
         TfrmJSelectTiles picker(jong);
         checkOnScreen(picker);

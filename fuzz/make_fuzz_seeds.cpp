@@ -218,16 +218,9 @@ void previewSeeds()
 void importSeeds()
 {
     fuzz::fnClearDataFolder();
-    TMahJong_interface writer;
-    writer.fnCreateArrayGames();
-    writer.m_iGridMax = 199;
-    for (int i = 0; i < 4; ++i)
-        writer.fnCreateTile(1, 4 + 2 * i, 4, -1);
-    writer.m_iTilesTotal = 4;
-    writer.m_bCustomLayout = true;
-    writer.m_sLayoutFileName = QStringLiteral("Castle");
-    if (writer.fnSaveLayout(1, QString()))
-        seed("layout_import", "Castle.mjl", fnReadWholeFile(writer.fnCustomGame_FileName(writer.m_iGameNum)));
+    TMahJong_Base catalogue;
+    if (const int iCastle = fuzz::fnSaveFourTileLayout(QStringLiteral("Castle")); iCastle >= 0)
+        seed("layout_import", "Castle.mjl", fnReadWholeFile(catalogue.fnCustomGame_FileName(iCastle)));
     TMahJong_interface turtle;
     turtle.m_bStartPreview = true;
     if (turtle.fnLoadLayout(6, QString(), 0)) {
