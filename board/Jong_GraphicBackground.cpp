@@ -321,7 +321,11 @@ void TMahJong_graphic::fnBackgroundResetToDefault()
 
 QString TMahJong_graphic::fnTreeCustomBackgroundToFileName(const QString& sTreeText)
 {
-    const qsizetype open = sTreeText.lastIndexOf(QStringLiteral(" ("));
+    // The folder is absolute: it starts at the first " (/", which no file name can hold, while a
+    // folder may hold " (" and " (/" itself.
+    qsizetype open = sTreeText.indexOf(QStringLiteral(" (/"));
+    if (open < 0)
+        open = sTreeText.lastIndexOf(QStringLiteral(" ("));
     if (open < 0 || !sTreeText.endsWith(QLatin1Char(')')))
         return sTreeText;
     const QString name = sTreeText.left(open);

@@ -4,6 +4,7 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "RecordingMessageService.h"
+#include "engine/QtTestPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,8 +252,17 @@ TEST_F(BackgroundTest, SavedSizeLargerThanTheScreenIsNotBuilt)
 
 TEST(BackgroundNames, PictureFileFromItsTreeText)
 {
-    EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(QStringLiteral("photo.jpg (/Volumes/Data/Pictures/)")),
-              QStringLiteral("/Volumes/Data/Pictures/photo.jpg"));
-    EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(QStringLiteral("my (old) photo.png (/home/me/)")),
-              QStringLiteral("/home/me/my (old) photo.png"));
+    const struct {
+        QString sTreeText;
+        QString sFile;
+    } cases[] = {
+        {"photo.jpg (/Volumes/Data/Pictures/)", "/Volumes/Data/Pictures/photo.jpg"},
+        {"my (old) photo.png (/home/me/)", "/home/me/my (old) photo.png"},
+        // The folder starts at the first " (/": a file name holds no "/", a folder may hold " (".
+        {"beach.jpg (/home/ann/2024 (summer)/)", "/home/ann/2024 (summer)/beach.jpg"},
+        {"a (b).jpg (/x (/y (z)/)", "/x (/y (z)/a (b).jpg"},
+        {"not a tree text", "not a tree text"},
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(t.sTreeText), t.sFile) << t.sTreeText.toStdString();
 }

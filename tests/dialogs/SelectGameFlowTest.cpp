@@ -6,6 +6,7 @@
 #include "C_SelectGameItems.h"
 #include "C_TCoverFlowStrip.h"
 #include "C_TIniFile.h"
+#include "Jong_GameCatalogueLines.h"
 #include "ModalDriver.h"
 #include "PickerFixture.h"
 #include "TSelectGameFlow.h"
@@ -35,7 +36,7 @@ protected:
         PickerFixture::TearDown();
     }
     QString dataFolder() const { return fnAppConfig()->m_sDataFolder; }
-    void writeHandOff(const QStringList& lines) { ASSERT_TRUE(fnWriteFileAtomic(dataFolder() + "qxvgl.dat", fnStrTo8Bit(lines.join('\n') + '\n'))); }
+    void writeHandOff(const QStringList& lines) { ASSERT_TRUE(fnWriteFileAtomic(dataFolder() + "qxvgl.dat", fnGameHandOffBytes(lines))); }
     // The previews of the games around one, as the start-up would have built them.
     void buildPreviews(const QStringList& codes)
     {
