@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QTimer>
 
+class C_TIniFile;
 class C_TPictureWidget;
 class QPushButton;
 class QScrollArea;
@@ -93,6 +95,8 @@ protected:
 
 private:
     void fl_Remember();
+    // Chooses entry i of the list, as a click on it does.
+    void fl_Select(int i);
     void fl_SelectInUse();
     void fl_LoadCustomizedBackground();
     QImage fl_Thumbnail(const TBackgroundEntry& entry) const;
@@ -101,6 +105,7 @@ private:
     void fl_BuildNextThumbnail();
     void fl_UpdateColourPanel();
     void fl_ApplyChoice();
+    void fl_ApplyChosenBackground(C_TIniFile& ini);
     void FormClose();
     int fl_Columns() const;
 
@@ -122,11 +127,17 @@ private:
 
     QHash<QString, QImage> FCacheBmp;
     QStringList m_slPending;
+    // Thumbnails of the player's own pictures being decoded.
+    QSet<QString> m_slDecoding;
     QTimer m_oThumbTimer;
     QImage m_oShadow;
     QImage m_oSelect;
     QSize m_oOpenedClientSize;
     bool m_bClosed = false;
+    // A background was chosen here (a click, the custom colour changed, an own picture added again).
+    bool m_bChosen = false;
+    // The favourites were saved from here.
+    bool m_bFavoritesSaved = false;
 };
 
 // Opens the picker modally over the owner.

@@ -1,5 +1,6 @@
 #include "BoardTestSupport.h"
 #include "C_BoardPicture.h"
+#include "C_PictureLoader.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "RecordingMessageService.h"
@@ -106,6 +107,7 @@ TEST_F(BackgroundTest, PlayersPictureFileOrTheDefault)
     engine.m_bBackgroundCustomized = true;
     fnAppConfig()->Ini->WriteString("Preference", "Customized_Background", picture);
     engine.fnCreateBackground(true);
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000)) << "decoded off the user-interface thread";
     EXPECT_EQ(at(990, 690), QColor(Qt::red));
 
     ScopedRecordingMessages messages;
