@@ -288,6 +288,18 @@ void windowPlaceSeeds()
     seed("window_places", "cnfg.dat", fnReadWholeFile(ini.FileName()));
 }
 
+// Favourite backgrounds as the favourite-backgrounds window stores them, then two own pictures' texts.
+void favoriteBackgroundSeeds()
+{
+    fuzz::fnClearDataFolder();
+    const QList<TFavoriteBackground> favourites = {{QStringLiteral("Bamboo Clearing"), 412, true},
+                                                   {QStringLiteral("Green Hills"), 413, false},
+                                                   {QStringLiteral("beach.jpg (/home/ann/Pictures/)"), -102, false}};
+    if (C_RandomBackgroundSettings::Save(favourites))
+        seed("favorite_backgrounds", "rnd_cfg.dat",
+             fnReadWholeFile(fnRandomBackgroundConfigFile()) + QByteArray("\0nbeach.jpg (/home/ann/Pictures/)\0ysea.png (/home/ann/)", 55));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -320,5 +332,6 @@ int main(int argc, char** argv)
     favoriteSeeds();
     ownBackgroundSeeds();
     windowPlaceSeeds();
+    favoriteBackgroundSeeds();
     return 0;
 }
