@@ -5,6 +5,9 @@
 #include "C_PickerLook.h"
 #include "C_TArrowComboBox.h"
 #include "C_TIni.h"
+#include "C_TIniFile.h"
+#include "C_TWindowPlacement.h"
+#include "C_WindowPlace.h"
 #include "C_TPictureWidget.h"
 #include "C_TSelectImages.h"
 #include "C_TStretchedBar.h"
@@ -41,9 +44,11 @@ TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : Q
     imgTop->setFont(m_oBarFont);
     lblSelect = new QLabel(QStringLiteral("Select:"), imgTop);
     lblSelect->setFont(m_oBarFont);
+    fnMarkPickerControl(lblSelect);
     cboFilter = new C_TArrowComboBox(imgTop);
     cboFilter->setFont(m_oBarFont);
     cboFilter->setMaxVisibleItems(15);
+    fnMarkPickerControl(cboFilter);
 
     imgBottom = new C_TStretchedBar(this);
     btnPageNumPrev = BarButton(QStringLiteral("Previous page"), imgBottom);
@@ -52,8 +57,8 @@ TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : Q
     lblPageNumber->setObjectName(QStringLiteral("lblPageNumber"));
     lblPageNumber->setAlignment(Qt::AlignCenter);
     lblPageNumber->setFont(m_oBarFont);
-    chkAnimated = new QCheckBox(QStringLiteral("Animated"), imgBottom);
-    chkAnimated->setFont(m_oBarFont);
+    fnMarkPickerControl(lblPageNumber);
+    chkAnimated = BarCheckBox(QStringLiteral("Animated"));
     connect(btnPageNumPrev, &QPushButton::clicked, this, [this] { btnPageNumPrevClick(); });
     connect(btnPageNumNext, &QPushButton::clicked, this, [this] { btnPageNumNextClick(); });
 
@@ -76,36 +81,39 @@ QPushButton* TfrmJPagedPicker::BarButton(const QString& sText, QWidget* oBar)
     // Enter never presses a bar button: the window reacts to no keys of its own.
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
+    fnMarkPickerControl(button);
     return button;
+}
+
+QCheckBox* TfrmJPagedPicker::BarCheckBox(const QString& sText)
+{
+    auto* box = new QCheckBox(sText, imgBottom);
+    box->setFont(m_oBarFont);
+    fnMarkPickerControl(box);
+    return box;
 }
 
 // ---------------------------------------------------------------- window place
 
-void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize)
+void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient)
 {
-    const C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
-    auto readInt = [ini, &sPrefix](const char* key, int iDefault) {
-        return ini ? ini->ReadInteger(kPreference, sPrefix + QLatin1String(key), iDefault) : iDefault;
-    };
-    auto readYes = [ini, &sPrefix](const char* key, const QString& sDefault) {
-        return (ini ? ini->ReadString(kPreference, sPrefix + QLatin1String(key), sDefault) : sDefault) == QLatin1String("Y");
-    };
-    chkAnimated->setChecked(readYes("_Animated", QStringLiteral("Y")));
-    move(readInt("_Left", 50), readInt("_Top", 50));
-    QSize client(readInt("_ClientWidth", oDefaultClient.width()), readInt("_ClientHeight", oDefaultClient.height()));
-    // The outer size counts once it was saved and the window manager's frame is known; before the
-    // window first shows it is not, and the client size stands alone (else each opening would grow).
-    const QSize frame = frameGeometry().size() - size();
-    if (bOuterSize && !frame.isEmpty()) {
-        const int iWidth = readInt("_Width", -1);
-        const int iHeight = readInt("_Height", -1);
-        if (iWidth > 0)
-            client.setWidth(iWidth - frame.width());
-        if (iHeight > 0)
-            client.setHeight(iHeight - frame.height());
+    const C_TIni* settings = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    const QString file = settings ? settings->FileName() : QString();
+    if (file.isEmpty()) {
+        resize(oDefaultClient.expandedTo(minimumSize()));
+        return;
     }
-    resize(std::max(kMinWidth, client.width()), std::max(kMinHeight, client.height()));
-    if (readYes("_Maximized", QStringLiteral("N")))
+    const C_TIniFile ini(file);
+    chkAnimated->setChecked(ini.ReadString(kPreference, sPrefix + QStringLiteral("_Animated"), QStringLiteral("Y")) == QLatin1String("Y"));
+    // The outer size the player gave counts over the client size: it is the one a maximised window
+    // returns to.
+    const TSavedWindowPlace place = fnReadWindowPlace(ini, kPreference, sPrefix, QPoint(50, 50), oDefaultClient, minimumSize(),
+                                                      C_TWindowPlacement::fnFrameSize(this), C_TWindowPlacement::fnAvailableArea(this));
+    // Never placed before: the window opens centred over the main window, as every window does.
+    if (place.bPlaceSaved)
+        move(place.oTopLeft);
+    resize(place.oClient);
+    if (ini.ReadString(kPreference, sPrefix + QStringLiteral("_Maximized"), QStringLiteral("N")) == QLatin1String("Y"))
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~Qt::WindowMaximized);
@@ -120,8 +128,9 @@ void TfrmJPagedPicker::WriteWindowPlace(const QString& sPrefix)
     if (!bMaximized) {
         ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Left"), x());
         ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Top"), y());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), frameGeometry().width());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), frameGeometry().height());
+        const QSize outer = size() + C_TWindowPlacement::fnFrameSize(this);
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), outer.width());
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), outer.height());
     }
     ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientWidth"), width());
     ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientHeight"), height());
@@ -167,6 +176,24 @@ void TfrmJPagedPicker::ResizeControls()
     chkAnimated->adjustSize();
     chkAnimated->move(W - 14 - chkAnimated->width(), iBottomMiddle - chkAnimated->height() / 2);
     PlaceBarControls(W, iTopMiddle, iBottomMiddle);
+    KeepPageButtonsClear();
+}
+
+void TfrmJPagedPicker::KeepPageButtonsClear()
+{
+    // The page buttons stand in the middle of the bar unless the tick boxes on its right need the
+    // room: then they move left, never past the bar's left margin.
+    constexpr int kGap = 12;
+    constexpr int kMargin = 10;
+    int iRightControls = imgBottom->width();
+    for (QWidget* control : imgBottom->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != btnPageNumPrev && control != lblPageNumber && control != btnPageNumNext && !control->isHidden())
+            iRightControls = std::min(iRightControls, control->x());
+    const int iShift = std::min(btnPageNumNext->geometry().right() + 1 + kGap - iRightControls, btnPageNumPrev->x() - kMargin);
+    if (iShift <= 0)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(btnPageNumPrev), static_cast<QWidget*>(lblPageNumber), static_cast<QWidget*>(btnPageNumNext)})
+        control->move(control->x() - iShift, control->y());
 }
 
 void TfrmJPagedPicker::m_FormResize(bool bForce)

@@ -57,8 +57,7 @@ TfrmJSelectTiles::TfrmJSelectTiles(TMahJong_Base& engine, QWidget* parent)
         cboFilter->setCurrentIndex(-1);
     }
     connect(cboFilter, &QComboBox::currentIndexChanged, this, [this] { cboFilterChange(); });
-    chkShowStartUp = new QCheckBox(QStringLiteral("Show at Startup"), imgBottom);
-    chkShowStartUp->setFont(m_oBarFont);
+    chkShowStartUp = BarCheckBox(QStringLiteral("Show at Startup"));
 }
 
 TfrmJSelectTiles::~TfrmJSelectTiles() = default;
@@ -115,7 +114,7 @@ void TfrmJSelectTiles::CreateVar()
     TileToImage();
 
     const C_TIni* ini = fl_Settings();
-    ReadWindowPlace(kPrefix, fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()), true);
+    ReadWindowPlace(kPrefix, fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()));
     chkShowStartUp->setChecked(!ini || ini->ReadString(kPreference, kPrefix + QStringLiteral("_Startup"), QStringLiteral("Y")) == QLatin1String("Y"));
     const int iFilter = ini ? ini->ReadInteger(kPreference, kPrefix + QStringLiteral("_Filter"), kUnknownFilter) : kUnknownFilter;
     {

@@ -129,6 +129,17 @@ void TfrmJMain::fl_ConnectAnimations()
         if (!bInterrupted)
             fl_WinningAnimationEnded();
     };
+    // The player's own background has come: the board over it, once no animation is drawing the board.
+    jong.m_fnBackgroundArrived = [this] { fl_ShowArrivedBackground(); };
+}
+
+void TfrmJMain::fl_ShowArrivedBackground()
+{
+    if (RemoveTilesAnimation->Running() || DealAnimation->fnFalling() || WinningAnimation->fnRunning()) {
+        QTimer::singleShot(100, this, [this] { fl_ShowArrivedBackground(); });
+        return;
+    }
+    m_oJong.fnPaintAllTiles();
 }
 
 void TfrmJMain::fl_DisconnectController()
@@ -154,6 +165,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oStartWinningAnimation = nullptr;
     jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
+    jong.m_fnBackgroundArrived = nullptr;
     jong.m_oPanelsMouseDown = nullptr;
     jong.m_oPanelsMouseMove = nullptr;
     jong.m_oPanelsMouseUp = nullptr;

@@ -8,8 +8,11 @@
 #include <QTreeView>
 
 namespace {
+// A box belongs over the window the player works in: the modal window on top, else the active one.
 QWidget* dialogParent()
 {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
     return QApplication::activeWindow();
 }
 
