@@ -95,6 +95,7 @@ TEST_F(GameEndInProgram, TheTimeAMemoryTotalsWindowStaysOpenIsNotTheGames)
     // The last pair at 1:21; the totals window then stays open for a minute and a half.
     m_iNowMs = 81'000;
     bool totalsShown = false;
+    bool followUpShown = false;
     ModalDriver driver;
     driver
         .then([&](QWidget* modal) {
@@ -103,9 +104,13 @@ TEST_F(GameEndInProgram, TheTimeAMemoryTotalsWindowStaysOpenIsNotTheGames)
             jong().Timer1Timer();
             modal->close();
         })
-        .then([](QWidget* modal) { modal->close(); }); // what follows the win
+        .then([&followUpShown](QWidget* modal) {
+            // What follows the end of the game.
+            followUpShown = true;
+            modal->close();
+        });
     ASSERT_NO_FATAL_FAILURE(playPair());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !jong().m_bWinningAnimations; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&followUpShown] { return followUpShown; }, 10'000));
     ASSERT_TRUE(totalsShown);
     ASSERT_FALSE(jong().m_bStartGame);
 
