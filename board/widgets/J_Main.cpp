@@ -379,9 +379,8 @@ void TfrmJMain::fnSyncCommandStates()
         enable(action, running);
     // Only a bookmark of this game can be gone to.
     enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
-    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuSuggestMove, jong.fnCanShowHint());
+    for (QAction* action : {mnuUndo, mnuRedo, mnuSuggestMove})
+        enable(action, jong.fnPlayHelpsEnabled());
     if (!running && !jong.m_bStartPause)
         mnuPause->setChecked(false);
 
