@@ -33,8 +33,53 @@ TStatDialog::TStatDialog(QWidget* parent) : QDialog(parent)
 
 void TStatDialog::done(int result)
 {
-    QDialog::done(result);
+    if (m_bSteppedAside) {
+        // A modal run ends only when a shown dialog hides: out of sight, the window is shown again
+        // where nothing is drawn and closed from there.
+        m_bSteppedAside = false;
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        QWidget::setVisible(true);
+        QDialog::done(result);
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+    } else {
+        QDialog::done(result);
+    }
     fnAppUpdateAllForms();
+}
+
+void TStatDialog::fnStepAside()
+{
+    if (m_bSteppedAside || isHidden())
+        return;
+    m_bSteppedAside = true;
+    // Not QDialog::hide, which would end the modal run the window is in.
+    QWidget::setVisible(false);
+}
+
+void TStatDialog::fnStepBack()
+{
+    if (!m_bSteppedAside)
+        return;
+    m_bSteppedAside = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void fnStatStepAside(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<TStatDialog*>(window))
+        dialog->fnStepAside();
+    else if (window)
+        window->hide();
+}
+
+void fnStatStepBack(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<TStatDialog*>(window))
+        dialog->fnStepBack();
+    else if (window)
+        window->show();
 }
 
 void TStatDialog::fnFixSize(int width, int height)

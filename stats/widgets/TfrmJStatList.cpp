@@ -152,9 +152,12 @@ void TfrmJStatList::btnPlayClick()
     if (selected.isEmpty())
         return;
     const QString name = sgList->item(selected.first()->row(), 0)->text();
+    fnStepAside();
     fnAppUpdateAllForms();
-    if (!fnAppConfirmQuitGame(QString()))
+    if (!fnAppConfirmQuitGame(QString())) {
+        fnStepBack();
         return;
+    }
     FPlayGameNum = m_oEngine.fnGameNameToNum(name);
     accept();
 }

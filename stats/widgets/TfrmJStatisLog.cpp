@@ -165,11 +165,10 @@ void TfrmJStatisLog::cboTipoChange()
     lblRecCount->setText(QStringLiteral("Records: ") + QString::number(keptCount));
 }
 
-void TfrmJStatisLog::fnHideCallers()
+void TfrmJStatisLog::fnHideCallers(bool bHide)
 {
     for (QWidget* window : {m_oOwnerForm1, m_oOwnerForm2, static_cast<QWidget*>(this)})
-        if (window)
-            window->hide();
+        bHide ? fnStatStepAside(window) : fnStatStepBack(window);
 }
 
 void TfrmJStatisLog::btnPlayClick()
@@ -180,14 +179,17 @@ void TfrmJStatisLog::btnPlayClick()
     const int row = selected.first().row();
     const QString deal = m_oModel->Cell(row, kLogColDeal);
     const int game = m_oEngine.fnGameNameToNum(m_oModel->Cell(row, kLogColGame));
-    m_bPlayGame = true;
     // A deal whose layout the board cannot show leaves the running game alone.
-    if (!fnStatWinCanStartGame(3, game, QString()) || !fnAppConfirmQuitGame(QString())) {
+    if (!fnStatWinCanStartGame(3, game, QString()))
+        return;
+    // The windows give way to the game that is to start behind them.
+    m_bPlayGame = true;
+    fnHideCallers(true);
+    if (!fnAppConfirmQuitGame(QString())) {
+        fnHideCallers(false);
         m_bPlayGame = false;
         return;
     }
-    // The windows give way to the game that starts behind them.
-    fnHideCallers();
     fnStatWinEndGame();
     m_oEngine.m_sShuffleNumber = deal;
     fnStatWinStartGame(3, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());

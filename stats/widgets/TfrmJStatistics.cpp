@@ -210,7 +210,9 @@ void TfrmJStatistics::lblBtnChangePlayerGameClick()
 
 void TfrmJStatistics::mnuClearstatisticsClick()
 {
+    fnStepAside();
     ClearStatistics_ShowForm(m_oEngine, this);
+    fnStepBack();
     fnUpdateGraph_Single();
     fnUpdateGraph_All();
     SelectTab(FSelectedTab);
