@@ -200,10 +200,10 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
         auto* set = new QBarSet(bars[i].label);
         for (qsizetype j = 0; j < bars.size(); ++j)
             set->append(i == j ? bars[i].value : 0.0);
-        set->setColor(bars[i].colour);
-        set->setBorderColor(bars[i].colour.darker(125));
-        // Value labels stay readable on dark bars.
-        set->setLabelColor(qGray(bars[i].colour.rgb()) < 120 ? QColor(Qt::white) : kTextColour);
+        if (bars[i].colour.isValid()) {
+            set->setColor(bars[i].colour);
+            set->setBorderColor(bars[i].colour.darker(125));
+        }
         QFont font = set->labelFont();
         font.setPointSize(10);
         font.setBold(true);
@@ -222,7 +222,12 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
     series->setLabelsVisible(bValueLabels);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     series->setLabelsPrecision(6);
+    // A bar without a colour of its own takes the chart's, given when the series joins the chart.
     m_oChart->addSeries(series);
+    for (QBarSet* set : series->barSets()) {
+        // Value labels stay readable on dark bars.
+        set->setLabelColor(qGray(set->color().rgb()) < 120 ? QColor(Qt::white) : kTextColour);
+    }
     if (bars.isEmpty())
         return;
     auto* categoryAxis = new QBarCategoryAxis;
