@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -293,6 +294,8 @@ void TfrmJMain::fnSelectTiles()
     if (bNewGame) {
         const QString chosen = m_oJong.m_sScoreType;
         m_oJong.m_sScoreType = scoreType;
+        // The player has just said yes to a new game: no second question to quit this one.
+        const QScopedValueRollback noQuitQuestion(m_oJong.m_bConfirmQuitGame, false);
         mnuNewGameClick();
         m_oJong.m_sScoreType = chosen;
     } else {
