@@ -40,6 +40,7 @@ public:
     void trvBackgroundsDblClick(QTreeWidgetItem* item);
     void imgBrowseMouseDown(int x, int y);
     void imgBrowseDblClick();
+    bool imgBrowseKeyPress(int iKey);
     void btnAddClick();
     void btnDeleteClick();
     void btnCustomColorClick();
@@ -103,6 +104,8 @@ private:
     void fl_ApplyChoice();
     void FormClose();
     int fl_Columns() const;
+    // Chooses cell i of the category shown, as a click on it does.
+    void fl_SelectCell(int i);
 
     TMahJong_interface& m_oEngine;
     // The engine's background and the two file settings as they were at opening, for Cancel.
