@@ -5,6 +5,7 @@
 #include "C_BoardPicture.h"
 #include "C_GraphicsPackAccess.h"
 #include "C_InternetCommand.h"
+#include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 #include "Jong_Graphic.h"
 #include "Util1.h"
@@ -49,8 +50,8 @@ bool fl_Rendered(TMahJong_graphic& engine, int iKind, const QString& sWhich, QSi
     return true;
 }
 
-// A player's picture that cannot be read: a plain card that says so.
-QImage fl_Missing(QSize size)
+// A player's picture that cannot be shown: a plain card that says why.
+QImage fl_Missing(QSize size, const QString& sWhy = QStringLiteral("Picture not found"))
 {
     QImage picture = fl_Blank(size);
     QPainter painter(&picture);
@@ -65,8 +66,15 @@ QImage fl_Missing(QSize size)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(0x6E, 0x64, 0x56));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Picture not found"));
+    painter.drawText(picture.rect(), Qt::AlignCenter, sWhy);
     return picture;
+}
+
+QImage fl_Refused(QSize size, TPictureFileState eState)
+{
+    if (eState == TPictureFileState::Missing)
+        return fl_Missing(size);
+    return fl_Missing(size, eState == TPictureFileState::TooLarge ? QStringLiteral("Picture too large") : QStringLiteral("Picture cannot be read"));
 }
 
 } // namespace
@@ -82,9 +90,10 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
         return picture;
     }
     if (iTag == kBackgroundTagOwnPicture) {
-        if (fl_Rendered(engine, kKindOwnPicture, TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText), size, picture))
+        const QString sFile = TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText);
+        if (fl_Rendered(engine, kKindOwnPicture, sFile, size, picture))
             return picture;
-        return fl_Missing(size);
+        return fl_Refused(size, fnCheckPictureFile(sFile).eState);
     }
     if (iTag == kBackgroundTagPackPicture) {
         const QString sKey = fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, sText);
@@ -103,4 +112,18 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
     if (fl_Rendered(engine, iTag, QString(), size, picture))
         return picture;
     return fl_Blank(size);
+}
+
+QImage fnOwnPictureThumbnail(const QString& sText, QObject* context, const std::function<void()>& fnArrived, QSize size)
+{
+    const QString sFile = TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText);
+    const TPictureFileCheck check = fnCheckPictureFile(sFile);
+    if (check.eState != TPictureFileState::Readable)
+        return fl_Refused(size, check.eState);
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    const QString sKey = C_PictureLoader::FileKey(sFile, size);
+    if (const std::optional<QImage> ready = loader.Result(sKey))
+        return ready->isNull() ? fl_Refused(size, TPictureFileState::NotAPicture) : *ready;
+    loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, context, [fnArrived](const QImage&) { fnArrived(); });
+    return QImage();
 }

@@ -5,6 +5,9 @@
 #include "C_PickerLook.h"
 #include "C_TArrowComboBox.h"
 #include "C_TIni.h"
+#include "C_TIniFile.h"
+#include "C_TWindowPlacement.h"
+#include "C_WindowPlace.h"
 #include "C_TPictureWidget.h"
 #include "C_TSelectImages.h"
 #include "C_TStretchedBar.h"
@@ -15,13 +18,10 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 const QString kPreference = QStringLiteral("Preference");
-// What a window place that was never saved reads as.
-constexpr int kNoPlace = std::numeric_limits<int>::min();
 
 } // namespace
 
@@ -95,35 +95,25 @@ QCheckBox* TfrmJPagedPicker::BarCheckBox(const QString& sText)
 
 // ---------------------------------------------------------------- window place
 
-void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize)
+void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient)
 {
-    const C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
-    auto readInt = [ini, &sPrefix](const char* key, int iDefault) {
-        return ini ? ini->ReadInteger(kPreference, sPrefix + QLatin1String(key), iDefault) : iDefault;
-    };
-    auto readYes = [ini, &sPrefix](const char* key, const QString& sDefault) {
-        return (ini ? ini->ReadString(kPreference, sPrefix + QLatin1String(key), sDefault) : sDefault) == QLatin1String("Y");
-    };
-    chkAnimated->setChecked(readYes("_Animated", QStringLiteral("Y")));
-    // Never placed before: the window opens centred over the main window, as every window does.
-    const int iLeft = readInt("_Left", kNoPlace);
-    const int iTop = readInt("_Top", kNoPlace);
-    if (iLeft != kNoPlace && iTop != kNoPlace)
-        move(iLeft, iTop);
-    QSize client(readInt("_ClientWidth", oDefaultClient.width()), readInt("_ClientHeight", oDefaultClient.height()));
-    // The outer size counts once it was saved and the window manager's frame is known; before the
-    // window first shows it is not, and the client size stands alone (else each opening would grow).
-    const QSize frame = frameGeometry().size() - size();
-    if (bOuterSize && !frame.isEmpty()) {
-        const int iWidth = readInt("_Width", -1);
-        const int iHeight = readInt("_Height", -1);
-        if (iWidth > 0)
-            client.setWidth(iWidth - frame.width());
-        if (iHeight > 0)
-            client.setHeight(iHeight - frame.height());
+    const C_TIni* settings = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    const QString file = settings ? settings->FileName() : QString();
+    if (file.isEmpty()) {
+        resize(oDefaultClient.expandedTo(minimumSize()));
+        return;
     }
-    resize(std::max(kMinWidth, client.width()), std::max(kMinHeight, client.height()));
-    if (readYes("_Maximized", QStringLiteral("N")))
+    const C_TIniFile ini(file);
+    chkAnimated->setChecked(ini.ReadString(kPreference, sPrefix + QStringLiteral("_Animated"), QStringLiteral("Y")) == QLatin1String("Y"));
+    // The outer size the player gave counts over the client size: it is the one a maximised window
+    // returns to.
+    const TSavedWindowPlace place = fnReadWindowPlace(ini, kPreference, sPrefix, QPoint(50, 50), oDefaultClient, minimumSize(),
+                                                      C_TWindowPlacement::fnFrameSize(this), C_TWindowPlacement::fnAvailableArea(this));
+    // Never placed before: the window opens centred over the main window, as every window does.
+    if (place.bPlaceSaved)
+        move(place.oTopLeft);
+    resize(place.oClient);
+    if (ini.ReadString(kPreference, sPrefix + QStringLiteral("_Maximized"), QStringLiteral("N")) == QLatin1String("Y"))
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~Qt::WindowMaximized);
@@ -138,8 +128,9 @@ void TfrmJPagedPicker::WriteWindowPlace(const QString& sPrefix)
     if (!bMaximized) {
         ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Left"), x());
         ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Top"), y());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), frameGeometry().width());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), frameGeometry().height());
+        const QSize outer = size() + C_TWindowPlacement::fnFrameSize(this);
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), outer.width());
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), outer.height());
     }
     ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientWidth"), width());
     ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientHeight"), height());

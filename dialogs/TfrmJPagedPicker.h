@@ -63,9 +63,9 @@ protected:
     // The group changed: the grid's items are already refilled; back to page 1 and laid out again.
     void FilterChanged();
 
-    // Window place under "<prefix>_Left", "_Top", "_ClientWidth", "_ClientHeight", "_Maximized" and
-    // "_Animated" of [Preference]; with bOuterSize also "_Width" and "_Height" (applied when above 0).
-    void ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize);
+    // Window place under "<prefix>_Left", "_Top", "_Width", "_Height" (the outer size, applied when above
+    // 0), "_ClientWidth", "_ClientHeight", "_Maximized" and "_Animated" of [Preference], brought onto the screen.
+    void ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient);
     void WriteWindowPlace(const QString& sPrefix);
     // A bar button: the bar's font, a pointing hand, never pressed by Enter.
     QPushButton* BarButton(const QString& sText, QWidget* oBar);

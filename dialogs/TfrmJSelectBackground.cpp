@@ -17,6 +17,7 @@
 #include "C_TCounter.h"
 #include "CodePage1252.h"
 #include "C_TScreen.h"
+#include "C_TWindowPlacement.h"
 #include "Dlg_Form.h"
 #include "Jong_FileDialogs.h"
 #include "Jong_Interface.h"
@@ -191,7 +192,8 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
                            : defaultClient.width();
     const int iHeight = ini ? ini->ReadInteger(kPreference, QStringLiteral("Select_Background_ClientHeight_") + sDpi, defaultClient.height())
                             : defaultClient.height();
-    resize(std::clamp(iWidth, minimumWidth(), 4000), std::clamp(iHeight, minimumHeight(), 3000));
+    // No larger than the screen's free area; the window opens centred over the board.
+    resize(C_TWindowPlacement::fnClientOnScreen(this, std::nullopt, iWidth, iHeight).size());
     m_oOpenedClientSize = size();
     fl_SelectInUse();
 }
@@ -230,7 +232,9 @@ void TfrmJSelectBackground::fl_SelectInUse()
     QString sCategory;
     std::function<bool(const TBackgroundEntry&)> isInUse;
     if (e.m_bBackgroundCustomized) {
-        FSelectText = ini ? ini->ReadString(kPreference, QStringLiteral("Customized_Background_Code"), QString()) : QString();
+        // Known by its file: the key noted when it was chosen here no longer names it once the random
+        // rotation has chosen another picture or a deletion has moved the keys on.
+        FSelectText = C_CustomizedBackgrounds::KeyOfFile(m_sOldCustomizedBackground);
         FSelectStateIndex = kBackgroundTagOwnPicture;
         sCategory = kCustomized;
     } else if (e.m_bBackgroundAdditional) {
@@ -405,7 +409,7 @@ void TfrmJSelectBackground::fl_LayoutAndPaint()
     painter.end();
     imgBrowse->SetPicture(picture);
     btnDelete->setVisible(bSelectedHere && sCategory == kCustomized);
-    if (!m_slPending.isEmpty())
+    if (std::any_of(m_slPending.cbegin(), m_slPending.cend(), [this](const QString& sKey) { return !m_slDecoding.contains(sKey); }))
         m_oThumbTimer.start();
 }
 
@@ -413,12 +417,29 @@ void TfrmJSelectBackground::fl_BuildNextThumbnail()
 {
     while (!m_slPending.isEmpty()) {
         const QString sKey = m_slPending.takeFirst();
-        for (const TBackgroundEntry& entry : FslCardSets)
-            if (fl_CacheKey(entry) == sKey) {
-                FCacheBmp.insert(sKey, fl_Thumbnail(entry));
-                fl_LayoutAndPaint();
-                return;
+        for (const TBackgroundEntry& entry : FslCardSets) {
+            if (fl_CacheKey(entry) != sKey)
+                continue;
+            QImage thumbnail;
+            if (fl_IsOwnPicture(entry.iTag)) {
+                // The player's pictures are decoded off this thread; the grid is painted again when one comes.
+                if (m_slDecoding.contains(sKey))
+                    break;
+                thumbnail = fnOwnPictureThumbnail(fl_Caption(entry), this, [this, sKey] {
+                    m_slDecoding.remove(sKey);
+                    fl_LayoutAndPaint();
+                });
+                if (thumbnail.isNull()) {
+                    m_slDecoding.insert(sKey);
+                    break;
+                }
+            } else {
+                thumbnail = fl_Thumbnail(entry);
             }
+            FCacheBmp.insert(sKey, thumbnail);
+            fl_LayoutAndPaint();
+            return;
+        }
     }
 }
 
@@ -458,11 +479,7 @@ void TfrmJSelectBackground::fl_SelectCell(int i)
         Util1::fnMsg(QStringLiteral("To select a specific background, first disable the Random Favorites option."));
         return;
     }
-    FSelectNumber = i;
-    FSelectStateIndex = FslCardSets.at(i).iTag;
-    FSelectText = FslCardSets.at(i).sText;
-    FSelectFolder = CurrentCategory();
-    fl_LayoutAndPaint();
+    fl_Select(i);
 }
 
 bool TfrmJSelectBackground::imgBrowseKeyPress(int iKey)
@@ -476,9 +493,19 @@ bool TfrmJSelectBackground::imgBrowseKeyPress(int iKey)
     if (iNext < 0)
         return false;
     fl_SelectCell(iNext);
-    const QPoint at = CellOrigin(iNext);
-    scbImages->ensureVisible(at.x() + kThumbWidth / 2, at.y() + kCellHeight / 2, kThumbWidth / 2 + kMargin, kCellHeight / 2 + kMargin);
     return true;
+}
+
+void TfrmJSelectBackground::fl_Select(int i)
+{
+    FSelectNumber = i;
+    FSelectStateIndex = FslCardSets.at(i).iTag;
+    FSelectText = FslCardSets.at(i).sText;
+    FSelectFolder = CurrentCategory();
+    m_bChosen = true;
+    fl_LayoutAndPaint();
+    scbImages->ensureVisible(CellOrigin(i).x() + kThumbWidth / 2, CellOrigin(i).y() + kCellHeight / 2, kThumbWidth / 2 + kMargin,
+                             kCellHeight / 2 + kMargin);
 }
 
 void TfrmJSelectBackground::imgBrowseDblClick()
@@ -512,9 +539,18 @@ void TfrmJSelectBackground::btnAddClick()
     QString sFile;
     if (!fnShowOpenDialogBox(m_oEngine, 20, sFile))
         return;
-    // Only a file that reads as a picture is kept, under a name the settings file can hold.
-    if (fnLoadPictureFile(sFile).isNull()) {
-        Util1::fnMsg(QStringLiteral("Image is not valid: ") + sFile);
+    // A picture already in the list is not added again: its entry is chosen instead.
+    if (const QString sExisting = C_CustomizedBackgrounds::KeyOfFile(sFile); !sExisting.isEmpty()) {
+        SelectCategory(kCustomized);
+        const int i = int(C_CustomizedBackgrounds::Keys().indexOf(sExisting));
+        if (!m_oEngine.m_bRandomBackground && i >= 0 && i < FslCardSets.size())
+            fl_Select(i);
+        return;
+    }
+    // Only a file that reads as a picture is kept, under a name the settings file can hold; its
+    // pixels are read when it is shown.
+    if (const TPictureFileCheck check = fnCheckPictureFile(sFile); check.eState != TPictureFileState::Readable) {
+        Util1::fnMsg(TMahJong_graphic::fnOwnPictureRefusedText(sFile, check));
         return;
     }
     if (!fnHas8BitForm(sFile)) {
@@ -539,6 +575,7 @@ void TfrmJSelectBackground::btnDeleteClick()
     FSelectText.clear();
     FSelectFolder.clear();
     FSelectStateIndex = 0;
+    m_bChosen = false;
     trvBackgroundsChange();
 }
 
@@ -550,12 +587,16 @@ void TfrmJSelectBackground::btnCustomColorClick()
     if (!chosen.isValid())
         return;
     m_SfondoOldColore = double(qint32(chosen.rgba()));
+    m_bChosen = m_bChosen || FSelectStateIndex == kBackgroundTagCustomColour;
     fl_LayoutAndPaint();
 }
 
 void TfrmJSelectBackground::btnFavoritesClick()
 {
-    fnDialogStepAside(*this, [this] { fnFavoriteBackgrounds_ShowForm(m_oEngine, QColor::fromRgba(kGridColour), this); });
+    fnDialogStepAside(*this, [this] {
+        if (fnFavoriteBackgrounds_ShowForm(m_oEngine, QColor::fromRgba(kGridColour), this))
+            m_bFavoritesSaved = true;
+    });
     fl_LayoutAndPaint();
 }
 
@@ -593,6 +634,14 @@ void TfrmJSelectBackground::fl_ApplyChoice()
     const QString sFile = fl_Settings() ? fl_Settings()->FileName() : QString();
     C_TIniFile ini(sFile);
     ini.WriteString(kPreference, QStringLiteral("Select_Background_Folder"), CurrentCategory());
+    if (m_bChosen)
+        fl_ApplyChosenBackground(ini);
+    if (!sFile.isEmpty() && !ini.UpdateFile())
+        Util1::fnMsg(QStringLiteral("Error saving the file: ") + sFile);
+}
+
+void TfrmJSelectBackground::fl_ApplyChosenBackground(C_TIniFile& ini)
+{
     if (trvBackgrounds->currentItem()) {
         m_iBmp = 0;
         m_dCol = 0;
@@ -632,8 +681,6 @@ void TfrmJSelectBackground::fl_ApplyChoice()
     }
     ini.WriteString(kPreference, QStringLiteral("Additional_Background"),
                     m_bAdditional ? fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, FSelectText) : QString());
-    if (!sFile.isEmpty() && !ini.UpdateFile())
-        Util1::fnMsg(QStringLiteral("Error saving the file: ") + sFile);
 }
 
 void TfrmJSelectBackground::FormClose()
@@ -644,10 +691,12 @@ void TfrmJSelectBackground::FormClose()
     m_oThumbTimer.stop();
     TMahJong_interface& e = m_oEngine;
     if (!m_bCancel) {
+        // OK without a background chosen here leaves the background as it is; favourites saved with the
+        // rotation on start it afresh.
         fl_ApplyChoice();
-        if (e.m_bRandomBackground)
+        if (e.m_bRandomBackground && (m_bChosen || m_bFavoritesSaved))
             e.fnRandomBackGround();
-        else
+        else if (m_bChosen)
             e.fnCreateBackground(true);
     } else {
         // The background as it was, built again from what it was built from.

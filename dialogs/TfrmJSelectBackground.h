@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QTimer>
 
+class C_TIniFile;
 class C_TPictureWidget;
 class QPushButton;
 class QScrollArea;
@@ -94,6 +96,8 @@ protected:
 
 private:
     void fl_Remember();
+    // Chooses entry i of the list and brings it into view.
+    void fl_Select(int i);
     void fl_SelectInUse();
     void fl_LoadCustomizedBackground();
     QImage fl_Thumbnail(const TBackgroundEntry& entry) const;
@@ -102,9 +106,10 @@ private:
     void fl_BuildNextThumbnail();
     void fl_UpdateColourPanel();
     void fl_ApplyChoice();
+    void fl_ApplyChosenBackground(C_TIniFile& ini);
     void FormClose();
     int fl_Columns() const;
-    // Chooses cell i of the category shown, as a click on it does.
+    // The player chooses cell i (a click or the arrows): refused while the favourites rotate.
     void fl_SelectCell(int i);
 
     TMahJong_interface& m_oEngine;
@@ -125,11 +130,17 @@ private:
 
     QHash<QString, QImage> FCacheBmp;
     QStringList m_slPending;
+    // Thumbnails of the player's own pictures being decoded.
+    QSet<QString> m_slDecoding;
     QTimer m_oThumbTimer;
     QImage m_oShadow;
     QImage m_oSelect;
     QSize m_oOpenedClientSize;
     bool m_bClosed = false;
+    // A background was chosen here (a click, the custom colour changed, an own picture added again).
+    bool m_bChosen = false;
+    // The favourites were saved from here.
+    bool m_bFavoritesSaved = false;
 };
 
 // Opens the picker modally over the owner.

@@ -118,7 +118,7 @@ void TfrmJSelectTiles::CreateVar()
     TileToImage();
 
     const C_TIni* ini = fl_Settings();
-    ReadWindowPlace(kPrefix, fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()), true);
+    ReadWindowPlace(kPrefix, fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()));
     chkShowStartUp->setChecked(!ini || ini->ReadString(kPreference, kPrefix + QStringLiteral("_Startup"), QStringLiteral("Y")) == QLatin1String("Y"));
     const int iFilter = ini ? ini->ReadInteger(kPreference, kPrefix + QStringLiteral("_Filter"), kUnknownFilter) : kUnknownFilter;
     {

@@ -14,6 +14,7 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TScreen.h"
+#include "C_WindowPlace.h"
 #include "J_Startup.h"
 #include "Jong_Interface.h"
 #include "Util1.h"
@@ -186,12 +187,9 @@ void TfrmJMain::fnSetMainWindowState()
     const int height = ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Height"), fnGetScreenHeight() - 150);
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // A place saved on a larger screen is brought back onto this one.
-    const QSize size(std::clamp(width, minimumWidth(), std::max(minimumWidth(), screen.width())),
-                     std::clamp(height, minimumHeight(), std::max(minimumHeight(), screen.height())));
-    const QPoint place(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - size.width() + 1)),
-                       std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() - size.height() + 1)));
-    resize(size);
-    move(place);
+    const QRect place = fnPlaceOnScreen(left, top, width, height, minimumSize(), screen);
+    resize(place.size());
+    move(place.topLeft());
 }
 
 void TfrmJMain::fnFormResize(bool bForce)

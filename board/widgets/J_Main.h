@@ -188,6 +188,7 @@ private:
     // ---- controller hooks (J_MainHooks.cpp)
     void fl_ConnectController();
     void fl_ConnectAnimations();
+    void fl_ShowArrivedBackground();
     void fl_DisconnectController();
 
     // ---- close request (J_MainClose.cpp)

@@ -6,6 +6,7 @@
 #include "C_TIniFile.h"
 #include "C_TScreen.h"
 #include "C_TStretchedBar.h"
+#include "C_TWindowPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -463,12 +464,12 @@ void TfrmSelectImageFlow::LoadFromINI()
     if (fIniFileName.isEmpty())
         return;
     const C_TIniFile ini(fIniFileName);
-    const int iWidth = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Width"), width());
-    const int iHeight = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Height"), height());
-    // A size from the file is kept on the screen.
-    resize(std::clamp(iWidth, minimumWidth(), std::max(minimumWidth(), fnGetScreenWidth())),
-           std::clamp(iHeight, minimumHeight(), std::max(minimumHeight(), fnGetScreenHeight())));
-    move((fnGetScreenWidth() - width()) / 2, (fnGetScreenHeight() - height()) / 2);
+    const int iWidth = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Width"), width(), 1, kScreenPlaceLimit);
+    const int iHeight = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Height"), height(), 1, kScreenPlaceLimit);
+    // A size from the file is kept on the screen's free area, the window centred in it.
+    const QRect place = C_TWindowPlacement::fnClientOnScreen(this, std::nullopt, iWidth, iHeight);
+    resize(place.size());
+    move(place.topLeft());
     bool ok = false;
     const int iMaximized = ini.ReadString(fIniSection, fIniIdent + QStringLiteral("_Maximized"), QStringLiteral("0")).toInt(&ok);
     FWindowState = ok && iMaximized != 0 ? Qt::WindowMaximized : Qt::WindowNoState;

@@ -31,23 +31,12 @@ TEST_F(PlayerPictureInProgram, TheChosenPictureStaysAfterARestart)
     startProgram();
     ASSERT_EQ(fnAppConfig()->Player->fUsername, "Player 1");
     ASSERT_EQ(pictureOfCurrentPlayer(), "");
-    ModalDriver driver;
-    driver
-        .then([](QWidget* w) {
-            auto* dialog = qobject_cast<TfrmPlayers*>(w);
-            ASSERT_NE(dialog, nullptr);
-            dialog->tbPicture->click();
-            dialog->btnClose->click();
-        })
-        .then([](QWidget* w) {
-            auto* chooser = qobject_cast<TfrmSelectImageFlow*>(w);
-            ASSERT_NE(chooser, nullptr);
-            EXPECT_EQ(chooser->fImageSelected, "player00009") << "a player without a picture has the standard one";
-            chooser->lbGroups->setCurrentItem(chooser->lbGroups->findItems("Others", Qt::MatchExactly).value(0));
-            chooser->TrackBar1->setValue(1);
-            chooser->btnOK->click();
-        });
-    runCommand("mnuPlayers");
+    withPlayerPictureChooser([](TfrmSelectImageFlow* chooser) {
+        EXPECT_EQ(chooser->fImageSelected, "player00009") << "a player without a picture has the standard one";
+        chooser->lbGroups->setCurrentItem(chooser->lbGroups->findItems("Others", Qt::MatchExactly).value(0));
+        chooser->TrackBar1->setValue(1);
+        chooser->btnOK->click();
+    });
     EXPECT_EQ(pictureOfCurrentPlayer(), "stnd_00018");
 
     // The game is held at the close and taken up again: no game picker this time.

@@ -205,11 +205,13 @@ TEST_F(ProgramLook, PickersOpenCentredOverTheMainWindowAndThenWhereTheyWereLeft)
         SCOPED_TRACE(sKeys.toStdString());
         const TOpened first = open(sKeys.toLower() + "_first", fnOpen);
         EXPECT_EQ(first.frame.topLeft(), expectedPlace(first.frame));
-        // A place the player left it at is kept.
-        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Left", 120);
-        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Top", 80);
+        // A place the player left it at on the screen is kept.
+        const QRect area = m_window->screen()->availableGeometry();
+        const QPoint left = area.topLeft() + QPoint(std::min(7, area.width() - first.frame.width()), std::min(5, area.height() - first.frame.height()));
+        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Left", left.x());
+        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Top", left.y());
         const TOpened again = open(sKeys.toLower() + "_again", fnOpen);
-        EXPECT_EQ(again.frame.topLeft(), QPoint(120, 80));
+        EXPECT_EQ(again.frame.topLeft(), left);
     }
 }
 

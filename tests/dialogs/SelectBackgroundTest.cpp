@@ -68,11 +68,13 @@ protected:
         settle();
         return *m_form;
     }
-    // Lets the thumbnails come in.
+    // Lets the thumbnails come in, the player's pictures decoded off this thread too.
     void settle()
     {
-        for (int i = 0; i < 200 && m_form->ThumbnailsPending(); ++i)
+        for (int i = 0; i < 200 && m_form->ThumbnailsPending(); ++i) {
             QApplication::processEvents();
+            C_PictureLoader::Instance().WaitUntilIdle(10000);
+        }
         QApplication::processEvents();
     }
     int indexOf(const QString& text)
@@ -281,6 +283,7 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_EQ(setting("Preference", "Customized_Background"), red);
     EXPECT_EQ(setting("Preference", "Customized_Background_Code"), "Background000");
     EXPECT_TRUE(m_jong->m_bBackgroundCustomized);
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000)) << "decoded off the user-interface thread";
     EXPECT_EQ(boardAt(300, 300), QColor(Qt::red));
 
     // Reopened on the picture in use; three pictures, the middle one deleted.
