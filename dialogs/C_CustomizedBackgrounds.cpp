@@ -4,8 +4,10 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
+#include "Jong_Graphic.h"
 #include "Util1.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -58,6 +60,17 @@ QString C_CustomizedBackgrounds::TreeText(const QString& sFileName)
 {
     const QFileInfo info(sFileName);
     return info.fileName() + QStringLiteral(" (") + info.absolutePath() + QStringLiteral("/)");
+}
+
+QString C_CustomizedBackgrounds::KeyOfFile(const QString& sFileName)
+{
+    if (sFileName.isEmpty())
+        return QString();
+    const QString sWanted = QDir::cleanPath(sFileName);
+    for (const QString& key : Keys())
+        if (QDir::cleanPath(TMahJong_graphic::fnTreeCustomBackgroundToFileName(fnRTrim(Value(key)))) == sWanted)
+            return key;
+    return QString();
 }
 
 bool C_CustomizedBackgrounds::Add(const QString& sFileName, QString& sKey)

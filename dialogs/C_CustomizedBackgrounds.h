@@ -12,6 +12,8 @@ public:
     // The keys in order, up to the first empty one.
     static QStringList Keys();
     static QString Value(const QString& sKey);
+    // The key of the picture at that full file name, or empty when it is not in the list.
+    static QString KeyOfFile(const QString& sFileName);
     // "photo.jpg (/pictures/)" for "/pictures/photo.jpg".
     static QString TreeText(const QString& sFileName);
     // Stores the file under the first empty key; false (and nothing stored) when the list is full or

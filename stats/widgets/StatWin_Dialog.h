@@ -39,7 +39,9 @@ void fnStatStepBack(QWidget* window);
 
 // The colours of the windows' frames and texts.
 namespace StatWinColours {
-inline constexpr const char* kText = "#212121";
-inline constexpr const char* kAccent = "#2e6b57";
-inline constexpr const char* kBackground = "#f6f4ee";
+inline constexpr const char* kText = "#2b1d14";
+inline constexpr const char* kAccent = "#8a2c20";
+inline constexpr const char* kBackground = "#f3ecdc";
+// Notes and secondary lines.
+inline constexpr const char* kNote = "#7d5a3a";
 }

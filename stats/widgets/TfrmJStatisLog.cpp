@@ -67,8 +67,8 @@ TfrmJStatisLog::TfrmJStatisLog(TMahJong_Base& engine, QWidget* parent) : TStatDi
     sgLog->horizontalHeader()->setHighlightSections(false);
     for (int c = 0; c < kLogGridColumns; ++c)
         sgLog->setColumnWidth(c, kColumnWidths[c]);
-    sgLog->setStyleSheet(QStringLiteral("QTableView { background: #ffffff; alternate-background-color: #f4f1e8; gridline-color: #e3dfd5; "
-                                        "selection-background-color: #2e6b57; selection-color: #ffffff; }"));
+    // The program's list colours; only the grid lines are the table's own.
+    sgLog->setStyleSheet(QStringLiteral("gridline-color: #eadcbd;"));
 
     btnPlay = fnButton(QStringLiteral("Play the selected game"), QStringLiteral("btnPlay"));
     btnOK = fnButton(QStringLiteral("Close"), QStringLiteral("btnOK"));
