@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -292,6 +293,8 @@ void TfrmJMain::fnSelectTiles()
     if (bNewGame) {
         const QString chosen = m_oJong.m_sScoreType;
         m_oJong.m_sScoreType = scoreType;
+        // The player has just said yes to a new game: no second question to quit this one.
+        const QScopedValueRollback noQuitQuestion(m_oJong.m_bConfirmQuitGame, false);
         mnuNewGameClick();
         m_oJong.m_sScoreType = chosen;
     } else {
@@ -386,9 +389,8 @@ void TfrmJMain::fnSyncCommandStates()
         enable(action, running);
     // Only a bookmark of this game can be gone to.
     enable(mnuGotoBookmark, running && !paused && !jong.m_sBookMark_FileName.isEmpty());
-    enable(mnuUndo, !paused && jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuRedo, !paused && jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuSuggestMove, !paused && jong.fnCanShowHint());
+    for (QAction* action : {mnuUndo, mnuRedo, mnuSuggestMove})
+        enable(action, jong.fnPlayHelpsEnabled());
     if (!running && !jong.m_bStartPause)
         mnuPause->setChecked(false);
 
