@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -291,6 +292,8 @@ void TfrmJMain::fnSelectTiles()
     if (bNewGame) {
         const QString chosen = m_oJong.m_sScoreType;
         m_oJong.m_sScoreType = scoreType;
+        // The player has just said yes to a new game: no second question to quit this one.
+        const QScopedValueRollback noQuitQuestion(m_oJong.m_bConfirmQuitGame, false);
         mnuNewGameClick();
         m_oJong.m_sScoreType = chosen;
     } else {
@@ -367,6 +370,8 @@ void TfrmJMain::fnSyncCommandStates()
         m_oCommands->setEnabled(allowed && !editor);
     if (m_oLayoutCommands->isEnabled() != (allowed && editor))
         m_oLayoutCommands->setEnabled(allowed && editor);
+    if (m_oAppCommands->isEnabled() != allowed)
+        m_oAppCommands->setEnabled(allowed);
 
     // Commands whose windows this build was not given stay disabled.
     auto enable = [](QAction* action, bool bOn) {
@@ -375,13 +380,13 @@ void TfrmJMain::fnSyncCommandStates()
     };
     const TMahJong_interface& jong = m_oJong;
     const bool running = jong.m_bStartGame;
-    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame"))})
+    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame")),
+                            fnCommand(QStringLiteral("mnuAddFavorites"))})
         enable(action, running);
     // Only a bookmark of this game can be gone to.
     enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
-    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuSuggestMove, jong.fnCanShowHint());
+    for (QAction* action : {mnuUndo, mnuRedo, mnuSuggestMove})
+        enable(action, jong.fnPlayHelpsEnabled());
     if (!running && !jong.m_bStartPause)
         mnuPause->setChecked(false);
 

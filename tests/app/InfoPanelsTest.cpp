@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -359,6 +360,27 @@ TEST_F(InfoPanels, ValueBoxesShowTheFaceValuesAndTheChoiceIsKept)
     restartWith({});
     EXPECT_TRUE(m_panels->frmJInfoLegend->chkShowTileValue->isChecked());
     EXPECT_FALSE(m_panels->frmJInfoLegendMatching->chkShowTileValue->isChecked());
+}
+
+TEST_F(InfoPanels, TheValuesTickIsKeptWhenTheProgramEndsWithCtrlQ)
+{
+    startProgram();
+    startGame(kStandard);
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    command("mnuShowTileLegend")->trigger();
+    ASSERT_TRUE(window().rectInfoLegend->Shown());
+    QCheckBox* tick = m_panels->frmJInfoLegend->chkShowTileValue;
+    QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(8, tick->height() / 2));
+    ASSERT_TRUE(m_panels->frmJInfoLegend->m_bShowTileValue);
+    // Quit with the legend still open.
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(window().FCanClose) << "Ctrl+Q closed the program";
+    restartWith({});
+    EXPECT_TRUE(m_panels->frmJInfoLegend->chkShowTileValue->isChecked());
+    EXPECT_TRUE(m_panels->frmJInfoLegend->m_bShowTileValue);
 }
 
 TEST_F(InfoPanels, TheLayoutEditorsPanelShowsItsCountsAndMirrorsTheInfoButton)

@@ -268,7 +268,9 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     // A name the settings file could not hold is refused too, rather than kept as a name that leads nowhere.
     const QString foreign = writeData(QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), pngOf(Qt::red));
     addPicture(foreign);
-    EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + foreign);
+    // The characters it cannot store are named, then the file on a line of its own.
+    EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: "
+                                               + QString::fromUtf8("\u0444\u00a0\u043e\u00a0\u0442") + "\n" + foreign);
     EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
 
     addPicture(red);
