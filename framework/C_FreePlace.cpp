@@ -78,8 +78,16 @@ private:
 
 } // namespace
 
-QPoint fnPlaceOffTiles(const QRect& rect, const QSize& area, const TFreePlaceObstacles& obstacles)
+QPoint fnPlaceOffTiles(const QRect& rect, const QSize& area, const TFreePlaceObstacles& given)
 {
+    // A window at a place reaches an obstacle with what it shows when the window itself meets the
+    // obstacle widened by that reach on the opposite sides.
+    TFreePlaceObstacles obstacles = given;
+    const QMargins& reach = given.reach;
+    for (std::vector<QRect>* list : {&obstacles.tiles, &obstacles.others})
+        for (QRect& r : *list)
+            r.adjust(-reach.right(), -reach.bottom(), reach.left(), reach.top());
+
     const QPoint start = fnKeepInside(rect, area);
     const QRect window(start, rect.size());
     if (std::none_of(obstacles.tiles.begin(), obstacles.tiles.end(), [&window](const QRect& tile) { return window.intersects(tile); }))

@@ -172,6 +172,7 @@ void TfrmJMain::fl_KeepOffTheTiles(C_TMovableControl* oControl)
     for (const C_TMovableControl* other : fl_FloatingWindows())
         if (other != oControl && other->Shown())
             obstacles.others.push_back(other->geometry());
+    obstacles.reach = oControl->ShownReach();
     oControl->SetPosition(fnPlaceOffTiles(oControl->geometry(), imgMain->size(), obstacles));
 }
 

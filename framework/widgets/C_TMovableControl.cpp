@@ -83,6 +83,13 @@ void C_TMovableControl::SetPosition(const QPoint& place)
     move(parentWidget() ? fnKeepInside(QRect(place, size()), parentWidget()->size()) : place);
 }
 
+QMargins C_TMovableControl::ShownReach() const
+{
+    const QRect own = rect();
+    const QRect shown = fEffect->boundingRectFor(QRectF(own)).toAlignedRect();
+    return QMargins(own.left() - shown.left(), own.top() - shown.top(), shown.right() - own.right(), shown.bottom() - own.bottom());
+}
+
 void C_TMovableControl::setVisible(bool bVisible)
 {
     const bool changed = isHidden() == bVisible;

@@ -4,6 +4,7 @@
 // point kept under the pointer, a release lets it go; a press inside the close area hides it. It
 // stays wholly inside its parent, also when the parent is resized. Positions and points are in
 // whole pixels of the control (own coordinates) or of its parent.
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
     virtual void SetDragging(bool bDragging);
     // Moves the control to the place, kept inside the parent.
     void SetPosition(const QPoint& place);
+    // How far what the control shows (its shadow, and a reflection below it) reaches past it.
+    QMargins ShownReach() const;
     // Shown, whether or not the parent shows.
     bool Shown() const { return !isHidden(); }
 

@@ -205,6 +205,7 @@ TEST_F(InfoPanels, PanelsComeBackWhereTheyWereDraggedWithTheirVisibility)
     TFreePlaceObstacles obstacles;
     obstacles.tiles = tileBodies();
     obstacles.targets = jong().fnLayoutTileFaces();
+    obstacles.reach = window().rectInfoGame->ShownReach();
     const QPoint infoPlace = fnPlaceOffTiles(QRect(240, 105, 274, 250), board(), obstacles);
     emptyBoard();
     command("mnuShowGameInfo")->trigger();

@@ -49,6 +49,8 @@ TEST(FreePlace, FloatingWindowsLeaveTheTilesFree)
          {fnRowOfTiles(5, QSize(60, 100)), fnRowOfTiles(5, QSize(60, 100)), {}}, QPoint(79, 0)},
         {"a window larger than the board", QRect(30, 30, 500, 500), QSize(400, 300),
          {{QRect(0, 0, 50, 50)}, {QRect(0, 0, 50, 50)}, {}}, QPoint(0, 0)},
+        {"a reflection below the window is kept off the tiles too", QRect(50, 0, 100, 100), QSize(400, 300),
+         {{QRect(50, 120, 100, 50)}, {QRect(50, 120, 100, 50)}, {}, QMargins(0, 0, 0, 50)}, QPoint(150, 0)},
         {"a place outside the board is brought in first", QRect(390, 290, 100, 100), QSize(400, 300),
          {{QRect(0, 0, 50, 50)}, {QRect(0, 0, 50, 50)}, {}}, QPoint(300, 200)},
     };

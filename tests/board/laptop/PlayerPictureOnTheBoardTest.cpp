@@ -72,8 +72,9 @@ TEST_F(PlayerPictureOnTheBoard, ItMakesRoomForTheTilesWhenTheLayoutOrTheWindowCh
         EXPECT_EQ(tilesHeldWhole(shown), 0);
         // Where the tiles leave no room for it (Parthenon in its smallest window) it still leaves each
         // tile a part to click.
-        if (placeOffTheTiles(shown.size()))
+        if (placeOffTheTiles(shown.size())) {
             EXPECT_EQ(tilesCovered(shown), 0) << "on the tiles though there is room";
+        }
 
         // A tile under the place where the picture was takes a real click.
         if (const int tile = freeTileIn(kept)) {
@@ -87,6 +88,23 @@ TEST_F(PlayerPictureOnTheBoard, ItMakesRoomForTheTilesWhenTheLayoutOrTheWindowCh
         window().grab().save(QStringLiteral(LAPTOP_SCREENSHOT_DIR "/picture-%1.png").arg(QString::fromLatin1(k.sGame).replace(' ', '-')));
     }
     EXPECT_GT(clicked, 0) << "no tile lay where the picture was";
+}
+
+TEST_F(PlayerPictureOnTheBoard, ItLeavesTheTilesWhenTheWindowGrowsDuringAGame)
+{
+    writeSettings({{"Preference/Show_Player_Image", "Y"}});
+    startProgram();
+    window().setMinimumSize(0, 0);
+    resizeWindow({700, 540});
+    // Parthenon grows the small window and leaves the picture no place off its tiles; the window
+    // then fills the screen while the game runs, and there is room beside the tiles.
+    ASSERT_TRUE(jong().fnStartGame(1, jong().fnGameNameToNum(QStringLiteral("Parthenon")), jong().fnCurrentPlayer(), QString()));
+    landDeal();
+    resizeWindow({1366, 768});
+    // What the player sees of it: the picture with its shadow and its reflection below.
+    const QRect drawn = picture()->geometry().marginsAdded(picture()->ShownReach());
+    ASSERT_TRUE(placeOffTheTiles(drawn.size()));
+    EXPECT_EQ(tilesCovered(drawn), 0) << "on the tiles though there is room";
 }
 
 } // namespace
