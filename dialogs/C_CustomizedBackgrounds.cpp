@@ -4,7 +4,7 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "Util1.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "StatWin_Chart.h"
 
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 #include "StatWin_Text.h"
 
 #include <QAreaSeries>

@@ -2,7 +2,7 @@
 #include "StatWinFixture.h"
 #include "StatWin_ShowForms.h"
 #include "Stat_HiScoreRow.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "Stat_LogLine.h"
 #include "TfrmJClearValues.h"
 #include "TfrmJStatisDelete.h"

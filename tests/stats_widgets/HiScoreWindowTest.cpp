@@ -5,7 +5,7 @@
 #include "StatWin_ShowForms.h"
 #include "StatWin_Text.h"
 #include "Stat_HiScoreRow.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "TfrmJClearValues.h"
 #include "TfrmJHiScore.h"
 #include "TfrmJStatisDelete.h"

@@ -2,7 +2,7 @@
 // library reader and the layout file reader.
 #include "TestBinFolder.h"
 #include "C_ResourceBlockWriter.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Jong_LayoutFileFormat.h"
 #include "RecordingMessageService.h"
