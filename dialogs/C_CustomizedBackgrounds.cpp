@@ -4,11 +4,14 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
+#include "CodePage1252.h"
 #include "Jong_Graphic.h"
 #include "Util1.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,11 +76,19 @@ QString C_CustomizedBackgrounds::KeyOfFile(const QString& sFileName)
     return QString();
 }
 
+bool C_CustomizedBackgrounds::CanStore(const QString& sFileName)
+{
+    const QString sText = TreeText(sFileName);
+    if (!fnHas8BitForm(sText) || sText.startsWith(QLatin1Char(' ')))
+        return false;
+    return std::none_of(sText.cbegin(), sText.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
 bool C_CustomizedBackgrounds::Add(const QString& sFileName, QString& sKey)
 {
     const QString sFile = fl_SettingsFile();
     const int iCount = int(Keys().size());
-    if (sFile.isEmpty() || iCount >= kMaxPictures)
+    if (sFile.isEmpty() || iCount >= kMaxPictures || !CanStore(sFileName))
         return false;
     C_TIniFile ini(sFile);
     sKey = KeyOf(iCount);

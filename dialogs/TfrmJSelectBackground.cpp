@@ -13,7 +13,6 @@
 #include "C_TMessages.h"
 #include "C_TPictureWidget.h"
 #include "C_TCounter.h"
-#include "CodePage1252.h"
 #include "C_TScreen.h"
 #include "C_TWindowPlacement.h"
 #include "Dlg_Form.h"
@@ -529,7 +528,7 @@ void TfrmJSelectBackground::btnAddClick()
         Util1::fnMsg(TMahJong_graphic::fnOwnPictureRefusedText(sFile, check));
         return;
     }
-    if (!fnHas8BitForm(sFile)) {
+    if (!C_CustomizedBackgrounds::CanStore(sFile)) {
         Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + sFile);
         return;
     }

@@ -265,10 +265,14 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << "nothing stored";
 
     // A name the settings file could not hold is refused too, rather than kept as a name that leads nowhere.
-    const QString foreign = writeData(QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), pngOf(Qt::red));
-    addPicture(foreign);
-    EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + foreign);
-    EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+    // So are a line break, which would end the stored line, and a blank at the start, which the
+    // settings reader drops.
+    for (const QString& name : {QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), QStringLiteral("two\nlines.png"), QStringLiteral(" blank.png")}) {
+        const QString picture = writeData(name, pngOf(Qt::red));
+        addPicture(picture);
+        EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + picture);
+        EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << name.toStdString();
+    }
 
     addPicture(red);
     EXPECT_EQ(m_form->CurrentCategory(), "Customized");
