@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kKindColour = 1;
-constexpr int kKindOwnPicture = 2;
 constexpr int kKindPackPicture = 3;
 
 QImage fl_Blank(QSize size)
@@ -77,9 +75,26 @@ QImage fl_Refused(QSize size, TPictureFileState eState)
     return fl_Missing(size, eState == TPictureFileState::TooLarge ? QStringLiteral("Picture too large") : QStringLiteral("Picture cannot be read"));
 }
 
+// The player's picture when decoded already, or the card saying why it cannot be shown; else null, and
+// it is decoded off the user-interface thread.
+QImage fl_OwnPicture(const QString& sText, QObject* context, const std::function<void()>& fnArrived, QSize size)
+{
+    const QString sFile = TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText);
+    const TPictureFileCheck check = fnCheckPictureFile(sFile);
+    if (check.eState != TPictureFileState::Readable)
+        return fl_Refused(size, check.eState);
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    const QString sKey = C_PictureLoader::FileKey(sFile, size);
+    if (const std::optional<QImage> ready = loader.Result(sKey))
+        return ready->isNull() ? fl_Refused(size, TPictureFileState::NotAPicture) : *ready;
+    loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, context, [fnArrived](const QImage&) { fnArrived(); });
+    return QImage();
+}
+
 } // namespace
 
-QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& sText, double dColour, double dCustomColour, QSize size)
+QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& sText, double dColour, double dCustomColour,
+                             QObject* context, const std::function<void()>& fnArrived, QSize size)
 {
     QImage picture;
     if (iTag == kBackgroundTagFixedColour || (iTag <= kBackgroundTagCustomColour && iTag != kBackgroundTagOwnPicture
@@ -89,12 +104,8 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
         QPainter(&picture).fillRect(picture.rect(), QColor::fromRgba(quint32(qint64(dFill))));
         return picture;
     }
-    if (iTag == kBackgroundTagOwnPicture) {
-        const QString sFile = TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText);
-        if (fl_Rendered(engine, kKindOwnPicture, sFile, size, picture))
-            return picture;
-        return fl_Refused(size, fnCheckPictureFile(sFile).eState);
-    }
+    if (iTag == kBackgroundTagOwnPicture)
+        return fl_OwnPicture(sText, context, fnArrived, size);
     if (iTag == kBackgroundTagPackPicture) {
         const QString sKey = fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, sText);
         QImage thumb;
@@ -114,16 +125,3 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
     return fl_Blank(size);
 }
 
-QImage fnOwnPictureThumbnail(const QString& sText, QObject* context, const std::function<void()>& fnArrived, QSize size)
-{
-    const QString sFile = TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText);
-    const TPictureFileCheck check = fnCheckPictureFile(sFile);
-    if (check.eState != TPictureFileState::Readable)
-        return fl_Refused(size, check.eState);
-    C_PictureLoader& loader = C_PictureLoader::Instance();
-    const QString sKey = C_PictureLoader::FileKey(sFile, size);
-    if (const std::optional<QImage> ready = loader.Result(sKey))
-        return ready->isNull() ? fl_Refused(size, TPictureFileState::NotAPicture) : *ready;
-    loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, context, [fnArrived](const QImage&) { fnArrived(); });
-    return QImage();
-}

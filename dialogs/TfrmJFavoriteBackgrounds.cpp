@@ -155,11 +155,9 @@ void TfrmJFavoriteBackgrounds::trvBackgroundsChange()
                         (kPreviewSize.height() - kBackgroundThumbnailSize.height()) / 2);
         if (!Fbmp32Shadow.isNull())
             painter.drawImage(at - kShadowOffset, Fbmp32Shadow);
-        const int iTag = item->data(kTagRole).toInt();
         // The player's pictures are decoded off this thread: a quiet card until the picture comes.
-        QImage thumbnail = iTag == kBackgroundTagOwnPicture
-                               ? fnOwnPictureThumbnail(item->text(), this, [this] { trvBackgroundsChange(); })
-                               : fnBackgroundThumbnail(m_oEngine, iTag, item->text(), 0, 0);
+        QImage thumbnail = fnBackgroundThumbnail(m_oEngine, item->data(kTagRole).toInt(), item->text(), 0, 0, this,
+                                                 [this] { trvBackgroundsChange(); });
         if (thumbnail.isNull()) {
             thumbnail = QImage(kBackgroundThumbnailSize, QImage::Format_ARGB32_Premultiplied);
             thumbnail.fill(kWaitingCard);

@@ -161,7 +161,8 @@ TfrmJLayoutManager::TfrmJLayoutManager(TMahJong_interface& oJong, QWidget* paren
     fnReadFiles();
     lbChangeSelection();
 
-    connect(lbLayouts, &QListWidget::currentRowChanged, this, &TfrmJLayoutManager::lbChangeSelection);
+    // A mouse click makes the row current before it selects it: the selection is what counts.
+    connect(lbLayouts, &QListWidget::itemSelectionChanged, this, &TfrmJLayoutManager::lbChangeSelection);
     connect(lbLayouts, &QListWidget::itemDoubleClicked, this, &TfrmJLayoutManager::tbEditClick);
     connect(tbNew, &QToolButton::clicked, this, &TfrmJLayoutManager::tbNewClick);
     connect(tbEdit, &QToolButton::clicked, this, &TfrmJLayoutManager::tbEditClick);
@@ -192,8 +193,8 @@ void TfrmJLayoutManager::fnReadFiles()
 
 QString TfrmJLayoutManager::fnSelectedName() const
 {
-    const QListWidgetItem* item = lbLayouts->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem*> selected = lbLayouts->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void TfrmJLayoutManager::fnSelectName(const QString& sName)
@@ -242,13 +243,15 @@ void TfrmJLayoutManager::fl_CloseWith(EAfterClose eAfterClose, int iGame)
 
 void TfrmJLayoutManager::tbNewClick()
 {
-    fl_CloseWith(EAfterClose::NewLayout, -1);
+    // The editor takes the board: the game in progress ends, once the player agrees.
+    if (fnAppConfirmQuitGame(QString()))
+        fl_CloseWith(EAfterClose::NewLayout, -1);
 }
 
 void TfrmJLayoutManager::tbEditClick()
 {
     const QString sName = fnSelectedName();
-    if (!sName.isEmpty())
+    if (!sName.isEmpty() && fnAppConfirmQuitGame(QString()))
         fl_CloseWith(EAfterClose::EditLayout, m_oJong.fnCustomGame_NameToNum(sName));
 }
 
@@ -268,7 +271,7 @@ void TfrmJLayoutManager::fnRunAfterClose()
     case EAfterClose::EditLayout: {
         const C_TScreenBusy busy;
         m_oJong.fnUpdateAllForms();
-        // The editor takes the board: the game in progress ends without a question.
+        // The player agreed to end the game before the manager closed.
         m_oJong.fnEndGame();
         m_oJong.fnAfterEndGame();
         m_oJong.fnStartLayoutEditor(kLoadEditor, m_eAfterClose == EAfterClose::EditLayout ? m_iAfterCloseGame : -1, QString());
@@ -292,14 +295,9 @@ void TfrmJLayoutManager::tbDeleteClick()
     if (answer != C_TMessageService::Answer::Yes)
         return;
     const int iGame = m_oJong.fnCustomGame_NameToNum(sName);
-    if (iGame >= kFirstCustomGame && iGame == m_oJong.m_iGameNum) {
-        if (!fnAppConfirmQuitGame(QString()))
-            return;
-        m_oJong.fnEndGame();
-        m_oJong.fnAfterEndGame();
-        m_oJong.m_iGameNum = -1;
-    }
-    const int iRow = lbLayouts->currentRow();
+    if (!fl_LetGoOfLayout(iGame))
+        return;
+    const int iRow = lbLayouts->row(lbLayouts->selectedItems().value(0));
     // The catalogue line goes first: when that fails, nothing else is touched.
     if (m_oJong.fnCustomGame_FileDelete(sName, iGame)) {
         {
@@ -310,6 +308,19 @@ void TfrmJLayoutManager::tbDeleteClick()
         m_oJong.fnDeleteCustomLayout(iGame, sName);
     }
     lbChangeSelection();
+}
+
+bool TfrmJLayoutManager::fl_LetGoOfLayout(int iGame)
+{
+    if (iGame < kFirstCustomGame || iGame != m_oJong.m_iGameNum)
+        return true;
+    if (!fnAppConfirmQuitGame(QString()))
+        return false;
+    m_oJong.fnEndGame();
+    m_oJong.fnAfterEndGame();
+    // Nothing may start the layout again once its file is gone.
+    m_oJong.m_iGameNum = -1;
+    return true;
 }
 
 QString TfrmJLayoutManager::fl_AskName(bool bRename, const QString& sCaption, const QString& sLabel, const QString& sOldName)
@@ -339,12 +350,17 @@ void TfrmJLayoutManager::tbRenameClick()
     const int iRenamed = m_oJong.fnCustomGame_NameToNum(sOldName);
     const int iReplaced = m_oJong.fnCustomGame_NameToNum(sNewName);
     const bool bReplaces = iReplaced >= kFirstCustomGame && iReplaced != iRenamed;
+    // The replaced layout's file goes: so does a game played on it.
+    if (bReplaces && !fl_LetGoOfLayout(iReplaced)) {
+        fnSelectName(sOldName);
+        return;
+    }
     if (!m_oJong.fnCustomGame_NameReplace(sOldName, sNewName)) {
         Util1::fnMsg(QStringLiteral("Error in renaming the file: ") + sOldName + QLatin1Char('\n') + QStringLiteral("to:") + QLatin1Char(' ')
                      + sNewName);
     } else {
-        if (QListWidgetItem* item = lbLayouts->currentItem())
-            item->setText(sNewName);
+        if (const QList<QListWidgetItem*> selected = lbLayouts->selectedItems(); !selected.isEmpty())
+            selected.first()->setText(sNewName);
         // The layout the new name belonged to is gone: so are its traces.
         if (bReplaces) {
             m_oJong.fnDeleteCustomLayout(iReplaced, sNewName);

@@ -356,9 +356,9 @@ QString TfrmJSelectBackground::fl_Caption(const TBackgroundEntry& entry) const
     return fl_IsOwnPicture(entry.iTag) ? C_CustomizedBackgrounds::Value(entry.sText) : entry.sText;
 }
 
-QImage TfrmJSelectBackground::fl_Thumbnail(const TBackgroundEntry& entry) const
+QImage TfrmJSelectBackground::fl_Thumbnail(const TBackgroundEntry& entry, const std::function<void()>& fnArrived)
 {
-    return fnBackgroundThumbnail(m_oEngine, entry.iTag, fl_Caption(entry), entry.dColour, m_SfondoOldColore,
+    return fnBackgroundThumbnail(m_oEngine, entry.iTag, fl_Caption(entry), entry.dColour, m_SfondoOldColore, this, fnArrived,
                                  QSize(kThumbWidth, kThumbHeight));
 }
 
@@ -413,21 +413,16 @@ void TfrmJSelectBackground::fl_BuildNextThumbnail()
         for (const TBackgroundEntry& entry : FslCardSets) {
             if (fl_CacheKey(entry) != sKey)
                 continue;
-            QImage thumbnail;
-            if (fl_IsOwnPicture(entry.iTag)) {
-                // The player's pictures are decoded off this thread; the grid is painted again when one comes.
-                if (m_slDecoding.contains(sKey))
-                    break;
-                thumbnail = fnOwnPictureThumbnail(fl_Caption(entry), this, [this, sKey] {
-                    m_slDecoding.remove(sKey);
-                    fl_LayoutAndPaint();
-                });
-                if (thumbnail.isNull()) {
-                    m_slDecoding.insert(sKey);
-                    break;
-                }
-            } else {
-                thumbnail = fl_Thumbnail(entry);
+            // The player's pictures are decoded off this thread; the grid is painted again when one comes.
+            if (m_slDecoding.contains(sKey))
+                break;
+            const QImage thumbnail = fl_Thumbnail(entry, [this, sKey] {
+                m_slDecoding.remove(sKey);
+                fl_LayoutAndPaint();
+            });
+            if (thumbnail.isNull()) {
+                m_slDecoding.insert(sKey);
+                break;
             }
             FCacheBmp.insert(sKey, thumbnail);
             fl_LayoutAndPaint();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTimer>
+#include <functional>
 
 class C_TIniFile;
 class C_TPictureWidget;
@@ -99,7 +100,8 @@ private:
     void fl_Select(int i);
     void fl_SelectInUse();
     void fl_LoadCustomizedBackground();
-    QImage fl_Thumbnail(const TBackgroundEntry& entry) const;
+    // Null while the player's own picture is being decoded; fnArrived is called when it has been.
+    QImage fl_Thumbnail(const TBackgroundEntry& entry, const std::function<void()>& fnArrived);
     QString fl_CacheKey(const TBackgroundEntry& entry) const;
     QString fl_Caption(const TBackgroundEntry& entry) const;
     void fl_BuildNextThumbnail();

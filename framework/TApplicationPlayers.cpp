@@ -260,7 +260,7 @@ QString TApplicationPlayers::fnPlayerImagesFolder()
     return config ? config->m_sDataFolder + QStringLiteral("Player Images/") : QString();
 }
 
-QString TApplicationPlayers::fnPlayerImageFile(const QString& digits) const
+QString TApplicationPlayers::fnPlayerImageFile(const QString& digits)
 {
     return fnPlayerImagesFolder() + digits + QStringLiteral(".png");
 }
@@ -269,7 +269,7 @@ void TApplicationPlayers::DeleteCustomImage(const QString& sImage)
 {
     // Only an imported picture's own file, never a path smuggled in through the code.
     if (isFiveDigits(sImage) && !fnPlayerImagesFolder().isEmpty())
-        fnDeleteFile(fnPlayerImagesFolder() + sImage + QStringLiteral(".png"));
+        fnDeleteFile(fnPlayerImageFile(sImage));
 }
 
 void TApplicationPlayers::ConvertBmpImages()

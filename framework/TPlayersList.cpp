@@ -208,6 +208,41 @@ void TPlayersList::SetPlayerImage(const QString& name, const QString& sImage)
     m_Salva = true;
 }
 
+QStringList TPlayersList::fnPlayersWithImage(const QString& sImage) const
+{
+    QStringList players;
+    for (const QString& name : m_slNames)
+        if (fnPlayerDataGet(name) == sImage)
+            players << name;
+    return players;
+}
+
+namespace {
+bool fl_ImportedImageOnDisk(const QString& sImage)
+{
+    return sImage.startsWith(QStringLiteral("cust_")) && fnFileExists(TApplicationPlayers::fnPlayerImageFile(sImage.mid(5)));
+}
+} // namespace
+
+QStringList TPlayersList::fnImportedImagesOnDisk() const
+{
+    QStringList images;
+    for (const PlayerData& data : m_slPlayersData)
+        if (!images.contains(data.image) && fl_ImportedImageOnDisk(data.image))
+            images << data.image;
+    return images;
+}
+
+void TPlayersList::fnForgetDeletedImages(const QStringList& slImagesBefore)
+{
+    for (PlayerData& data : m_slPlayersData) {
+        if (!slImagesBefore.contains(data.image) || fl_ImportedImageOnDisk(data.image))
+            continue;
+        data.image = TApplicationPlayers::kDefaultImage;
+        m_Salva = true;
+    }
+}
+
 bool TPlayersList::SaveArray(const QString& playerName, bool showImage)
 {
     const QString file = C_TIni().FileName();

@@ -367,6 +367,8 @@ void TfrmJMain::fnSyncCommandStates()
         m_oCommands->setEnabled(allowed && !editor);
     if (m_oLayoutCommands->isEnabled() != (allowed && editor))
         m_oLayoutCommands->setEnabled(allowed && editor);
+    if (m_oAppCommands->isEnabled() != allowed)
+        m_oAppCommands->setEnabled(allowed);
 
     // Commands whose windows this build was not given stay disabled.
     auto enable = [](QAction* action, bool bOn) {
@@ -375,7 +377,8 @@ void TfrmJMain::fnSyncCommandStates()
     };
     const TMahJong_interface& jong = m_oJong;
     const bool running = jong.m_bStartGame;
-    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame"))})
+    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame")),
+                            fnCommand(QStringLiteral("mnuAddFavorites"))})
         enable(action, running);
     // Only a bookmark of this game can be gone to.
     enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());

@@ -80,7 +80,7 @@ QString TfrmJMain::fnShortCutText(const QString& sCommandName)
 
 QAction* TfrmJMain::fnCommand(const QString& sCommandName) const
 {
-    for (const QActionGroup* group : {m_oCommands, m_oLayoutCommands})
+    for (const QActionGroup* group : {m_oCommands, m_oAppCommands, m_oLayoutCommands})
         for (QAction* action : group ? group->actions() : QList<QAction*>())
             if (action->objectName() == sCommandName)
                 return action;
@@ -89,7 +89,7 @@ QAction* TfrmJMain::fnCommand(const QString& sCommandName) const
 
 void TfrmJMain::fnUpdateMenuOptions()
 {
-    for (QAction* action : m_oCommands->actions()) {
+    for (QAction* action : m_oCommands->actions() + m_oAppCommands->actions()) {
         const QString sText = fnShortCutText(action->objectName());
         action->setShortcut(fnTextToShortCut(sText));
         // The tool bars show the shortcut in their tips.
@@ -218,6 +218,15 @@ void TfrmJMain::fl_CreateMenus()
     web(news, QStringLiteral("mnuTwitter"), QStringLiteral("Twitter"), fnWebTwitter);
     web(news, QStringLiteral("mnuFacebook"), QStringLiteral("Facebook"), fnWebFacebook);
     web(mnuHelp, QStringLiteral("mnuHomePage"), QStringLiteral("Tessaline Home Page"), fnWebHomePage);
+
+    // The application's items leave the game's commands: the editor hides the Game menu, and Quit's
+    // shortcut goes on working through the window.
+    m_oAppCommands = new QActionGroup(this);
+    m_oAppCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* action : {mnuQuitMacOS, mnuAboutMacOS, fnCommand(QStringLiteral("mnuNewsletter")), fnCommand(QStringLiteral("mnuTwitter")),
+                            fnCommand(QStringLiteral("mnuFacebook")), fnCommand(QStringLiteral("mnuHomePage"))})
+        m_oAppCommands->addAction(action);
+    addAction(mnuQuitMacOS);
 
     for (QMenu* oMenu : {mnuGame, mnuStatistics, mnuAppearance, mnuLayout, mnuTools, mnuHelp})
         connect(oMenu, &QMenu::aboutToShow, this, &TfrmJMain::fnSyncCommandStates);

@@ -116,7 +116,8 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
     lbGroups->setTextElideMode(Qt::ElideRight);
     lbGroups->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kGroupsScrollBarStyle));
     lbGroups->setCursor(Qt::PointingHandCursor);
-    connect(lbGroups, &QListWidget::currentRowChanged, this, [this] { lbGroupsChange(); });
+    // A mouse click makes the row current before it selects it: the selection is what counts.
+    connect(lbGroups, &QListWidget::itemSelectionChanged, this, [this] { lbGroupsChange(); });
     RectangleImportImage = new QFrame(RectangleLeft);
     RectangleImportImage->setObjectName(QStringLiteral("RectangleImportImage"));
     btnImportImage = new QPushButton(QStringLiteral("Import Image"), RectangleImportImage);
@@ -172,8 +173,8 @@ void TfrmSelectImageFlow::CreateVars()
 
 QString TfrmSelectImageFlow::SelectedGroup() const
 {
-    const QListWidgetItem* item = lbGroups->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem*> selected = lbGroups->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void TfrmSelectImageFlow::SelectGroup(const QString& sGroup)
@@ -285,6 +286,8 @@ void TfrmSelectImageFlow::fl_SetTrackBar(int iMaximum, int iValue)
 
 void TfrmSelectImageFlow::EnableControls()
 {
+    // An empty group has nothing to take.
+    btnOK->setEnabled(!fImagesDisplayed.isEmpty() && !Viewport3D1->Covers().empty());
     btnDeleteImportedImage->setEnabled(lbGroups->count() > 0 && SelectedGroup() == kMyImages && !fImageSelected.isEmpty()
                                        && !Viewport3D1->Covers().empty());
 }

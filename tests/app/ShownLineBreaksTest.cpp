@@ -57,8 +57,9 @@ TEST_F(ShownLineBreaks, EveryMessageWithALineBreakShowsIt)
     EXPECT_EQ(broken.size(), 5) << m_messages->messages.join(" | ").toStdString();
     for (const QString& text : m_messages->messages) {
         EXPECT_FALSE(text.contains(QLatin1Char('\r'))) << text.toStdString();
-        if (text.contains(QLatin1Char('\n')))
+        if (text.contains(QLatin1Char('\n'))) {
             EXPECT_EQ(shownLines(text), 2) << text.toStdString();
+        }
     }
 }
 

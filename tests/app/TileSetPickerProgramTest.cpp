@@ -29,11 +29,6 @@ void chooseSet(QWidget* w, int iTileSet, const QString& sGroup = QStringLiteral(
     picker->imgMainMouseDown(x + 12, y + 12);
 }
 
-void closeWindow(QWidget* w)
-{
-    w->close();
-}
-
 // The settings file's lines without the picker's own window keys.
 QStringList settingsWithoutPickerKeys(const QString& sFile)
 {

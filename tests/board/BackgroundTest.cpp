@@ -137,6 +137,22 @@ TEST_F(BackgroundTest, PlayersPictureFileOrTheDefault)
     EXPECT_EQ(fnAppConfig()->Ini->ReadString("Preference", "Customized_Background", "x"), picture);
 }
 
+// The header reads as a picture's; the pixels do not, which shows when they are decoded.
+TEST_F(BackgroundTest, PlayersPictureWhosePixelsCannotBeReadIsReportedOnceDecoded)
+{
+    const QByteArray whole = png(solid(600, 400, Qt::red));
+    const QString cut = writeFile("cut.png", whole.left(whole.size() / 2));
+    ScopedRecordingMessages messages;
+    engine.m_bBackgroundCustomized = true;
+    fnAppConfig()->Ini->WriteString("Preference", "Customized_Background", cut);
+    engine.fnCreateBackground(true);
+    EXPECT_TRUE(messages->messages.isEmpty());
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
+    EXPECT_EQ(messages->messages, QStringList{QStringLiteral("Image is not valid: ") + cut});
+    expectDefaultBackground();
+    EXPECT_EQ(at(500, 300), kBackgroundColour);
+}
+
 TEST_F(BackgroundTest, MissingPackPictureResetsTheDefault)
 {
     writeFile("rnd_read.dat", "");

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 namespace {
@@ -375,23 +376,40 @@ TEST_F(SelectBackground, Pictures)
     open();
     m_form->resize(940, 560);
     settle();
-    savePicture(m_form.get(), "background_picker_orient");
-    m_form->show();
-    m_form->SelectCategory("Colors");
+    TfrmJSelectBackground& f = *m_form;
+    const QImage orient = savePicture(&f, "background_picker_orient");
+    fnExpectPictureShows(orient, &f, {f.trvBackgrounds, f.scbImages, f.btnFavorites, f.btnAdd, f.btnOK, f.btnCancel});
+    EXPECT_GT(fnDistinctColours(orient, fnPlaceInPicture(orient, &f, f.scbImages)), 500) << "the thumbnails drawn";
+
+    f.show();
+    f.SelectCategory("Colors");
     settle();
-    savePicture(m_form.get(), "background_picker_colors");
-    m_form->show();
+    const QImage colours = savePicture(&f, "background_picker_colors");
+    fnExpectPictureShows(colours, &f, {f.scbImages, f.pnlColor, f.btnCustomColor, f.btnOK});
+    // The swatches of the first fixed colours, in their colours.
+    const QRect swatches = fnPlaceInPicture(colours, &f, f.scbImages);
+    for (const char* name : {"Blue", "Green", "Maroon"}) {
+        ASSERT_GE(indexOf(name), 0) << name;
+        const QColor colour = QColor::fromRgba(static_cast<QRgb>(f.FslCardSets.at(indexOf(name)).dColour));
+        EXPECT_TRUE(fnShowsColour(colours, colour, swatches)) << name << " " << colour.name().toStdString();
+    }
+
+    f.show();
     addPicture(writeData("red.png", pngOf(QColor(180, 60, 40))));
     addPicture(writeData("missing.png", pngOf(Qt::gray)));
     QFile::remove(dataFolder() + "missing.png");
-    m_form->SelectCategory("Customized");
+    f.SelectCategory("Customized");
     settle();
     choose("Customized", "Background000");
     settle();
-    savePicture(m_form.get(), "background_picker_customized");
-    m_form->show();
-    m_form->btnCancel->click();
+    const QImage customized = savePicture(&f, "background_picker_customized");
+    fnExpectPictureShows(customized, &f, {f.scbImages, f.btnAdd, f.btnDelete, f.btnOK});
+    EXPECT_TRUE(fnShowsColour(customized, QColor(180, 60, 40), fnPlaceInPicture(customized, &f, f.scbImages))) << "the player's picture";
+    f.show();
+    f.btnCancel->click();
 
     TfrmSelectColor chooser(QColor(10, 120, 200));
-    savePicture(&chooser, "background_colour_chooser");
+    const QImage chooserPicture = savePicture(&chooser, "background_colour_chooser");
+    fnExpectPictureShows(chooserPicture, &chooser, {});
+    EXPECT_TRUE(fnShowsColour(chooserPicture, QColor(10, 120, 200), {}, 2)) << "the colour it opens with";
 }
