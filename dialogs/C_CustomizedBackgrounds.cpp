@@ -62,7 +62,11 @@ QString C_CustomizedBackgrounds::Value(const QString& sKey)
 QString C_CustomizedBackgrounds::TreeText(const QString& sFileName)
 {
     const QFileInfo info(sFileName);
-    return info.fileName() + QStringLiteral(" (") + info.absolutePath() + QStringLiteral("/)");
+    QString sFolder = info.absolutePath();
+    // The root folder already ends with its "/".
+    if (!sFolder.endsWith(QLatin1Char('/')))
+        sFolder += QLatin1Char('/');
+    return info.fileName() + QStringLiteral(" (") + sFolder + QStringLiteral(")");
 }
 
 QString C_CustomizedBackgrounds::KeyOfFile(const QString& sFileName)
@@ -91,6 +95,9 @@ bool C_CustomizedBackgrounds::Add(const QString& sFileName, QString& sKey)
     if (sFile.isEmpty() || iCount >= kMaxPictures || !CanStore(sFileName))
         return false;
     C_TIniFile ini(sFile);
+    // Keys past a gap are not in the list: they go, rather than come back behind the new picture.
+    for (int i = iCount + 1; i < kMaxPictures; ++i)
+        ini.DeleteKey(kSection, KeyOf(i));
     sKey = KeyOf(iCount);
     ini.WriteString(kSection, sKey, TreeText(sFileName));
     return fl_Save(ini);

@@ -312,6 +312,21 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     m_form->btnCancel->click();
 }
 
+TEST_F(SelectBackground, AnOwnPictureAddedToAListWithAGapIsTheListsOnlyNewEntry)
+{
+    // A damaged list: the keys stop at the missing "Background000", so the one after it is not listed.
+    setSetting("Customized backgrounds", "Background001", "hidden.jpg (/pictures/)");
+    ASSERT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+    QString sKey;
+    ASSERT_TRUE(C_CustomizedBackgrounds::Add(dataFolder() + "red.png", sKey));
+    EXPECT_EQ(C_CustomizedBackgrounds::Keys(), QStringList{sKey}) << "the hidden entry does not come back";
+    EXPECT_EQ(setting("Customized backgrounds", "Background001"), "<none>");
+
+    // The list text of a picture leads back to it, in the root folder too.
+    for (const QString& file : {QStringLiteral("/x.jpg"), QStringLiteral("/home/ann/2024 (summer)/beach.jpg")})
+        EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(C_CustomizedBackgrounds::TreeText(file)), file);
+}
+
 TEST_F(SelectBackground, AMissingOwnPictureShowsAsMissingAndTheBoardFallsBack)
 {
     open();
