@@ -52,7 +52,11 @@ run)
       running=$((running - 1))
     fi
   done
-  wait || status=1
+  # A plain "wait" would return 0 whatever the last runs found.
+  while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
+  done
   exit "$status"
   ;;
 *)
