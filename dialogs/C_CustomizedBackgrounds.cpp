@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 const QString kSection = QStringLiteral("Customized backgrounds");
@@ -80,12 +78,22 @@ QString C_CustomizedBackgrounds::KeyOfFile(const QString& sFileName)
     return QString();
 }
 
-bool C_CustomizedBackgrounds::CanStore(const QString& sFileName)
+QString C_CustomizedBackgrounds::Unstorable(const QString& sFileName)
 {
     const QString sText = TreeText(sFileName);
-    if (!fnHas8BitForm(sText) || sText.startsWith(QLatin1Char(' ')))
-        return false;
-    return std::none_of(sText.cbegin(), sText.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    QString sRefused = fnCharactersWithout8BitForm(sText);
+    // A blank or a control character listed as it is would not be seen in a message.
+    if (sText.startsWith(QLatin1Char(' ')))
+        sRefused += QChar(0x2423);
+    for (const QChar c : sText)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            sRefused += QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+    return sRefused;
+}
+
+bool C_CustomizedBackgrounds::CanStore(const QString& sFileName)
+{
+    return Unstorable(sFileName).isEmpty();
 }
 
 bool C_CustomizedBackgrounds::Add(const QString& sFileName, QString& sKey)

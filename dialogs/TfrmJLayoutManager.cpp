@@ -40,6 +40,7 @@ QWidget#barTools QToolButton { color: #FBEFD6; background: transparent; border: 
 QWidget#barTools QToolButton:hover { background: rgba(255, 255, 255, 26); border-color: rgba(255, 230, 180, 60); }
 QWidget#barTools QToolButton:pressed { background: rgba(0, 0, 0, 50); }
 QWidget#barTools QToolButton:disabled { color: rgba(251, 239, 214, 90); }
+QWidget#barTools QToolButton:focus { border-color: #F0D28A; background: rgba(255, 240, 200, 40); }
 QWidget#barButtons { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6E1D14, stop:1 #4A100B);
     border-top: 2px solid #C9A24E; }
 QWidget#barButtons QPushButton {
@@ -48,14 +49,15 @@ QWidget#barButtons QPushButton {
 QWidget#barButtons QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #A3392A, stop:1 #6E1C14); }
 QWidget#barButtons QPushButton:pressed { background: #4A100B; }
 QWidget#barButtons QPushButton:disabled { color: #A88778; border-color: #7D5A3A; background: #5A1E17; }
-QLabel { color: #3A0A06; }
+QWidget#barButtons QPushButton:focus { border: 2px solid #F0D28A; }
 QLabel#lblLayouts { font-weight: bold; }
 QLabel#lblLayoutName { font-size: 12pt; font-weight: bold; color: #5E1610; }
 QLabel#lblTilesNumber, QLabel#lblLevels { font-weight: bold; }
-QListWidget { color: #3A0A06; background: #FFFAF0; border: 1px solid #C9A24E; border-radius: 4px; outline: 0; padding: 2px; }
-QListWidget::item { padding: 3px 6px; border-radius: 3px; }
-QListWidget::item:selected { color: #FFF4DE; background: #8A2C20; }
-QListWidget::item:hover:!selected { background: #F1E2C4; }
+QListWidget#lbLayouts { color: #3A0A06; background: #FFFAF0; border: 1px solid #C9A24E; border-radius: 4px; outline: 0; padding: 2px; }
+QListWidget#lbLayouts:focus { border: 2px solid #8A2C20; padding: 1px; }
+QListWidget#lbLayouts::item { padding: 3px 6px; border-radius: 3px; }
+QListWidget#lbLayouts::item:selected { color: #FFF4DE; background: #8A2C20; }
+QListWidget#lbLayouts::item:hover:!selected { background: #F1E2C4; }
 QLabel#imgPreview { border: 1px solid #B8955A; background: #E9DCC2; }
 )";
 

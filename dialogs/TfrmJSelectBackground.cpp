@@ -4,6 +4,8 @@
 #include "C_AppHooks.h"
 #include "C_BackgroundThumbnail.h"
 #include "C_BrowseImage.h"
+#include "C_CharacterList.h"
+#include "C_GridKeys.h"
 #include "C_CustomizedBackgrounds.h"
 #include "C_GraphicsPackAccess.h"
 #include "C_PictureLoader.h"
@@ -55,10 +57,10 @@ constexpr QPoint kSelectOffset(15, 10);
 
 const char* const kStyle = R"(
 QDialog#frmJSelectBackground { background: #F3E9D6; }
-QTreeWidget { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; padding: 4px; font-size: 14px; color: #3A0A06; }
-QTreeWidget::item { padding: 6px 4px; border-radius: 4px; }
-QTreeWidget::item:selected { background: #8A2C20; color: #FFF4DE; }
-QTreeWidget::item:hover:!selected { background: #EFDDBA; }
+QTreeWidget#trvBackgrounds { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; padding: 4px; font-size: 14px; color: #3A0A06; }
+QTreeWidget#trvBackgrounds::item { padding: 6px 4px; border-radius: 4px; }
+QTreeWidget#trvBackgrounds::item:selected { background: #8A2C20; color: #FFF4DE; }
+QTreeWidget#trvBackgrounds::item:hover:!selected { background: #EFDDBA; }
 QScrollArea#scbImages { border: 1px solid #D9C08C; border-radius: 6px; background: #FBFBF9; }
 QWidget#pnlColor { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; }
 QLabel#lblColorSwatch { border: 1px solid #7D5A3A; border-radius: 3px; }
@@ -102,6 +104,7 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
     setMinimumSize(620, 420);
 
     trvBackgrounds = new QTreeWidget(this);
+    trvBackgrounds->setObjectName(QStringLiteral("trvBackgrounds"));
     trvBackgrounds->setHeaderHidden(true);
     trvBackgrounds->setRootIsDecorated(false);
     trvBackgrounds->setFixedWidth(kTreeWidth);
@@ -134,6 +137,9 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
     imgBrowse = new C_TPictureWidget;
     imgBrowse->OnMouseDown = [this](int x, int y) { imgBrowseMouseDown(x, y); };
     imgBrowse->OnDblClick = [this] { imgBrowseDblClick(); };
+    // The grid takes the keys: the arrows move the choice, Enter takes it.
+    imgBrowse->setFocusPolicy(Qt::StrongFocus);
+    imgBrowse->OnKeyPress = [this](int iKey) { return imgBrowseKeyPress(iKey); };
     scbImages->setWidget(imgBrowse);
 
     btnFavorites = new QPushButton(QStringLiteral("Favorites"), this);
@@ -454,16 +460,34 @@ void TfrmJSelectBackground::showEvent(QShowEvent* event)
 
 void TfrmJSelectBackground::imgBrowseMouseDown(int x, int y)
 {
-    for (int i = 0; i < FslCardSets.size(); ++i) {
-        if (!QRect(CellOrigin(i), QSize(kThumbWidth, kCellHeight)).contains(x, y))
-            continue;
-        if (m_oEngine.m_bRandomBackground) {
-            Util1::fnMsg(QStringLiteral("To select a specific background, first disable the Random Favorites option."));
+    for (int i = 0; i < FslCardSets.size(); ++i)
+        if (QRect(CellOrigin(i), QSize(kThumbWidth, kCellHeight)).contains(x, y)) {
+            fl_SelectCell(i);
             return;
         }
-        fl_Select(i);
+}
+
+void TfrmJSelectBackground::fl_SelectCell(int i)
+{
+    if (m_oEngine.m_bRandomBackground) {
+        Util1::fnMsg(QStringLiteral("To select a specific background, first disable the Random Favorites option."));
         return;
     }
+    fl_Select(i);
+}
+
+bool TfrmJSelectBackground::imgBrowseKeyPress(int iKey)
+{
+    if (iKey == Qt::Key_Return || iKey == Qt::Key_Enter) {
+        imgBrowseDblClick();
+        return true;
+    }
+    const int iCurrent = FSelectFolder == CurrentCategory() ? FSelectNumber : -1;
+    const int iNext = fnGridStep(iKey, iCurrent, fl_Columns(), int(FslCardSets.size()));
+    if (iNext < 0)
+        return false;
+    fl_SelectCell(iNext);
+    return true;
 }
 
 void TfrmJSelectBackground::fl_Select(int i)
@@ -523,8 +547,9 @@ void TfrmJSelectBackground::btnAddClick()
         Util1::fnMsg(TMahJong_graphic::fnOwnPictureRefusedText(sFile, check));
         return;
     }
-    if (!C_CustomizedBackgrounds::CanStore(sFile)) {
-        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + sFile);
+    if (const QString sRefused = C_CustomizedBackgrounds::Unstorable(sFile); !sRefused.isEmpty()) {
+        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + fnCharacterList(sRefused)
+                     + QLatin1Char('\n') + sFile);
         return;
     }
     QString sKey;

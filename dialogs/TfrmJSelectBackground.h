@@ -43,6 +43,7 @@ public:
     void trvBackgroundsDblClick(QTreeWidgetItem* item);
     void imgBrowseMouseDown(int x, int y);
     void imgBrowseDblClick();
+    bool imgBrowseKeyPress(int iKey);
     void btnAddClick();
     void btnDeleteClick();
     void btnCustomColorClick();
@@ -96,7 +97,7 @@ protected:
 
 private:
     void fl_Remember();
-    // Chooses entry i of the list, as a click on it does.
+    // Chooses entry i of the list and brings it into view.
     void fl_Select(int i);
     void fl_SelectInUse();
     void fl_LoadCustomizedBackground();
@@ -110,6 +111,8 @@ private:
     void fl_ApplyChosenBackground(C_TIniFile& ini);
     void FormClose();
     int fl_Columns() const;
+    // The player chooses cell i (a click or the arrows): refused while the favourites rotate.
+    void fl_SelectCell(int i);
 
     TMahJong_interface& m_oEngine;
     // The engine's background and the two file settings as they were at opening, for Cancel.

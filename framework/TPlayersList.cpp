@@ -1,6 +1,7 @@
 #include "TPlayersList.h"
 
 #include "C_AppHooks.h"
+#include "C_CharacterList.h"
 #include "C_Files.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
@@ -24,10 +25,7 @@ const QString kOtherCharacters = QStringLiteral(";=+[]");
 
 QString listedCharacters(const QString& characters)
 {
-    QString text;
-    for (const QChar c : characters)
-        text += QLatin1Char(' ') + c;
-    return text;
+    return QLatin1Char(' ') + fnCharacterList(characters);
 }
 
 bool containsAny(const QString& name, const QString& characters)

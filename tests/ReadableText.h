@@ -81,3 +81,35 @@ inline std::string fnDescribe(const TShownText& shown)
         .arg(shown.sText.left(60), QColor(shown.ink).name(), QColor(shown.ground).name(), QString::number(shown.dRatio, 'f', 2))
         .toStdString();
 }
+
+// Whether the real message box shows the list of characters (listed in the text from iFirst to iLast)
+// on one line, however it wraps the rest of the text.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+inline bool fnShownOnOneLine(const QString& sText, qsizetype iFirst, qsizetype iLast)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tessaline"), sText, QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return false;
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label->font());
+    document.setPlainText(sText);
+    document.setTextWidth(label->contentsRect().width());
+    document.documentLayout(); // lays the text out
+    const QTextBlock first = document.findBlock(int(iFirst));
+    const QTextBlock last = document.findBlock(int(iLast));
+    if (first != last || !first.layout())
+        return false;
+    const QTextLine a = first.layout()->lineForTextPosition(int(iFirst - first.position()));
+    const QTextLine b = first.layout()->lineForTextPosition(int(iLast - first.position()));
+    return a.isValid() && b.isValid() && a.lineNumber() == b.lineNumber();
+}

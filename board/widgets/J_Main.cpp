@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -291,6 +292,8 @@ void TfrmJMain::fnSelectTiles()
     if (bNewGame) {
         const QString chosen = m_oJong.m_sScoreType;
         m_oJong.m_sScoreType = scoreType;
+        // The player has just said yes to a new game: no second question to quit this one.
+        const QScopedValueRollback noQuitQuestion(m_oJong.m_bConfirmQuitGame, false);
         mnuNewGameClick();
         m_oJong.m_sScoreType = chosen;
     } else {
@@ -382,9 +385,8 @@ void TfrmJMain::fnSyncCommandStates()
         enable(action, running);
     // Only a bookmark of this game can be gone to.
     enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
-    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuSuggestMove, jong.fnCanShowHint());
+    for (QAction* action : {mnuUndo, mnuRedo, mnuSuggestMove})
+        enable(action, jong.fnPlayHelpsEnabled());
     if (!running && !jong.m_bStartPause)
         mnuPause->setChecked(false);
 

@@ -78,7 +78,15 @@ C_TMessageService::Answer C_TWidgetMessageService::Question(const QString& text,
 
 bool C_TWidgetMessageService::Confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
+    return ConfirmWithSign(text, Sign::Question);
+}
+
+bool C_TWidgetMessageService::ConfirmWithSign(const QString& text, Sign sign)
+{
+    const QMessageBox::Icon icon = sign == Sign::Information ? QMessageBox::Information
+                                   : sign == Sign::Warning   ? QMessageBox::Warning
+                                                             : QMessageBox::Question;
+    QMessageBox box(icon, title(), text, QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
     return box.exec() == QMessageBox::Ok;
 }
 

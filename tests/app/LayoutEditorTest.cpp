@@ -210,7 +210,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     EXPECT_EQ(jong().m_iTilesTotal, 5);
     EXPECT_EQ(panelCounts(), (QStringList{"5", "432", "427", "3", "1", "2", "MahJong"}));
     runCommand("tbLayoutSave");
-    EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tiles.");
+    EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tile.");
     EXPECT_FALSE(QFile::exists(folder() + "cl.dat"));
     moveTo(9, 5);
     ASSERT_TRUE(jong().m_bLayoutPointerVisible);
@@ -233,8 +233,9 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         dialog->btnOK->click();
     });
     runCommand("tbLayoutSave");
-    EXPECT_TRUE(m_messages->messages.contains(
-        "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\nPlease rename the Layout name:  Castle: East"));
+    EXPECT_TRUE(m_messages->messages.contains("A Layout name cannot contain any of the following characters: "
+                                              + QString("\\ / : * ? \" < > | ; = +").replace(' ', QChar(QChar::Nbsp))
+                                              + "\nPlease rename the Layout name:  Castle: East"));
     EXPECT_EQ(index(), QStringList{E::indexLine("Castle", 10000)});
     EXPECT_EQ(fnReadWholeFile(folder() + "cl2.dat"), "10000\r\n");
     EXPECT_EQ(storedTiles(layoutFile(10000)), 8);

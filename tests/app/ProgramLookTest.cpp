@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
 
@@ -29,7 +30,16 @@ struct TOpened {
     QString sTitle;
     QRect frame;
     QImage picture;
+    // The ground of each push button (not the flat, label-like ones), taken inside its edge.
+    std::vector<std::pair<QString, QRgb>> buttonGrounds;
 };
+
+// The deep red of the program's buttons (its gradient, pressed and disabled shades alike), not the
+// stock grey or a white button.
+bool isProgramButtonRed(QRgb rgb)
+{
+    return qRed(rgb) > qGreen(rgb) + 40 && qRed(rgb) > qBlue(rgb) + 40;
+}
 
 } // namespace
 
@@ -42,7 +52,14 @@ protected:
         ModalDriver driver;
         driver.then([&opened, sName](QWidget* w) {
             QApplication::processEvents();
-            opened = {QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), w->frameGeometry(), w->grab().toImage()};
+            opened = {QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), w->frameGeometry(), w->grab().toImage(), {}};
+            for (QPushButton* button : w->findChildren<QPushButton*>()) {
+                const QString role = button->property("statRole").toString();
+                if (!button->isVisibleTo(w) || button->isFlat() || role == "page" || role == "link" || role == "tab")
+                    continue;
+                const QPoint inside = button->mapTo(w, QPoint(4, button->height() / 2));
+                opened.buttonGrounds.emplace_back(button->text(), opened.picture.pixel(inside));
+            }
             const QString folder = QStringLiteral(TESSALINE_PROGRAM_PICTURES "/");
             QDir().mkpath(folder);
             EXPECT_TRUE(opened.picture.save(folder + sName + QStringLiteral(".png"))) << sName.toStdString();
@@ -126,11 +143,13 @@ TEST_F(ProgramLook, WindowsOpenCentredOverTheMainWindowInTheProgramsLook)
         ASSERT_FALSE(opened.picture.isNull());
         EXPECT_EQ(opened.frame.topLeft(), expectedPlace(opened.frame)) << opened.sClass.toStdString();
         EXPECT_FALSE(opened.sTitle.startsWith(' ')) << opened.sTitle.toStdString();
-        // The ground of every window but the statistics windows (which have their own) is the
-        // program's parchment, not the stock grey.
-        if (!QStringList{"statistics", "hi_scores", "log", "clear_values"}.contains(name)) {
+        // The ground of every window (but the hi-scores, framed by the pickers' red bars) is the
+        // program's parchment, not the stock grey; every button is the program's red one.
+        if (name != "hi_scores") {
             EXPECT_EQ(opened.picture.pixel(1, opened.picture.height() - 2), kParchment) << opened.sClass.toStdString();
         }
+        for (const auto& [sButton, ground] : opened.buttonGrounds)
+            EXPECT_TRUE(isProgramButtonRed(ground)) << "\"" << sButton.toStdString() << "\" is " << QColor(ground).name().toStdString();
     }
 }
 

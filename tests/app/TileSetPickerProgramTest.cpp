@@ -105,14 +105,19 @@ TEST_F(TileSetPickerInProgram, ShortcutOpensItAndClosingItChangesNothing)
     EXPECT_EQ(setting("Preference", "Select_Tile_Set_Filter"), "1");
 }
 
-TEST_F(TileSetPickerInProgram, ToolBarButtonAndAnotherFamilyStartANewGame)
+// With "Confirm quit game" on or off, the family change asks its one question and no other.
+class TileSetFamilyChange : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TileSetFamilyChange, ToolBarButtonAndAnotherFamilyStartANewGameAfterOneQuestion)
 {
+    writeSettings({{"Preference/ConfirmQuitGame", GetParam() ? "Y" : "N"}});
     startPlaying();
+    ASSERT_EQ(jong().m_bConfirmQuitGame, GetParam());
     const QString shuffle = jong().m_sShuffleNumber;
     QAbstractButton* button = toolButton("tbSelectTiles");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Tiles");
-    m_messages->answers = {C_TMessageService::Answer::Yes};
+    m_messages->answers = {C_TMessageService::Answer::Yes, C_TMessageService::Answer::Yes};
     {
         ModalDriver driver;
         driver.then([](QWidget* w) { chooseSet(w, 505); });
@@ -120,14 +125,17 @@ TEST_F(TileSetPickerInProgram, ToolBarButtonAndAnotherFamilyStartANewGame)
         QApplication::processEvents();
     }
     landDeal();
-    ASSERT_EQ(m_messages->messages.size(), 1);
+    ASSERT_EQ(m_messages->messages.size(), 1) << m_messages->messages.join('|').toStdString();
     EXPECT_TRUE(m_messages->messages.front().startsWith("You have changed the Tile Set from MahJong Type to Matching Type."));
     EXPECT_EQ(jong().m_iTileSet_Number, 505);
     EXPECT_EQ(jong().m_sScoreType, "02") << "matching tiles score as a matching game";
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_NE(jong().m_sShuffleNumber, shuffle) << "a new deal";
     EXPECT_EQ(setting("Preference", "Tile_Set"), "505");
+    EXPECT_EQ(jong().m_bConfirmQuitGame, GetParam()) << "the setting itself is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(ConfirmQuit, TileSetFamilyChange, ::testing::Bool());
 
 TEST_F(TileSetPickerInProgram, APackSetWhosePackCannotBeReadFallsBackToTheDefaultSet)
 {

@@ -66,7 +66,9 @@ protected:
 TEST_F(LayoutDialogs, TheNameDialogRefusesWhatCannotBeALayoutName)
 {
     addLayout("Castle");
-    const QString sChars = "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\nPlease rename the Layout name:  ";
+    // Every refused character is named ("+" too), the list unbroken.
+    const QString sChars = "A Layout name cannot contain any of the following characters: "
+                           + QString("\\ / : * ? \" < > | ; = +").replace(' ', QChar(QChar::Nbsp)) + "\nPlease rename the Layout name:  ";
     const struct {
         QString sTyped;
         QString sMessage; // empty: refused without a message

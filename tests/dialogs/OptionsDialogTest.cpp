@@ -5,6 +5,7 @@
 #include "Jong_Interface.h"
 #include "TfrmJOptions.h"
 
+#include <QToolButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,7 +69,7 @@ TEST_F(OptionsDialog, OpensOnTheSettingsPageWithTheDefaults)
     EXPECT_EQ(f.windowTitle(), "Options");
     EXPECT_EQ(f.size(), QSize(765, 458));
     EXPECT_EQ(f.pages->currentIndex(), TfrmJOptions::kPageSettings);
-    EXPECT_TRUE(f.grpPages->button(TfrmJOptions::kPageSettings)->isChecked());
+    EXPECT_TRUE(f.btnPages.at(TfrmJOptions::kPageSettings)->isChecked());
     EXPECT_EQ(f.cboTileSize->currentText(), "Automatic (recommended)");
     EXPECT_TRUE(f.rbUndoUnlimited->isChecked());
     EXPECT_FALSE(f.chkDisableStatistics->isChecked());

@@ -267,12 +267,20 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
 
     // A name the settings file could not hold is refused too, rather than kept as a name that leads nowhere.
     // So are a line break, which would end the stored line, and a blank at the start, which the
-    // settings reader drops.
-    for (const QString& name : {QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), QStringLiteral("two\nlines.png"), QStringLiteral(" blank.png")}) {
-        const QString picture = writeData(name, pngOf(Qt::red));
+    // settings reader drops. The characters it cannot store are named (a control character and the
+    // blank by their visible symbols), then the file on a line of its own.
+    const struct {
+        QString name, refused;
+    } refusals[] = {
+        {QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), QString::fromUtf8("\u0444\u00a0\u043e\u00a0\u0442")},
+        {"two\nlines.png", QString::fromUtf8("\u240a")},
+        {" blank.png", QString::fromUtf8("\u2423")},
+    };
+    for (const auto& refusal : refusals) {
+        const QString picture = writeData(refusal.name, pngOf(Qt::red));
         addPicture(picture);
-        EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + picture);
-        EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << name.toStdString();
+        EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + refusal.refused + "\n" + picture);
+        EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << refusal.name.toStdString();
     }
 
     addPicture(red);
