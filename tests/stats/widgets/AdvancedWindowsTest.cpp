@@ -17,8 +17,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QStackedBarSeries>
+#include <QBarSeries>
+#include <QChartView>
 #include <QValueAxis>
+#include <cmath>
 
 namespace {
 class AdvancedWindowsTest : public StatWinFixture {
@@ -140,7 +142,7 @@ TEST_F(AdvancedWindowsTest, OneGameOfALayoutDrawsAFlatLine)
     EXPECT_EQ(areaValues(w.ChartProgression), QList<double>({100, 100}));
 }
 
-TEST_F(AdvancedWindowsTest, PlayersPastTheFifthTakeTheChartsOwnColours)
+TEST_F(AdvancedWindowsTest, PlayersPastTheFifthTakeTheChartsOwnColoursAndStandOutOnIt)
 {
     const QStringList players = {"Ann", "Bob", "Cleo", "Dan", "Eve", "Finn", "Gus", "Hal"};
     setPlayers(players);
@@ -152,19 +154,46 @@ TEST_F(AdvancedWindowsTest, PlayersPastTheFifthTakeTheChartsOwnColours)
     w.show();
     w.findChild<QPushButton*>("lblBtnPlayers")->click();
     w.rgValues->button(TfrmJStatMoreSingle::pvNumWon)->click();
+    snapshot(w, "advanced_single_players_eight");
     const std::vector<ShownBar> shown = bars(w.ChartPlayers);
     ASSERT_EQ(shown.size(), 8u);
-    // What the chart gives bars that bring no colour of their own.
+    // The colours the chart gives its first series, one after the other.
     QChart reference;
     reference.setTheme(w.ChartPlayers->Chart()->theme());
-    auto* series = new QStackedBarSeries;
-    for (int i = 0; i < 8; ++i)
+    QList<QColor> chartColours;
+    for (int i = 0; i < 3; ++i) {
+        auto* series = new QBarSeries;
         series->append(new QBarSet(QString::number(i)));
-    reference.addSeries(series);
+        reference.addSeries(series);
+        chartColours << series->barSets().first()->color();
+    }
     const QColor own[] = {{235, 97, 25}, {13, 104, 107}, {255, 194, 15}, {132, 135, 28}, {129, 87, 67}};
     for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i].colour, i < 5 ? own[i] : series->barSets().at(qsizetype(i))->color()) << shown[i].label.toStdString();
-    snapshot(w, "advanced_single_players_eight");
+        EXPECT_EQ(shown[i].colour, i < 5 ? own[i] : chartColours.at(qsizetype(i - 5))) << shown[i].label.toStdString();
+
+    // On the picture, the short bars of the last three players stand out from the chart's ground
+    // (values 3, 2 and 1 of an axis up to 10; the ground is taken above each bar).
+    QChart* chart = w.ChartPlayers->Chart();
+    QChartView* view = w.ChartPlayers->View();
+    QAbstractSeries* series = chart->series().first();
+    const QImage picture = view->grab().toImage();
+    auto at = [&](double x, double y) {
+        const QPoint p = view->mapFromScene(chart->mapToScene(chart->mapToPosition(QPointF(x, y), series)));
+        return picture.pixelColor(p * picture.devicePixelRatio());
+    };
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (int i = 5; i < 8; ++i) {
+        SCOPED_TRACE(shown[size_t(i)].label.toStdString());
+        // Left of the bar's middle, low down: clear of its value label.
+        const QColor bar = at(i - 0.2, shown[size_t(i)].value * 0.25);
+        const QColor ground = at(i - 0.2, 9);
+        const double lighter = std::max(luminance(bar), luminance(ground));
+        const double darker = std::min(luminance(bar), luminance(ground));
+        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 1.5) << bar.name().toStdString() << " on " << ground.name().toStdString();
+    }
 }
 
 TEST_F(AdvancedWindowsTest, PlayersStatisticsRankEveryPlayerByTheChosenValue)
