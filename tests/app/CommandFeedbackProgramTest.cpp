@@ -2,10 +2,10 @@
 // and "Play this game" while no deal is given.
 #include "C_TApplication.h"
 #include "C_WebAddresses.h"
-#include "Dlg_LinkLabel.h"
-#include "J_About.h"
-#include "J_SelectGameNumber.h"
 #include "ProgramFixture.h"
+#include "TDlgLinkLabel.h"
+#include "TfrmJAbout.h"
+#include "TfrmJSelectGameNumber.h"
 
 #include <QComboBox>
 #include <QLineEdit>

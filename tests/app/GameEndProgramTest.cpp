@@ -1,11 +1,11 @@
 // The end of a game as the player meets it in the program: what follows a winning animation that runs
 // to its end untouched, the time a game is recorded with, and the status bar once no game runs.
-#include "J_GameWon.h"
-#include "J_MemoryShowTotals.h"
-#include "Jong_Statistics.h"
 #include "ProgramFixture.h"
 #include "Stat_HiScoreRow.h"
+#include "TfrmJGameWon.h"
+#include "TfrmJMemoryShowTotals.h"
 #include "TfrmJSelectGame.h"
+#include "TMahJong_Statistics.h"
 
 #include <QLabel>
 #include <QTest>
