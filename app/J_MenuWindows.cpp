@@ -18,6 +18,7 @@
 #include "J_News.h"
 #include "J_NoMoreMoves.h"
 #include "J_SelectGameNumber.h"
+#include "Jong_Constants.h"
 #include "Jong_HeldGame.h"
 #include "Jong_Interface.h"
 #include "Players.h"
@@ -38,7 +39,6 @@
 namespace {
 
 using EWindow = C_TMenu::EWindow;
-constexpr int kStartNewGame = 1;
 
 QString settingsFile()
 {

@@ -2,6 +2,7 @@
 // entries, its results, log lines and hi-scores, the session counters and the recently played list.
 #include "C_FavoriteGames.h"
 #include "Jong_Interface.h"
+#include "Jong_Constants.h"
 #include "Jong_Statistics.h"
 
 bool TMahJong_interface::fnDeleteCustomLayout(int iGame, const QString& sGameName)
@@ -10,7 +11,7 @@ bool TMahJong_interface::fnDeleteCustomLayout(int iGame, const QString& sGameNam
     fnDeleteFavoriteGame(iGame);
     TMahJong_Statistics statistics(*this);
     statistics.fnDeleteStatis(iGame, QString(), false, true);
-    statistics.fnDeleteHiScoreGame(iGame, QStringLiteral("01"));
+    statistics.fnDeleteHiScoreGame(iGame, kMahJongScoring);
     fnClearStatisSession();
     statistics.fnDeleteOneLastPlayedGames(iGame);
     return true;

@@ -3,6 +3,7 @@
 #include "C_Files.h"
 #include "C_TMessages.h"
 #include "Jong_Base.h"
+#include "Jong_Constants.h"
 #include "Stat_Hooks.h"
 #include "Stat_IniText.h"
 #include "Stat_Text.h"
@@ -12,7 +13,6 @@
 
 namespace {
 const QString kGlobalFile = QStringLiteral("stat_glo.dat");
-constexpr int kFirstCustomGame = 10000;
 
 QByteArray readValue(const TStatIniText& ini, const QString& section, const QString& key)
 {

@@ -5,6 +5,7 @@
 #include "C_TMenu.h"
 #include "C_TMessages.h"
 #include "J_Main.h"
+#include "Jong_Constants.h"
 #include "Jong_FileDialogs.h"
 #include "Jong_Interface.h"
 
@@ -32,7 +33,7 @@ void TfrmJMain::mnuNewGameClick()
         m_oMenu.SelectSolitaire_ShowForm();
         return;
     }
-    m_oJong.fnStartGame(1, m_oJong.m_iGameNum, m_oJong.fnCurrentPlayer(), QString());
+    m_oJong.fnStartGame(kStartNewGame, m_oJong.m_iGameNum, m_oJong.fnCurrentPlayer(), QString());
 }
 
 void TfrmJMain::mnuPauseClick()

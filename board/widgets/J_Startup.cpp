@@ -12,6 +12,7 @@
 #include "C_TScreen.h"
 #include "C_TSounds.h"
 #include "J_Main.h"
+#include "Jong_Constants.h"
 #include "Jong_HeldGame.h"
 #include "Jong_Interface.h"
 #include "Jong_Preferences.h"
@@ -25,7 +26,6 @@
 namespace {
 
 const QString kPreference = QStringLiteral("Preference");
-constexpr int kStartNewGame = 1;
 // From this many starts on, the start-up news notice may show.
 constexpr int kRunsBeforeNews = 5;
 

@@ -2,6 +2,7 @@
 
 #include "C_GameListFill.h"
 #include "Jong_Base.h"
+#include "Jong_Constants.h"
 #include "Jong_Statistics.h"
 #include "StatWin_PictureFrame.h"
 #include "StatWin_ShowForms.h"
@@ -179,7 +180,7 @@ void TfrmJHiScore::m_ShowHiScores()
     setWindowTitle(m_sStartCaption.isEmpty() ? QStringLiteral("Hi-Scores for ") + fnRTrim(name) : m_sStartCaption);
     const int game = m_oEngine.fnGameNameToNum(name);
     QStringList rows;
-    TMahJong_Statistics(m_oEngine).fnReadHiScoresToSl(true, game, QStringLiteral("01"), rows);
+    TMahJong_Statistics(m_oEngine).fnReadHiScoresToSl(true, game, kMahJongScoring, rows);
     for (int r = 0; r < kRows; ++r) {
         const QString row = rows.value(r);
         QString score, time, date, player, wl;
