@@ -4,7 +4,7 @@
 #include "C_TIni.h"
 #include "C_TMessages.h"
 #include "Jong_Constants.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
 

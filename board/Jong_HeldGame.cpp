@@ -3,7 +3,7 @@
 #include "C_App_Config.h"
 #include "C_Files.h"
 #include "Jong_Constants.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "Jong_Constants.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "TTilesList.h"
 
 #include <QLocale>

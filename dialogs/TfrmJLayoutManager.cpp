@@ -8,7 +8,7 @@
 #include "Dlg_Icons.h"
 #include "Jong_Constants.h"
 #include "Jong_FileDialogs.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "TfrmJLayoutSave.h"
 #include "Util1.h"

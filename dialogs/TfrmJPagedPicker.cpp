@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QEasingCurve>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <cmath>
@@ -282,21 +283,44 @@ void TfrmJPagedPicker::ShowPage(int iDirection)
     HideTransient();
     grid->FPageNumber = std::max(1, grid->FPageNumber + iDirection);
     UpdatePageButtons();
+    const QImage oldPage = imgMain->Picture();
     grid->LoadVar();
     grid->PaintImage();
     if (!chkAnimated->isChecked() || !isVisible()) {
         ShowBuffer();
         return;
     }
-    // The new page slides in over the old one: from the right for the next page, from the left for the previous.
     FloatAnimationX->stop();
-    const int iStart = iDirection > 0 ? imgMain->width() : -imgMain->width();
-    ImageAnimate->setGeometry(iStart, 0, grid->FimgBufferList.width(), grid->FimgBufferList.height());
-    ImageAnimate->SetPicture(grid->FimgBufferList);
+    const QImage& newPage = grid->FimgBufferList;
+    const QSize pageSize = newPage.deviceIndependentSize().toSize();
+    const int iWidth = imgMain->width();
+    const bool bForward = iDirection > 0;
+    int iStart = 0;
+    int iEnd = 0;
+    if (m_bSlideOldPageOut) {
+        // Both pages side by side on a strip twice as wide, which moves by one page: the old page
+        // slides out as the new one slides in.
+        iStart = bForward ? 0 : -iWidth;
+        iEnd = bForward ? -iWidth : 0;
+        QImage strip(newPage.width() * 2, newPage.height(), QImage::Format_ARGB32_Premultiplied);
+        strip.setDevicePixelRatio(newPage.devicePixelRatio());
+        strip.fill(palette().window().color());
+        QPainter painter(&strip);
+        painter.drawImage(0, 0, bForward ? oldPage : newPage);
+        painter.drawImage(pageSize.width(), 0, bForward ? newPage : oldPage);
+        painter.end();
+        ImageAnimate->setGeometry(iStart, 0, pageSize.width() * 2, pageSize.height());
+        ImageAnimate->SetPicture(strip);
+    } else {
+        // The new page slides in over the old one: from the right for the next page, from the left for the previous.
+        iStart = bForward ? iWidth : -iWidth;
+        ImageAnimate->setGeometry(iStart, 0, pageSize.width(), pageSize.height());
+        ImageAnimate->SetPicture(newPage);
+    }
     ImageAnimate->show();
     ImageAnimate->raise();
     FloatAnimationX->setStartValue(double(iStart));
-    FloatAnimationX->setEndValue(0.0);
+    FloatAnimationX->setEndValue(double(iEnd));
     FloatAnimationX->start();
 }
 

@@ -77,4 +77,7 @@ protected:
     C_TStretchedBar* imgBottom = nullptr;
     QLabel* lblSelect = nullptr;
     bool FFirstDisplay = true;
+    // Animated page changes move both pages (the old one slides out) rather than sliding the new
+    // page over the old one.
+    bool m_bSlideOldPageOut = false;
 };

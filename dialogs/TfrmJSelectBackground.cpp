@@ -15,12 +15,11 @@
 #include "C_TMessages.h"
 #include "C_TPictureWidget.h"
 #include "C_TCounter.h"
-#include "CodePage1252.h"
 #include "C_TScreen.h"
 #include "C_TWindowPlacement.h"
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 #include "Jong_FileDialogs.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJFavoriteBackgrounds.h"
 #include "TfrmJMoreGraphicsPackFull.h"
 #include "TfrmSelectColor.h"
@@ -548,9 +547,9 @@ void TfrmJSelectBackground::btnAddClick()
         Util1::fnMsg(TMahJong_graphic::fnOwnPictureRefusedText(sFile, check));
         return;
     }
-    if (!fnHas8BitForm(sFile)) {
-        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ")
-                     + fnCharacterList(fnCharactersWithout8BitForm(sFile)) + QLatin1Char('\n') + sFile);
+    if (const QString sRefused = C_CustomizedBackgrounds::Unstorable(sFile); !sRefused.isEmpty()) {
+        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + fnCharacterList(sRefused)
+                     + QLatin1Char('\n') + sFile);
         return;
     }
     QString sKey;

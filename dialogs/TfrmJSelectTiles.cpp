@@ -9,7 +9,7 @@
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
 #include "C_TStretchedBar.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "TTilesList.h"
 #include "TfrmJMoreGraphicsPackFull.h"
 #include "Util1.h"
@@ -48,6 +48,7 @@ QString fl_Family(const QString& sKind)
 TfrmJSelectTiles::TfrmJSelectTiles(TMahJong_Base& engine, QWidget* parent)
     : TfrmJPagedPicker(QStringLiteral("Select Tiles"), parent), m_oEngine(engine)
 {
+    m_bSlideOldPageOut = true;
     imgMain->OnMouseMove = [this](int x, int y) { imgMainMouseMove(x, y); };
     imgMain->OnMouseDown = [this](int x, int y) { imgMainMouseDown(x, y); };
     imgMain->OnDblClick = [this] { imgMainDblClick(); };

@@ -1,7 +1,7 @@
 #pragma once
 // Everything a load changes, so that a load refused after the grid was rebuilt puts the running game
 // back exactly as it was.
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 
 #include <array>
 #include <cstddef>

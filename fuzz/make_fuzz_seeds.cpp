@@ -12,11 +12,12 @@
 #include "C_ResourceBlockWriter.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
+#include "CodePage1252.h"
 #include "ElfLibraryBytes.h"
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
 #include "Jong_GameCatalogueLines.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_RandomBackgroundFiles.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"
@@ -298,6 +299,19 @@ void favoriteBackgroundSeeds()
     if (C_RandomBackgroundSettings::Save(favourites))
         seed("favorite_backgrounds", "rnd_cfg.dat",
              fnReadWholeFile(fnRandomBackgroundConfigFile()) + QByteArray("\0nbeach.jpg (/home/ann/Pictures/)\0ysea.png (/home/ann/)", 55));
+
+    // Texts an INI key cannot hold as they are, written by the same writer.
+    const QStringList texts = {QStringLiteral("beach.jpg (/home/ann/2024=summer/)"), QStringLiteral("a\r\nb.png (/x/)"),
+                               QStringLiteral("[x].png (/x/)"), QStringLiteral(";x.png (/x/)"), QStringLiteral(" blank.png (/x/) "),
+                               QStringLiteral("Case.png (/x/)"), QStringLiteral("case.png (/x/)")};
+    QList<TFavoriteBackground> own;
+    QByteArray listed;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        own << TFavoriteBackground{texts.at(i), -102, i % 2 == 0};
+        listed += '\0' + QByteArray(i % 2 == 0 ? "y" : "n") + fnStrTo8Bit(texts.at(i));
+    }
+    if (C_RandomBackgroundSettings::Save(own))
+        seed("favorite_backgrounds", "texts_keys_cannot_hold", fnReadWholeFile(fnRandomBackgroundConfigFile()) + listed);
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 // button and at start-up; its choice on the board at once and after a restart; Cancel changing nothing.
 #include "C_Files.h"
 #include "C_JSelectTiles.h"
+#include "C_TPictureWidget.h"
 #include "ProgramFixture.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJSelectGame.h"
 #include "TfrmJSelectTiles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
+#include <QTest>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -155,4 +160,45 @@ TEST_F(TileSetPickerInProgram, APackSetWhosePackCannotBeReadFallsBackToTheDefaul
     EXPECT_EQ(setting("Preference", "Additional_Tile_Set"), "");
     EXPECT_TRUE(jong().m_bStartGame) << "the game goes on with the default set";
     EXPECT_GT(jong().m_iTileWidth, 0);
+}
+
+TEST_F(TileSetPickerInProgram, AnAnimatedPageChangeSlidesTheOldPageOut)
+{
+    startPlaying();
+    writeSettings({{"Preference/Select_Tile_Set_Animated", "Y"}});
+    QDir().mkpath(QStringLiteral(TESSALINE_PROGRAM_PICTURES));
+    ModalDriver driver;
+    auto slide = [](QWidget* w) {
+        auto* picker = dynamic_cast<TfrmJSelectTiles*>(w);
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->chkAnimated->isChecked());
+        ASSERT_TRUE(picker->btnPageNumNext->isEnabled());
+        const int width = picker->imgMain->width();
+        const int height = std::min(picker->imgMain->height(), int(picker->imgMain->Picture().deviceIndependentSize().height()));
+        for (QPushButton* button : {picker->btnPageNumNext, picker->btnPageNumPrev}) {
+            const bool forward = button == picker->btnPageNumNext;
+            SCOPED_TRACE(forward ? "next page" : "previous page");
+            const QImage before = picker->imgMain->grab().toImage();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(picker->FloatAnimationX->state(), QAbstractAnimation::Running);
+            picker->FloatAnimationX->setCurrentTime(TfrmJSelectTiles::kSlideMs / 6);
+            QApplication::processEvents();
+            const QImage during = picker->imgMain->grab().toImage();
+            during.save(QStringLiteral(TESSALINE_PROGRAM_PICTURES "/tile_picker_slide_%1.png").arg(forward ? "next" : "previous"));
+            // How far the old page has moved out: to the left for the next page, to the right for the previous.
+            const int moved = forward ? -picker->ImageAnimate->x() : width + picker->ImageAnimate->x();
+            ASSERT_GT(moved, 0);
+            ASSERT_LT(moved, width / 2);
+            const QImage oldPageShown = forward ? during.copy(0, 0, width - moved, height) : during.copy(moved, 0, width - moved, height);
+            const QImage oldPage = forward ? before.copy(moved, 0, width - moved, height) : before.copy(0, 0, width - moved, height);
+            EXPECT_TRUE(oldPageShown == oldPage) << "the old page moves with the new one";
+            picker->FloatAnimationX->setCurrentTime(TfrmJSelectTiles::kSlideMs);
+            EXPECT_FALSE(picker->ImageAnimate->isVisible());
+        }
+    };
+    driver.then([slide](QWidget* w) {
+        slide(w);
+        w->close();
+    });
+    runCommand("mnuSelectTiles");
 }

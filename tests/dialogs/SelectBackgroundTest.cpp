@@ -11,7 +11,7 @@
 #include "C_TPictureWidget.h"
 #include "C_TSelectImages.h"
 #include "DialogFixture.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "ModalDriver.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJMoreGraphicsPackFull.h"
@@ -266,12 +266,22 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << "nothing stored";
 
     // A name the settings file could not hold is refused too, rather than kept as a name that leads nowhere.
-    const QString foreign = writeData(QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), pngOf(Qt::red));
-    addPicture(foreign);
-    // The characters it cannot store are named, then the file on a line of its own.
-    EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: "
-                                               + QString::fromUtf8("\u0444\u00a0\u043e\u00a0\u0442") + "\n" + foreign);
-    EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+    // So are a line break, which would end the stored line, and a blank at the start, which the
+    // settings reader drops. The characters it cannot store are named (a control character and the
+    // blank by their visible symbols), then the file on a line of its own.
+    const struct {
+        QString name, refused;
+    } refusals[] = {
+        {QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), QString::fromUtf8("\u0444\u00a0\u043e\u00a0\u0442")},
+        {"two\nlines.png", QString::fromUtf8("\u240a")},
+        {" blank.png", QString::fromUtf8("\u2423")},
+    };
+    for (const auto& refusal : refusals) {
+        const QString picture = writeData(refusal.name, pngOf(Qt::red));
+        addPicture(picture);
+        EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + refusal.refused + "\n" + picture);
+        EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << refusal.name.toStdString();
+    }
 
     addPicture(red);
     EXPECT_EQ(m_form->CurrentCategory(), "Customized");
@@ -308,6 +318,21 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_FALSE(m_form->btnDelete->isVisible());
     EXPECT_TRUE(QFile::exists(dataFolder() + "green.png")) << "the picture file itself stays";
     m_form->btnCancel->click();
+}
+
+TEST_F(SelectBackground, AnOwnPictureAddedToAListWithAGapIsTheListsOnlyNewEntry)
+{
+    // A damaged list: the keys stop at the missing "Background000", so the one after it is not listed.
+    setSetting("Customized backgrounds", "Background001", "hidden.jpg (/pictures/)");
+    ASSERT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+    QString sKey;
+    ASSERT_TRUE(C_CustomizedBackgrounds::Add(dataFolder() + "red.png", sKey));
+    EXPECT_EQ(C_CustomizedBackgrounds::Keys(), QStringList{sKey}) << "the hidden entry does not come back";
+    EXPECT_EQ(setting("Customized backgrounds", "Background001"), "<none>");
+
+    // The list text of a picture leads back to it, in the root folder too.
+    for (const QString& file : {QStringLiteral("/x.jpg"), QStringLiteral("/home/ann/2024 (summer)/beach.jpg")})
+        EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(C_CustomizedBackgrounds::TreeText(file)), file);
 }
 
 TEST_F(SelectBackground, AMissingOwnPictureShowsAsMissingAndTheBoardFallsBack)

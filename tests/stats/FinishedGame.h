@@ -1,7 +1,7 @@
 #pragma once
 // The engine as a game of `game` leaves it when it has just finished with the given score, after a
 // move: what the statistics writers read when they post the game.
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 
 inline void fnSetFinishedGame(TMahJong_Base& e, int game, int score, bool won)
 {
