@@ -2,7 +2,7 @@
 // the tile legends following the game's tile kind, the layout editor's panel, the player's picture,
 // and their places and visibility kept from one run to the next.
 #include "C_RemoveTilesAnimation.h"
-#include "C_TMovableImage.h"
+#include "TPlayerPictureWindow.h"
 #include "C_TMovableRectangle.h"
 #include "TfrmJInfoGame.h"
 #include "TfrmJInfoLayoutEditor.h"
@@ -107,7 +107,7 @@ protected:
         mouse(control, QEvent::MouseButtonRelease, grab + by);
     }
 
-    C_TMovableImage* picture() const { return fnAppConfig()->Player->ShowImage; }
+    C_TMovableImage* picture() const { return TPlayerPictureWindow::Current(); }
     QSize board() { return window().imgMain->size(); }
 
     std::unique_ptr<TJInfoPanels> m_panels;
