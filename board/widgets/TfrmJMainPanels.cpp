@@ -5,11 +5,10 @@
 #include "C_BoardWidget.h"
 #include "C_FreePlace.h"
 #include "C_ResPicture.h"
-#include "C_TMovableImage.h"
 #include "C_TMovableRectangle.h"
 #include "TfrmJMain.h"
 #include "TMahJong_interface.h"
-#include "TApplicationPlayers.h"
+#include "TPlayerPictureWindow.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -50,8 +49,7 @@ QToolButton#fCloseButton:hover { background: rgba(255, 255, 255, 30); }
 
 C_TMovableControl* playerPicture()
 {
-    const TApplication_Config* config = fnAppConfig();
-    return config && config->Player ? config->Player->ShowImage.data() : nullptr;
+    return TPlayerPictureWindow::Current();
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(GameEndInProgram, AWinningAnimationThatRunsToItsEndOpensWhatAClickWouldOp
                        {"Preference/Show_Game_Won_Dialog_Box", k.sShowGameWon}});
         ASSERT_NO_FATAL_FAILURE(startPlaying());
         const int iGame = saveFourFreeTiles(QStringLiteral("Four ") + k.sShowGameWon);
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
         // The program's own waits after the last pair.
         jong().m_fnWait = nullptr;
@@ -87,7 +87,7 @@ TEST_F(GameEndInProgram, TheTimeAMemoryTotalsWindowStaysOpenIsNotTheGames)
     ASSERT_NO_FATAL_FAILURE(startPlaying());
     const int iGame = saveFourFreeTiles(QStringLiteral("Four Memory"), true);
     useTestClock();
-    ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
     landDeal();
     // The program's own waits after the last pair.
     jong().m_fnWait = nullptr;
@@ -129,7 +129,7 @@ TEST_F(GameEndInProgram, WithoutAGameTheStatusBarShowsNoTime)
 {
     ASSERT_NO_FATAL_FAILURE(startPlaying());
     useTestClock();
-    ASSERT_TRUE(jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 0, jong().fnCurrentPlayer(), QString()));
     landDeal();
     m_iNowMs = 769'000;
     jong().Timer1Timer();
@@ -144,7 +144,7 @@ TEST_F(GameEndInProgram, WithoutAGameTheStatusBarShowsNoTime)
     EXPECT_EQ(window().lblSBScore->text().toStdString(), "Score:");
 
     // Leaving the layout editor, into which a game was ended.
-    ASSERT_TRUE(jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 0, jong().fnCurrentPlayer(), QString()));
     landDeal();
     m_iNowMs += 60'000;
     jong().Timer1Timer();

@@ -3,7 +3,7 @@
 // reaches the tile.
 #include "C_TMovableImage.h"
 #include "MainWindowFixture.h"
-#include "TApplicationPlayers.h"
+#include "TPlayerPictureWindow.h"
 
 #include <QDir>
 #include <QTest>
@@ -12,7 +12,7 @@ namespace {
 
 class PlayerPictureOnTheBoard : public MainWindowFixture {
 protected:
-    C_TMovableImage* picture() const { return fnAppConfig()->Player->ShowImage; }
+    C_TMovableImage* picture() const { return TPlayerPictureWindow::Current(); }
 
     void resizeWindow(QSize size)
     {
@@ -66,7 +66,7 @@ TEST_F(PlayerPictureOnTheBoard, ItMakesRoomForTheTilesWhenTheLayoutOrTheWindowCh
         picture()->SetPosition(firstPlace);
         const QRect kept = picture()->geometry();
         const int game = jong().fnGameNameToNum(QString::fromLatin1(k.sGame));
-        ASSERT_TRUE(jong().fnStartGame(1, game, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, game, jong().fnCurrentPlayer(), QString()));
         landDeal();
         const QRect shown = picture()->geometry();
         EXPECT_EQ(tilesHeldWhole(shown), 0);
@@ -98,7 +98,7 @@ TEST_F(PlayerPictureOnTheBoard, ItLeavesTheTilesWhenTheWindowGrowsDuringAGame)
     resizeWindow({700, 540});
     // Parthenon grows the small window and leaves the picture no place off its tiles; the window
     // then fills the screen while the game runs, and there is room beside the tiles.
-    ASSERT_TRUE(jong().fnStartGame(1, jong().fnGameNameToNum(QStringLiteral("Parthenon")), jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, jong().fnGameNameToNum(QStringLiteral("Parthenon")), jong().fnCurrentPlayer(), QString()));
     landDeal();
     resizeWindow({1366, 768});
     // What the player sees of it: the picture with its shadow and its reflection below.

@@ -63,7 +63,7 @@ protected:
     void pickTheFirstOfAWrongPair(int& b)
     {
         int a = -1;
-        ASSERT_TRUE(jong().fnStartGame(1, 89, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 89, jong().fnCurrentPlayer(), QString()));
         landDeal();
         ASSERT_TRUE(jong().fnIsMemoryTypeGame());
         std::vector<TJongAnchor> free;
