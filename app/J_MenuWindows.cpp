@@ -8,19 +8,20 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_WebAddresses.h"
-#include "J_About.h"
-#include "J_Comments.h"
-#include "J_Favorite.h"
-#include "J_FavoriteAdd.h"
-#include "J_GameWon.h"
-#include "J_HoldAndExit.h"
-#include "J_MemoryShowTotals.h"
-#include "J_News.h"
-#include "J_NoMoreMoves.h"
-#include "J_SelectGameNumber.h"
+#include "TPlayerPictureWindow.h"
+#include "TfrmJAbout.h"
+#include "TfrmJComments.h"
+#include "TfrmJFavorite.h"
+#include "TfrmJFavoriteAdd.h"
+#include "TfrmJGameWon.h"
+#include "TfrmJHoldAndExit.h"
+#include "TfrmJMemoryShowTotals.h"
+#include "TfrmNews.h"
+#include "TfrmJNoMoreMoves.h"
+#include "TfrmJSelectGameNumber.h"
 #include "Jong_HeldGame.h"
-#include "Jong_Interface.h"
-#include "Players.h"
+#include "TMahJong_interface.h"
+#include "TfrmPlayers.h"
 #include "TfrmJLayoutManager.h"
 #include "TfrmJLayoutOptions.h"
 #include "TfrmJLayoutSave.h"
@@ -140,8 +141,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
             return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget(), fnPlayersUsing);
         };
         actions.UpdatePlayerImage = [] {
-            if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
-                current->Player->UpdatePlayerImage();
+            if (TPlayerPictureWindow* picture = TPlayerPictureWindow::Current())
+                picture->UpdatePlayerImage();
         };
         fnPlayers_ShowForm(*config->Player, actions, owner);
     };

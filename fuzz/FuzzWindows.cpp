@@ -4,9 +4,10 @@
 #include "C_JCreateGamesPreview.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
+#include "C_FontSubstitutions.h"
 #include "C_TWidgetMessageService.h"
 #include "FuzzSupport.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TApplicationPlayers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "C_BoardWidget.h"
 
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

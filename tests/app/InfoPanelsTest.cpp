@@ -2,18 +2,18 @@
 // the tile legends following the game's tile kind, the layout editor's panel, the player's picture,
 // and their places and visibility kept from one run to the next.
 #include "C_RemoveTilesAnimation.h"
-#include "C_TMovableImage.h"
+#include "TPlayerPictureWindow.h"
 #include "C_TMovableRectangle.h"
-#include "J_InfoGame.h"
-#include "J_InfoLayoutEditor.h"
-#include "J_InfoLegend.h"
-#include "J_InfoLegendMatching.h"
-#include "J_InfoPanels.h"
+#include "TfrmJInfoGame.h"
+#include "TfrmJInfoLayoutEditor.h"
+#include "TfrmJInfoLegend.h"
+#include "TfrmJInfoLegendMatching.h"
+#include "TJInfoPanels.h"
 #include "J_MenuWindows.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "PictureChecks.h"
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "TApplicationPlayers.h"
 
 #include <QCheckBox>
@@ -107,7 +107,7 @@ protected:
         mouse(control, QEvent::MouseButtonRelease, grab + by);
     }
 
-    C_TMovableImage* picture() const { return fnAppConfig()->Player->ShowImage; }
+    C_TMovableImage* picture() const { return TPlayerPictureWindow::Current(); }
     QSize board() { return window().imgMain->size(); }
 
     std::unique_ptr<TJInfoPanels> m_panels;

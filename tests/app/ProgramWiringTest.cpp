@@ -3,9 +3,9 @@
 // sound goes through.
 #include "C_Files.h"
 #include "C_TApplication.h"
-#include "C_TMovableImage.h"
+#include "TPlayerPictureWindow.h"
 #include "J_MenuWindows.h"
-#include "J_News.h"
+#include "TfrmNews.h"
 #include "MainWindowFixture.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"
@@ -134,7 +134,7 @@ TEST_F(ProgramWiring, PlayerPictureSettingsAreReadAtStartUpAndSavedAtShutDown)
     EXPECT_EQ(setting("Preference", "PlayerImageVersion"), "1");
 
     // With no place saved yet the picture stands near the window's lower right corner.
-    const QPoint place = fnAppConfig()->Player->ShowImage->pos();
+    const QPoint place = TPlayerPictureWindow::Current()->pos();
     EXPECT_EQ(place.x(), window().imgMain->width() - 120 - 30);
     closeProgram();
     EXPECT_EQ(setting("Preference", "PlayerImageForm_Left"), QString::number(place.x()));
