@@ -33,6 +33,17 @@ std::pair<int, int> longestRun(const std::vector<bool>& values)
     return {bestFirst, bestLength};
 }
 
+// The bits of cells [iFirst, iLast] that fall in one 64-bit word of a grid row.
+std::uint64_t wordMask(int iWord, int iFirst, int iLast)
+{
+    const int low = iWord == iFirst / 64 ? iFirst % 64 : 0;
+    const int high = iWord == iLast / 64 ? iLast % 64 : 63;
+    std::uint64_t mask = ~std::uint64_t(0) << low;
+    if (high < 63)
+        mask &= (std::uint64_t(1) << (high + 1)) - 1;
+    return mask;
+}
+
 } // namespace
 
 void C_BoardDrawList::fnAdd(const QImage& picture, int iLeft, int iTop)
@@ -77,11 +88,8 @@ template <typename TRun> void C_BoardDrawList::fl_OpenRuns(int iRow, int iFirst,
     for (int word = iFirst / 64; word <= iLast / 64; ++word) {
         const int low = word == iFirst / 64 ? iFirst % 64 : 0;
         const int high = word == iLast / 64 ? iLast % 64 : 63;
-        std::uint64_t mask = ~std::uint64_t(0) << low;
-        if (high < 63)
-            mask &= (std::uint64_t(1) << (high + 1)) - 1;
         // Outside [low, high] the bits of open are clear, so a run stops there unless high is 63.
-        const std::uint64_t open = mask & ~covered[word];
+        const std::uint64_t open = wordMask(word, iFirst, iLast) & ~covered[word];
         for (int bit = low; bit <= high;) {
             if (runStart < 0) {
                 const std::uint64_t rest = open >> bit;
@@ -116,11 +124,7 @@ void C_BoardDrawList::fl_Cover(const QRect& oDeviceArea, const QRect& oTarget)
     if (firstColumn > lastColumn)
         return;
     for (int word = firstColumn / 64; word <= lastColumn / 64; ++word) {
-        const int low = word == firstColumn / 64 ? firstColumn % 64 : 0;
-        const int high = word == lastColumn / 64 ? lastColumn % 64 : 63;
-        std::uint64_t mask = ~std::uint64_t(0) << low;
-        if (high < 63)
-            mask &= (std::uint64_t(1) << (high + 1)) - 1;
+        const std::uint64_t mask = wordMask(word, firstColumn, lastColumn);
         for (int row = firstRow; row <= lastRow; ++row)
             m_covered[size_t(row) * size_t(m_iWords) + size_t(word)] |= mask;
     }

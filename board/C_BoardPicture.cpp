@@ -56,24 +56,24 @@ bool copyRows(QPainter& painter, const QRect& destination, const QImage& source,
                     source.constScanLine(y - shift.y()) + qsizetype(area.left() - shift.x()) * 4, rowBytes);
     return true;
 }
+// A picture of width x height logical pixels (at least 1 x 1), filled.
+QImage newPicture(int iWidth, int iHeight, qreal dDevicePixelRatio, QImage::Format format, Qt::GlobalColor fill)
+{
+    QImage picture(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio), format);
+    picture.setDevicePixelRatio(dDevicePixelRatio);
+    picture.fill(fill);
+    return picture;
+}
 } // namespace
 
 QImage fnNewBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio)
 {
-    QImage picture(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio),
-                   kBoardFormat);
-    picture.setDevicePixelRatio(dDevicePixelRatio);
-    picture.fill(Qt::transparent);
-    return picture;
+    return newPicture(iWidth, iHeight, dDevicePixelRatio, kBoardFormat, Qt::transparent);
 }
 
 QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio)
 {
-    QImage picture(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio),
-                   kOpaqueFormat);
-    picture.setDevicePixelRatio(dDevicePixelRatio);
-    picture.fill(Qt::black);
-    return picture;
+    return newPicture(iWidth, iHeight, dDevicePixelRatio, kOpaqueFormat, Qt::black);
 }
 
 bool fnOpaqueBoardPicture(const QImage& picture)

@@ -67,17 +67,8 @@ bool TMahJong_graphic::fnDrawTile(int iSelectedTileNum, int iDrawType, bool bFrm
     const qint64 iBoardKey = m_oMainBackground.cacheKey();
     if (m_bStartLayoutEditor)
         m_iLevelsNumber = 0;
-    TPatch patch;
-    patch.tile = iSelectedTileNum;
-    patch.type = iDrawType;
-    patch.left = iStartLeft;
-    patch.top = iStartTop;
-    patch.width = width;
-    patch.height = height;
-    patch.wSH = wSH;
-    patch.hSH = hSH;
     m_oDrawList.fnClear();
-    patch.list = &m_oDrawList;
+    TPatch patch{iSelectedTileNum, iDrawType, iStartLeft, iStartTop, width, height, wSH, hSH, &m_oDrawList};
     for (int level = 1; level <= kJongTileLevels; ++level) {
         fl_DrawTile(level, true, patch);
         fl_DrawTile(level, false, patch);

@@ -1,5 +1,6 @@
 // The draw order of the board. The repaints themselves, as the player meets them with the window's
 // copy, are measured on every layout by bench_board_paint.
+#include "BenchBoard.h"
 #include "BenchProgram.h"
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
@@ -27,21 +28,7 @@ TMahJong_graphic& board(int iGame, int iRatio)
     slot = std::make_unique<TMahJong_graphic>();
     TMahJong_graphic& e = *slot;
     e.m_dDevicePixelRatio = iRatio;
-    e.m_iScreenWidth = 1920;
-    e.m_iScreenHeight = 1200;
-    e.m_iWindowClientWidth = 1920;
-    e.m_iWindowBoardHeight = 1200;
-    e.m_iTileSet_Number = 4;
-    e.m_sTileSet_Size = QStringLiteral("X");
-    if (!e.fnLoadLayout(1, QString(), iGame))
-        std::fprintf(stderr, "layout %d cannot be read\n", iGame);
-    e.m_bStartGame = true;
-    e.m_sShuffleNumber = QStringLiteral("4711081512345");
-    e.fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels);
-    e.fnLoadTilesSet(-1, QString());
-    bool bDecreased = false;
-    e.fnAutomaticTileSetSize(bDecreased, true, true, true);
-    e.fnCreateBackground(true);
+    fnBenchDealBoard(e, iGame, 1920, 1200);
     e.fnPaintAllTiles();
     return e;
 }

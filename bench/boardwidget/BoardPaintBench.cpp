@@ -3,6 +3,7 @@
 // repaint, each with the widget's paint into the window. The whole program runs at one pixel ratio:
 // --ratio=2 runs it at 2. Every layout checks, once its figures are taken, that the window shows the
 // board drawn the plain way. One core: Qt's worker threads are held to one.
+#include "BenchBoard.h"
 #include "BenchProgram.h"
 #include "C_BoardWidget.h"
 #include "Jong_GameCatalogueLines.h"
@@ -54,26 +55,11 @@ TBoard& board(int iGame)
     current.iGame = iGame;
     current.engine = std::make_unique<TMahJong_graphic>();
     TMahJong_graphic& e = *current.engine;
-    e.m_iScreenWidth = kBoardWidth;
-    e.m_iScreenHeight = kBoardHeight;
-    e.m_iWindowClientWidth = kBoardWidth;
-    e.m_iWindowBoardHeight = kBoardHeight;
-    e.m_iTileSet_Number = 4;
-    e.m_sTileSet_Size = QStringLiteral("X");
-    e.m_bAutomaticTileSet_Size = true;
     current.widget = std::make_unique<C_BoardWidget>(e);
     current.widget->resize(kBoardWidth, kBoardHeight);
     current.widget->show();
     QApplication::processEvents();
-    if (!e.fnLoadLayout(1, QString(), iGame))
-        std::fprintf(stderr, "layout %d cannot be read\n", iGame);
-    e.m_bStartGame = true;
-    e.m_sShuffleNumber = QStringLiteral("4711081512345");
-    e.fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels);
-    e.fnLoadTilesSet(-1, QString());
-    bool bDecreased = false;
-    e.fnAutomaticTileSetSize(bDecreased, true, true, true);
-    e.fnCreateBackground(true);
+    fnBenchDealBoard(e, iGame, kBoardWidth, kBoardHeight);
     e.fnPaintAllTiles();
     int tile3 = 0, tile4 = 0;
     e.fl_SuggestAMove(1, current.iTile1, current.iTile2, tile3, tile4, false);
