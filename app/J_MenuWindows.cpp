@@ -136,7 +136,9 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
             return;
         TPlayersDialogActions actions;
         // Over the players dialog, which is the modal window then.
-        actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+        actions.SelectPicture = [](const QString& sImage, const std::function<QStringList(const QString&)>& fnPlayersUsing) {
+            return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget(), fnPlayersUsing);
+        };
         actions.UpdatePlayerImage = [] {
             if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
                 current->Player->UpdatePlayerImage();

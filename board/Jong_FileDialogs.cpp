@@ -92,11 +92,7 @@ bool fnIsLoadableGameFile(const QString& sFileName)
         Util1::fnMsg(QStringLiteral("File not found: ") + sFileName);
         return false;
     }
-    const std::optional<QByteArray> bytes = fnReadLayoutFileBytes(sFileName);
-    TJongLayoutFile file;
-    std::vector<TJongSnapshotCell> cells;
-    if (!bytes || fnParseLayoutLines(fnDecodeLayoutLines(*bytes), file) != ELayoutFileError::None
-        || !fnParseGridSnapshot(file.sSnapshot, cells)) {
+    if (!fnIsReadableLayoutFile(sFileName)) {
         Util1::fnMsg(QStringLiteral("Error loading the file: ") + sFileName);
         return false;
     }

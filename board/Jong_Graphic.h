@@ -7,13 +7,16 @@
 // Everything runs on the user-interface thread; nothing here needs a window.
 #include "C_BoardDrawList.h"
 #include "C_BoardScreen.h"
+#include "C_PictureLoader.h"
 #include "C_TBitmap.h"
 #include "Jong_Base.h"
 
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QRect>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -80,6 +83,10 @@ public:
 
     // Told about every change of the screen picture (the rectangle to repaint), and of the pointer.
     std::function<void(const QRect&)> m_fnScreenChanged;
+    // Told when the player's own picture, decoded off the user-interface thread, has gone into the
+    // clean background: the board is to be shown again over it. Without it the background is built as
+    // by fnCreateBackground(true).
+    std::function<void()> m_fnBackgroundArrived;
 
     // ======== tile sets and sizes (Jong_GraphicTileSet.cpp)
     bool fnLoadTilesSet(int iTileSetNum, const QString& sSize);
@@ -105,6 +112,9 @@ public:
     void fnRandomBackGround();
     // The inside of the frame the background in use draws round the board, empty when it has none.
     QRect fnBackgroundFrameRect() const;
+    // Why the player's picture file cannot be a background: not found, not a picture, or too large (with
+    // its size and the largest accepted).
+    static QString fnOwnPictureRefusedText(const QString& sFile, const TPictureFileCheck& check);
     // "photo.jpg (/pictures/)" -> "/pictures/photo.jpg".
     static QString fnTreeCustomBackgroundToFileName(const QString& sTreeText);
 
@@ -191,8 +201,19 @@ private:
     // What the clean background was last built from, and its cache key then.
     QString m_sBackgroundBuilt;
     qint64 m_iBackgroundBuiltKey = 0;
-    void fl_BuildBackground(int iWidth, int iHeight);
+    // bKeepBefore: the clean background before stands in while the player's picture is decoded.
+    void fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore);
     QString fl_BackgroundKey(int iWidth, int iHeight) const;
+    // The player's own picture as background: painted when decoded, and until then the background
+    // before it (or a plain colour) in its place.
+    bool fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sFile);
+    void fl_OwnPictureArrived();
+    // The clean background before the build in progress, and the size it was painted at.
+    QImage m_oBackgroundBefore;
+    QSize m_oBackgroundPaintedSize;
+    // Whether a decode of the player's picture is under way; its answer goes to this object.
+    bool m_bOwnPictureRequested = false;
+    std::unique_ptr<QObject> m_pPictureContext;
     // The preview frame as read from the library, once per preview engine (null: not read yet).
     QImage m_oPreviewFrame;
     // Tile-set pictures a preview engine has read from the library, by name.

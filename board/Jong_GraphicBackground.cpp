@@ -4,7 +4,9 @@
 #include "C_BoardPicture.h"
 #include "C_Files.h"
 #include "C_GraphicsPackAccess.h"
+#include "C_PictureLoader.h"
 #include "C_Random.h"
+#include "C_RandomBackgroundFile.h"
 #include "C_ResPicture.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
@@ -59,16 +61,28 @@ QColor colourOf(double value)
     return QColor::fromRgba(argb);
 }
 
+// While the player's own picture is decoded, in place of a background before it.
+const QColor kWaitingColour(0x4A, 0x44, 0x3C);
+
 // Paints the picture over the whole area at the device pixel ratio: large pictures stretched,
-// small ones tiled from the top-left corner.
-void fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const QString& nameOrPath, bool fromLibrary,
+// small ones tiled from the top-left corner. False when the picture could not be read.
+bool fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const QString& nameOrPath, bool fromLibrary,
                      const QImage* source)
 {
     QImage filled = oBitmap;
     filled.setDevicePixelRatio(1.0);
-    fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
+    const bool bFilled = fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
     filled.setDevicePixelRatio(dpr);
     oBitmap = filled;
+    return bFilled;
+}
+
+// The tag of a favourite: its value from the third character on ("y 413"), 0 when not a number.
+int fl_FavouriteTag(const QString& sValue)
+{
+    bool ok = false;
+    const int tag = sValue.mid(2).trimmed().toInt(&ok);
+    return ok ? tag : 0;
 }
 
 } // namespace
@@ -104,6 +118,7 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         m_iBackgroundFixed = 32768.0;
 
     if (!m_bBackgroundBuilt || bForceCreateBackground) {
+        const bool bBuiltBefore = m_bBackgroundBuilt;
         int width = m_iWindowClientWidth;
         int height = fnGetBackgroundHeight();
         const TApplication_Config* config = fnAppConfig();
@@ -126,7 +141,7 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         m_bBackgroundBuilt = true;
         // The same background built again would be the same picture: it is built once.
         if (fl_BackgroundKey(width, height) != m_sBackgroundBuilt || m_bmpSaveBackground.cacheKey() != m_iBackgroundBuiltKey)
-            fl_BuildBackground(width, height);
+            fl_BuildBackground(width, height, bBuiltBefore);
     }
     if (bRestoreBoard)
         fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
@@ -140,8 +155,9 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
     }
 }
 
-void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight)
+void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore)
 {
+    m_oBackgroundBefore = bKeepBefore ? m_bmpSaveBackground : QImage();
     m_bmpSaveBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, m_dDevicePixelRatio);
     if (m_bBackgroundCustomized)
         fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindPictureFile, 0, 0, false, QString());
@@ -151,10 +167,13 @@ void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight)
         fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, m_iBackgroundBmp, 0, 0, false, QString());
     else
         fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindColour, m_iBackgroundCol, m_iBackgroundFixed, false, QString());
+    m_oBackgroundBefore = QImage();
+    m_oBackgroundPaintedSize = QSize(iWidth, iHeight);
     // Shown over black, as the board widget shows it.
     fnMakeBoardPictureOpaque(m_bmpSaveBackground);
-    // What it was built from once a picture that could not be used has given way to the default.
-    m_sBackgroundBuilt = fl_BackgroundKey(iWidth, iHeight);
+    // What it was built from once a picture that could not be used has given way to the default; a
+    // stand-in while the player's picture is decoded is built again when it comes.
+    m_sBackgroundBuilt = m_bOwnPictureRequested ? QString() : fl_BackgroundKey(iWidth, iHeight);
     m_iBackgroundBuiltKey = m_bmpSaveBackground.cacheKey();
 }
 
@@ -211,18 +230,25 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
         QString file = sCustomizedImage;
         if (file.isEmpty() && settings())
             file = settings()->ReadString(kPreference, QStringLiteral("Customized_Background"), QString());
-        if (!fnAppIsAValidImage(file)) {
+        // The header tells at once whether the file can be a picture; its pixels are read later.
+        const TPictureFileCheck check = fnCheckPictureFile(file);
+        if (check.eState != TPictureFileState::Readable) {
             // A preview of a picture that is gone says so by its result; the board's own
             // background stays as the player chose it.
             if (bEsempio)
                 return false;
-            Util1::fnMsg(fnFileExists(file) ? QStringLiteral("Image is not valid: ") + file
-                                            : QStringLiteral("Customized background image not found: ") + file);
+            Util1::fnMsg(fnOwnPictureRefusedText(file, check));
             useDefaultInstead();
             return true;
         }
-        oBitmap = fnNewBoardPicture(iWidth, iHeight, dpr);
-        fillWithPicture(oBitmap, iWidth, iHeight, dpr, file, false, nullptr);
+        if (bEsempio) {
+            oBitmap = fnNewBoardPicture(iWidth, iHeight, dpr);
+            return fillWithPicture(oBitmap, iWidth, iHeight, dpr, file, false, nullptr);
+        }
+        if (!fl_ApplyOwnPicture(oBitmap, iWidth, iHeight, file)) {
+            Util1::fnMsg(QStringLiteral("Image is not valid: ") + file);
+            useDefaultInstead();
+        }
         return true;
     }
     if (iIndex == kKindPackPicture) {
@@ -247,6 +273,66 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
     return true;
 }
 
+bool TMahJong_graphic::fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sFile)
+{
+    const qreal dpr = oBitmap.devicePixelRatio();
+    const QSize size(qRound(iWidth * dpr), qRound(iHeight * dpr));
+    const QString sKey = C_PictureLoader::FileKey(sFile, size);
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    if (const std::optional<QImage> ready = loader.Result(sKey)) {
+        if (ready->isNull())
+            return false;
+        oBitmap = *ready;
+        oBitmap.setDevicePixelRatio(dpr);
+        return true;
+    }
+    if (!m_oBackgroundBefore.isNull() && m_oBackgroundBefore.size() == size && m_oBackgroundBefore.devicePixelRatio() == dpr) {
+        // The background before, as it is: nothing to draw.
+        oBitmap = m_oBackgroundBefore;
+    } else {
+        // Painted into the picture given, which is already large enough: no second picture to make.
+        QPainter painter(&oBitmap);
+        if (!m_oBackgroundBefore.isNull() && !m_oBackgroundPaintedSize.isEmpty())
+            fnDrawBoardPictureArea(painter, QRect(0, 0, iWidth, iHeight), m_oBackgroundBefore,
+                                   QRect(QPoint(0, 0), m_oBackgroundPaintedSize));
+        else
+            painter.fillRect(QRect(0, 0, iWidth, iHeight), kWaitingColour);
+    }
+    // One decode at a time: when it comes, the background is built again as it is wanted then, which
+    // asks for another size or picture when those changed meanwhile.
+    if (!m_bOwnPictureRequested) {
+        if (!m_pPictureContext)
+            m_pPictureContext = std::make_unique<QObject>();
+        m_bOwnPictureRequested = true;
+        loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, m_pPictureContext.get(),
+                       [this](const QImage&) { fl_OwnPictureArrived(); });
+    }
+    return true;
+}
+
+void TMahJong_graphic::fl_OwnPictureArrived()
+{
+    m_bOwnPictureRequested = false;
+    if (!m_bBackgroundCustomized || m_bStartPreview || m_bStartLayoutEditor)
+        return;
+    if (m_fnBackgroundArrived) {
+        fl_CreateBackground(true, false);
+        m_fnBackgroundArrived();
+    } else {
+        fnCreateBackground(true);
+    }
+}
+
+QString TMahJong_graphic::fnOwnPictureRefusedText(const QString& sFile, const TPictureFileCheck& check)
+{
+    if (check.eState == TPictureFileState::Missing)
+        return QStringLiteral("Customized background image not found: ") + sFile;
+    QString text = QStringLiteral("Image is not valid: ") + sFile;
+    if (check.eState == TPictureFileState::TooLarge)
+        text += QLatin1Char('\n') + fnPictureTooLargeText(check.size);
+    return text;
+}
+
 void TMahJong_graphic::fnBackgroundResetToDefault()
 {
     m_iBackgroundBmp = kDefaultBackground;
@@ -267,7 +353,11 @@ void TMahJong_graphic::fnBackgroundResetToDefault()
 
 QString TMahJong_graphic::fnTreeCustomBackgroundToFileName(const QString& sTreeText)
 {
-    const qsizetype open = sTreeText.lastIndexOf(QStringLiteral(" ("));
+    // The folder is absolute: it starts at the first " (/", which no file name can hold, while a
+    // folder may hold " (" and " (/" itself.
+    qsizetype open = sTreeText.indexOf(QStringLiteral(" (/"));
+    if (open < 0)
+        open = sTreeText.lastIndexOf(QStringLiteral(" ("));
     if (open < 0 || !sTreeText.endsWith(QLatin1Char(')')))
         return sTreeText;
     const QString name = sTreeText.left(open);
@@ -281,22 +371,30 @@ void TMahJong_graphic::fnRandomBackGround()
         return;
     C_TIni* ini = settings();
     if (m_bRandomBackground) {
-        QStringList favourites;
-        QStringList values;
-        C_TIniFile randomFile(fnRandomBackgroundConfigFile());
-        for (const QString& key : randomFile.ReadSection(QStringLiteral("Backgrounds"))) {
-            const QString value = randomFile.ReadString(QStringLiteral("Backgrounds"), key, QString());
-            if (value.startsWith(QLatin1Char('n')))
-                continue;
-            favourites << key;
-            values << value;
-        }
+        QList<TRandomBackgroundEntry> favourites;
+        for (const TRandomBackgroundEntry& entry : C_RandomBackgroundFile::Read(fnRandomBackgroundConfigFile()))
+            if (!entry.sValue.startsWith(QLatin1Char('n')))
+                favourites << entry;
+        // Only a picture that can be shown takes its turn: a pack that is not installed, or a picture
+        // file that is gone or is no picture, is passed over.
+        auto canBeShown = [](const TRandomBackgroundEntry& entry) {
+            const int tag = fl_FavouriteTag(entry.sValue);
+            if (tag == kTagPackPicture)
+                return !fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, entry.sText).isEmpty();
+            if (tag == kTagPictureFile)
+                return fnCheckPictureFile(fnTreeCustomBackgroundToFileName(entry.sText)).eState == TPictureFileState::Readable;
+            return true;
+        };
         QString key;
         QString value = QStringLiteral("y 0");
-        if (!favourites.isEmpty()) {
+        while (!favourites.isEmpty()) {
             const int i = fnRandom(static_cast<int>(favourites.size()));
-            key = favourites.at(i);
-            value = values.at(i);
+            if (canBeShown(favourites.at(i))) {
+                key = favourites.at(i).sText;
+                value = favourites.at(i).sValue;
+                break;
+            }
+            favourites.removeAt(i);
         }
 
         m_iBackgroundBmp = 0;
@@ -309,10 +407,7 @@ void TMahJong_graphic::fnRandomBackGround()
             ini->WriteString(kPreference, QStringLiteral("Additional_Background"), QString());
         }
 
-        bool ok = false;
-        int tag = value.mid(2).trimmed().toInt(&ok);
-        if (!ok)
-            tag = 0;
+        const int tag = fl_FavouriteTag(value);
         if (tag == kTagPictureFile) {
             m_bBackgroundCustomized = true;
             if (ini)

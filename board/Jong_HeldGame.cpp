@@ -3,10 +3,14 @@
 #include "C_App_Config.h"
 #include "C_Files.h"
 #include "Jong_Interface.h"
+#include "Jong_LayoutFileFormat.h"
+
+#include <QFile>
 
 namespace {
 constexpr int kSaveHeldGame = 3;
 constexpr int kStartHeldGame = 5;
+constexpr int kMaxDamagedCopies = 99;
 }
 
 QString fnHoldAndExitFileName()
@@ -24,12 +28,34 @@ bool fnHoldAndExitSave(TMahJong_interface& oJong)
     return oJong.fnSaveLayout(kSaveHeldGame, sFile);
 }
 
+QString fnHoldAndExitDamagedFileName()
+{
+    const QString sFile = fnHoldAndExitFileName();
+    if (sFile.isEmpty())
+        return {};
+    const QString sStem = sFile.chopped(4) + QStringLiteral("_damaged");
+    QString sAside = sStem + QStringLiteral(".dat");
+    // An older damaged copy is kept too.
+    for (int i = 2; fnFileExists(sAside) && i <= kMaxDamagedCopies; ++i)
+        sAside = sStem + QString::number(i) + QStringLiteral(".dat");
+    return sAside;
+}
+
 bool fnHoldAndExitLoad(TMahJong_interface& oJong, bool bLoad)
 {
     const QString sFile = fnHoldAndExitFileName();
     if (sFile.isEmpty() || !fnFileExists(sFile))
         return false;
-    if (bLoad)
-        oJong.fnStartGame(kStartHeldGame, -1, oJong.fnCurrentPlayer(), sFile);
+    if (!bLoad)
+        return true;
+    oJong.fnStartGame(kStartHeldGame, -1, oJong.fnCurrentPlayer(), sFile);
+    // A file the reader refused has been reported: it goes aside, kept, so that it is not reported
+    // again at every start.
+    if (fnFileExists(sFile) && !fnIsReadableLayoutFile(sFile)) {
+        const QString sAside = fnHoldAndExitDamagedFileName();
+        // Only when every name is taken does the last copy give way.
+        fnDeleteFile(sAside);
+        QFile::rename(sFile, sAside);
+    }
     return true;
 }

@@ -236,9 +236,9 @@ public:
 
     // ======== hints, pause and reshuffle (Jong_InterfaceHelps.cpp)
     bool fnSuggestAMove(int iType, bool bRecountTilesLeft);
-    // Whether the Hint command would show anything: a running game with faces shown, outside the
-    // layout editor.
-    bool fnCanShowHint() const;
+    // Whether Undo, Redo and Hint are offered: in a running game with faces shown, outside the layout
+    // editor. An undo or redo that cannot act there is refused with a beep, not greyed.
+    bool fnPlayHelpsEnabled() const;
     void fnPauseGame(bool bStartPause);
     void PauseGame_Animation(bool bStartPause);
     bool fnReshuffle();

@@ -19,7 +19,7 @@ bool TMahJong_interface::fnSaveBookMark()
 {
     if (!m_bStartGame || fnIsBusy())
         return false;
-    if (!fnMessageService().Confirm(QStringLiteral("Insert bookmark?")))
+    if (!fnMessageService().ConfirmWithSign(QStringLiteral("Insert bookmark?"), C_TMessageService::Sign::Information))
         return false;
     const QString sFile = fnBookmarkFileName();
     // The name is set only once the file holds this game: a file left by an earlier game must never
@@ -36,7 +36,7 @@ bool TMahJong_interface::fnGotoBookMark()
 {
     if (!m_bStartGame || m_sBookMark_FileName.isEmpty() || fnIsBusy())
         return false;
-    if (!fnMessageService().Confirm(QStringLiteral("Go to bookmark?")))
+    if (!fnMessageService().ConfirmWithSign(QStringLiteral("Go to bookmark?"), C_TMessageService::Sign::Information))
         return false;
     const TBusy busy(*this);
     // A bookmark that does not load leaves the running game as it was, lists included.

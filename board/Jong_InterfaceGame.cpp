@@ -52,7 +52,14 @@ void TMahJong_interface::fnInstallAppHooks()
     hooks.bGameWon = [this] { return m_bGameWon; };
     hooks.bConfirmQuitGame = [this] { return m_bConfirmQuitGame; };
     hooks.bWinningAnimations = [this] { return m_bWinningAnimations.load(); };
-    hooks.EndGame = [this] { fnEndGame(); };
+    // A game ended from another window leaves a clean board: no tiles, caption and status bar that
+    // no longer look like play.
+    hooks.EndGame = [this] {
+        if (!m_bStartGame)
+            return;
+        fnEndGame();
+        fnAfterEndGame();
+    };
 }
 
 TMahJong_interface::TBusy::TBusy(TMahJong_interface& controller)

@@ -13,7 +13,7 @@ namespace {
 constexpr int kHintShowMs = 800;
 } // namespace
 
-bool TMahJong_interface::fnCanShowHint() const
+bool TMahJong_interface::fnPlayHelpsEnabled() const
 {
     return m_bStartGame && !m_bStartLayoutEditor && !fnIsMemoryTypeGame();
 }

@@ -10,8 +10,16 @@ bool TMahJong_interface::fnShowFormSaveLayout(bool bSaveAs)
     const int iAdd = fnMustAddTileNum();
     const int iRemove = fnMustRemoveTileNum();
     if (iAdd != 0 || iRemove != 0) {
-        Util1::fnMsg(QStringLiteral("The layout is not completed. To finish the layout:") + QLatin1Char('\n') + QStringLiteral("Add ")
-                     + QString::number(iAdd) + QStringLiteral(" tiles or delete ") + QString::number(iRemove) + QStringLiteral(" tiles."));
+        // Only what can be done is offered: a layout short of its first tiles can only grow.
+        auto tiles = [](int n) { return QString::number(n) + (n == 1 ? QStringLiteral(" tile") : QStringLiteral(" tiles")); };
+        QString sWay;
+        if (iAdd != 0 && iRemove != 0)
+            sWay = QStringLiteral("Add ") + tiles(iAdd) + QStringLiteral(" or delete ") + tiles(iRemove);
+        else if (iAdd != 0)
+            sWay = QStringLiteral("Add ") + tiles(iAdd);
+        else
+            sWay = QStringLiteral("Delete ") + tiles(iRemove);
+        Util1::fnMsg(QStringLiteral("The layout is not completed. To finish the layout:") + QLatin1Char('\n') + sWay + QLatin1Char('.'));
         return false;
     }
     if (fnIsMemoryTypeGame() && !fnMemoryTypeLayoutLevelsOK())

@@ -5,6 +5,7 @@
 #include "C_BoardPicture.h"
 #include "C_GraphicsPackAccess.h"
 #include "C_InternetCommand.h"
+#include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 #include "Jong_Graphic.h"
 #include "Util1.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kKindColour = 1;
-constexpr int kKindOwnPicture = 2;
 constexpr int kKindPackPicture = 3;
 
 QImage fl_Blank(QSize size)
@@ -49,8 +48,8 @@ bool fl_Rendered(TMahJong_graphic& engine, int iKind, const QString& sWhich, QSi
     return true;
 }
 
-// A player's picture that cannot be read: a plain card that says so.
-QImage fl_Missing(QSize size)
+// A player's picture that cannot be shown: a plain card that says why.
+QImage fl_Missing(QSize size, const QString& sWhy = QStringLiteral("Picture not found"))
 {
     QImage picture = fl_Blank(size);
     QPainter painter(&picture);
@@ -65,13 +64,37 @@ QImage fl_Missing(QSize size)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(0x6E, 0x64, 0x56));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Picture not found"));
+    painter.drawText(picture.rect(), Qt::AlignCenter, sWhy);
     return picture;
+}
+
+QImage fl_Refused(QSize size, TPictureFileState eState)
+{
+    if (eState == TPictureFileState::Missing)
+        return fl_Missing(size);
+    return fl_Missing(size, eState == TPictureFileState::TooLarge ? QStringLiteral("Picture too large") : QStringLiteral("Picture cannot be read"));
+}
+
+// The player's picture when decoded already, or the card saying why it cannot be shown; else null, and
+// it is decoded off the user-interface thread.
+QImage fl_OwnPicture(const QString& sText, QObject* context, const std::function<void()>& fnArrived, QSize size)
+{
+    const QString sFile = TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText);
+    const TPictureFileCheck check = fnCheckPictureFile(sFile);
+    if (check.eState != TPictureFileState::Readable)
+        return fl_Refused(size, check.eState);
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    const QString sKey = C_PictureLoader::FileKey(sFile, size);
+    if (const std::optional<QImage> ready = loader.Result(sKey))
+        return ready->isNull() ? fl_Refused(size, TPictureFileState::NotAPicture) : *ready;
+    loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, context, [fnArrived](const QImage&) { fnArrived(); });
+    return QImage();
 }
 
 } // namespace
 
-QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& sText, double dColour, double dCustomColour, QSize size)
+QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& sText, double dColour, double dCustomColour,
+                             QObject* context, const std::function<void()>& fnArrived, QSize size)
 {
     QImage picture;
     if (iTag == kBackgroundTagFixedColour || (iTag <= kBackgroundTagCustomColour && iTag != kBackgroundTagOwnPicture
@@ -81,11 +104,8 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
         QPainter(&picture).fillRect(picture.rect(), QColor::fromRgba(quint32(qint64(dFill))));
         return picture;
     }
-    if (iTag == kBackgroundTagOwnPicture) {
-        if (fl_Rendered(engine, kKindOwnPicture, TMahJong_graphic::fnTreeCustomBackgroundToFileName(sText), size, picture))
-            return picture;
-        return fl_Missing(size);
-    }
+    if (iTag == kBackgroundTagOwnPicture)
+        return fl_OwnPicture(sText, context, fnArrived, size);
     if (iTag == kBackgroundTagPackPicture) {
         const QString sKey = fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, sText);
         QImage thumb;
@@ -104,3 +124,4 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
         return picture;
     return fl_Blank(size);
 }
+

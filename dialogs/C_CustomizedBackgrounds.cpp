@@ -4,8 +4,11 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
+#include "CodePage1252.h"
+#include "Jong_Graphic.h"
 #include "Util1.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -57,16 +60,52 @@ QString C_CustomizedBackgrounds::Value(const QString& sKey)
 QString C_CustomizedBackgrounds::TreeText(const QString& sFileName)
 {
     const QFileInfo info(sFileName);
-    return info.fileName() + QStringLiteral(" (") + info.absolutePath() + QStringLiteral("/)");
+    QString sFolder = info.absolutePath();
+    // The root folder already ends with its "/".
+    if (!sFolder.endsWith(QLatin1Char('/')))
+        sFolder += QLatin1Char('/');
+    return info.fileName() + QStringLiteral(" (") + sFolder + QStringLiteral(")");
+}
+
+QString C_CustomizedBackgrounds::KeyOfFile(const QString& sFileName)
+{
+    if (sFileName.isEmpty())
+        return QString();
+    const QString sWanted = QDir::cleanPath(sFileName);
+    for (const QString& key : Keys())
+        if (QDir::cleanPath(TMahJong_graphic::fnTreeCustomBackgroundToFileName(fnRTrim(Value(key)))) == sWanted)
+            return key;
+    return QString();
+}
+
+QString C_CustomizedBackgrounds::Unstorable(const QString& sFileName)
+{
+    const QString sText = TreeText(sFileName);
+    QString sRefused = fnCharactersWithout8BitForm(sText);
+    // A blank or a control character listed as it is would not be seen in a message.
+    if (sText.startsWith(QLatin1Char(' ')))
+        sRefused += QChar(0x2423);
+    for (const QChar c : sText)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            sRefused += QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+    return sRefused;
+}
+
+bool C_CustomizedBackgrounds::CanStore(const QString& sFileName)
+{
+    return Unstorable(sFileName).isEmpty();
 }
 
 bool C_CustomizedBackgrounds::Add(const QString& sFileName, QString& sKey)
 {
     const QString sFile = fl_SettingsFile();
     const int iCount = int(Keys().size());
-    if (sFile.isEmpty() || iCount >= kMaxPictures)
+    if (sFile.isEmpty() || iCount >= kMaxPictures || !CanStore(sFileName))
         return false;
     C_TIniFile ini(sFile);
+    // Keys past a gap are not in the list: they go, rather than come back behind the new picture.
+    for (int i = iCount + 1; i < kMaxPictures; ++i)
+        ini.DeleteKey(kSection, KeyOf(i));
     sKey = KeyOf(iCount);
     ini.WriteString(kSection, sKey, TreeText(sFileName));
     return fl_Save(ini);

@@ -19,7 +19,6 @@ namespace {
 constexpr int kPngQuality = 80;
 // A cached preview is a small PNG; anything far larger is not one of ours.
 constexpr qint64 kMaxPreviewFileSize = 4 * 1024 * 1024;
-constexpr int kMaxPreviewSide = 2048;
 
 int fl_NumberOfLine(const QString& sLine)
 {
@@ -146,11 +145,10 @@ bool C_JCreateGamesPreview::fnLoadGamePreview(const QString& sPath, QImage& oPic
     const qint64 iSize = fnFileSize(sPath);
     if (iSize <= 0 || iSize > kMaxPreviewFileSize)
         return false;
-    QImageReader reader(sPath);
-    // The ".jpg" files hold PNG data.
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPreviewSide || size.height() > kMaxPreviewSide)
+    // The ".jpg" files hold PNG data, and only ours are previews: another format or size is damage
+    // (a cut JPEG even reads, its missing rows grey), drawn again rather than shown.
+    QImageReader reader(sPath, "png");
+    if (reader.size() != QSize(kBmpWidth_SaveDisk, kBmpHeight_SaveDisk))
         return false;
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())

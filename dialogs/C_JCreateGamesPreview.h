@@ -41,8 +41,8 @@ public:
     void Destroy_Vars();
     C_JGamePreviewEngine* Engine() const { return jO.get(); }
 
-    // Reads a cached preview, whatever its name says about the format. False for a missing,
-    // unreadable or implausible file.
+    // Reads a cached preview: a whole PNG picture of the preview's size, whatever the name says.
+    // False for a missing, unreadable or other file.
     static bool fnLoadGamePreview(const QString& sPath, QImage& oPicture);
     // Writes a preview picture as the cache file sPath (PNG data; the folder made when missing).
     // False, the old file kept, when it cannot be written. Safe on any thread.

@@ -47,6 +47,11 @@ struct C_JGamePreviewLoader::TEngines {
         const std::lock_guard lock(mutex);
         free.push_back(std::move(engine));
     }
+    void clear()
+    {
+        const std::lock_guard lock(mutex);
+        free.clear();
+    }
 };
 
 class C_JGamePreviewLoader::TJob : public QRunnable {
@@ -115,6 +120,9 @@ void C_JGamePreviewLoader::fnStop()
 {
     m_oPool.clear();
     m_oPool.waitForDone();
+    // The engines hold pictures of the resource library and settings of the configuration that is
+    // ending; a later job makes new ones.
+    m_oEngines->clear();
     // Answers of jobs that ended are still queued: they find nothing pending or wanted.
     m_pending.clear();
     m_wanted.clear();

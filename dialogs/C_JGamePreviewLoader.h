@@ -43,8 +43,9 @@ public:
     void fnCancelRequests();
     // Whether nothing is waiting or running.
     bool fnIdle() const { return m_pending.isEmpty(); }
-    // Drops every job not yet started (start-up builds too) and waits for those running; nothing
-    // more is answered. The program's loader stops so before the configuration is freed.
+    // Drops every job not yet started (start-up builds too), waits for those running and frees the
+    // preview engines; nothing more is answered. The program's loader stops so before the
+    // configuration is freed.
     void fnStop();
     // Runs the event loop until every job has been answered; false when iMilliseconds passed first.
     bool fnWaitForDone(int iMilliseconds = -1);

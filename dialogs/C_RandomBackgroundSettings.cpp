@@ -2,32 +2,39 @@
 
 #include "C_BackgroundCatalogue.h"
 #include "C_Files.h"
-#include "C_TIniFile.h"
+#include "C_RandomBackgroundFile.h"
 #include "C_TMessages.h"
 #include "Jong_RandomBackgroundFiles.h"
 
-namespace {
-const QString kSection = QStringLiteral("Backgrounds");
-}
+#include <QHash>
 
 void C_RandomBackgroundSettings::Load(QList<TFavoriteBackground>& backgrounds)
 {
-    const C_TIniFile ini(fnRandomBackgroundConfigFile());
+    // Each text as written; a text the file holds only in another case is matched as the settings
+    // reader matches keys.
+    QHash<QString, QString> exact;
+    QHash<QString, QString> folded;
+    for (const TRandomBackgroundEntry& entry : C_RandomBackgroundFile::Read(fnRandomBackgroundConfigFile())) {
+        exact.insert(entry.sText, entry.sValue);
+        if (!folded.contains(entry.sText.toCaseFolded()))
+            folded.insert(entry.sText.toCaseFolded(), entry.sValue);
+    }
     for (TFavoriteBackground& background : backgrounds)
-        if (C_BackgroundCatalogue::IsBackgroundTag(background.iTag))
-            background.bFavorite = ini.ReadString(kSection, background.sText, QStringLiteral("y")).startsWith(QLatin1Char('y'));
+        if (C_BackgroundCatalogue::IsBackgroundTag(background.iTag)) {
+            const QString value = exact.value(background.sText, folded.value(background.sText.toCaseFolded(), QStringLiteral("y")));
+            background.bFavorite = value.startsWith(QLatin1Char('y'));
+        }
 }
 
 bool C_RandomBackgroundSettings::Save(const QList<TFavoriteBackground>& backgrounds)
 {
-    C_TIniFile ini(fnRandomBackgroundConfigFile());
-    ini.EraseSection(kSection);
+    QList<TRandomBackgroundEntry> entries;
     for (const TFavoriteBackground& background : backgrounds)
         if (C_BackgroundCatalogue::IsBackgroundTag(background.iTag))
-            ini.WriteString(kSection, background.sText,
-                            (background.bFavorite ? QStringLiteral("y ") : QStringLiteral("n ")) + QString::number(background.iTag));
-    if (!ini.UpdateFile()) {
-        Util1::fnMsg(QStringLiteral("Error saving the file: ") + ini.FileName());
+            entries << TRandomBackgroundEntry{background.sText, (background.bFavorite ? QStringLiteral("y ") : QStringLiteral("n "))
+                                                                    + QString::number(background.iTag)};
+    if (!C_RandomBackgroundFile::Write(fnRandomBackgroundConfigFile(), entries)) {
+        Util1::fnMsg(QStringLiteral("Error saving the file: ") + fnRandomBackgroundConfigFile());
         return false;
     }
     if (!fnWriteFileAtomic(fnRandomBackgroundStateFile(), QByteArray())) {

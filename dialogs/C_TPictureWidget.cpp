@@ -1,5 +1,6 @@
 #include "C_TPictureWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +44,16 @@ void C_TPictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && OnDblClick)
         OnDblClick();
+}
+
+void C_TPictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+        if (OnKeyPress && OnKeyPress(event->key())) {
+            event->accept();
+            return;
+        }
+    QWidget::keyPressEvent(event);
 }
 
 void C_TPictureWidget::leaveEvent(QEvent*)

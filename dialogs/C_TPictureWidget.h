@@ -15,6 +15,8 @@ public:
     std::function<void(int x, int y)> OnMouseDown;
     std::function<void()> OnDblClick;
     std::function<void()> OnLeave;
+    // A key pressed while the widget has the focus; true when the owner took it.
+    std::function<bool(int iKey)> OnKeyPress;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,6 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage m_oPicture;

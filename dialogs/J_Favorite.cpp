@@ -11,18 +11,6 @@ namespace {
 
 constexpr int kItemHeight = 23;
 
-const char* const kButtonStyle = R"(
-QPushButton#btnAdd, QPushButton#btnRemove, QPushButton#btnRemoveAll {
-    color: #1f2a36; border: 1px solid #9aa6b2; border-radius: 3px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e4e9ee);
-}
-QPushButton#btnAdd:hover, QPushButton#btnRemove:hover, QPushButton#btnRemoveAll:hover { border-color: #3d83d6; }
-QPushButton#btnAdd:pressed, QPushButton#btnRemove:pressed, QPushButton#btnRemoveAll:pressed { background: #d3dbe3; }
-QPushButton#btnAdd:disabled, QPushButton#btnRemove:disabled, QPushButton#btnRemoveAll:disabled {
-    color: #a3abb3; border-color: #c9d0d6; background: #f1f3f5;
-}
-)";
-
 } // namespace
 
 TfrmJFavorite::TfrmJFavorite(const TMahJong_Base& engine, QWidget* parent) : TDlgForm(parent, 565, 487), m_oEngine(engine)
@@ -57,7 +45,6 @@ TfrmJFavorite::TfrmJFavorite(const TMahJong_Base& engine, QWidget* parent) : TDl
     btnCancel = button("btnCancel", QStringLiteral("Cancel"), QRect(488, 453, 66, 23));
     for (QLabel* label : {Label1, Label2})
         label->setFont(font);
-    setStyleSheet(QString::fromLatin1(kButtonStyle));
 
     connect(btnAdd, &QPushButton::clicked, this, &TfrmJFavorite::btnAddClick);
     connect(btnRemove, &QPushButton::clicked, this, &TfrmJFavorite::btnRemoveClick);

@@ -99,14 +99,21 @@ void TfrmJInfoLegendBase::fl_DrawFace(int iFace, int x, int y, int width, int he
 void TfrmJInfoLegendBase::chkShowTileValueClick(bool bChecked)
 {
     m_bShowTileValue = bChecked;
+    // Kept at once: the program may end without the legend being closed.
+    fl_SaveShowTileValue();
     fnPaint();
     update();
 }
 
-void TfrmJInfoLegendBase::FormClose()
+void TfrmJInfoLegendBase::fl_SaveShowTileValue() const
 {
     if (TApplication_Config* config = fnAppConfig(); config && config->Ini)
         config->Ini->WriteBool(kSettings, m_sValuesKey, m_bShowTileValue);
+}
+
+void TfrmJInfoLegendBase::FormClose()
+{
+    fl_SaveShowTileValue();
     m_oJong.m_bShowInfoLegend = false;
     fnShowFrame(false);
     m_oJong.fnUpdateAllForms();

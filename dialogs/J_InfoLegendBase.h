@@ -39,4 +39,8 @@ protected:
     QLabel* fl_AddLabel(const QString& sText, int x, int y, const char* sName = nullptr, bool bNote = false);
     // Puts the tick box at that height.
     void fl_PlaceTickBox(int y);
+
+private:
+    // Writes the tick box's state to the settings.
+    void fl_SaveShowTileValue() const;
 };

@@ -50,7 +50,7 @@ QTableWidget* makeGrid(const QList<int>& widths, int rowHeight, QWidget* parent)
     for (int i = 0; i < widths.size(); ++i)
         grid->setColumnWidth(i, widths.at(i));
     // No focus frame around the current cell.
-    grid->setStyleSheet(QStringLiteral("QTableWidget { outline: 0; }"));
+    grid->setStyleSheet(QStringLiteral("outline: 0;"));
     return grid;
 }
 

@@ -240,7 +240,12 @@ void TfrmPlayers::fnEditImage()
     const QString selected = fnSelected();
     if (selected.isEmpty() || !m_oActions.SelectPicture)
         return;
-    m_oList.SetPlayerImage(selected, m_oActions.SelectPicture(m_oList.fnPlayerDataGet(selected)));
+    const QStringList slImported = m_oList.fnImportedImagesOnDisk();
+    const QString sChosen =
+        m_oActions.SelectPicture(m_oList.fnPlayerDataGet(selected), [this](const QString& sImageId) { return m_oList.fnPlayersWithImage(sImageId); });
+    m_oList.SetPlayerImage(selected, sChosen);
+    // A picture deleted in the chooser belongs to nobody any more.
+    m_oList.fnForgetDeletedImages(slImported);
     m_abilitaBtn();
 }
 

@@ -17,9 +17,10 @@ class TApplicationPlayers;
 
 // What the dialog asks of the windows around it. An empty one does nothing.
 struct TPlayersDialogActions {
-    // The picture chooser, given the player's present picture id: the chosen id, empty when closed
-    // without choosing, or "ERROR: " and a message.
-    std::function<QString(const QString& sImage)> SelectPicture;
+    // The picture chooser, given the player's present picture id and who uses a picture id: the chosen
+    // id, empty when closed without choosing, or "ERROR: " and a message.
+    std::function<QString(const QString& sImage, const std::function<QStringList(const QString& sImageId)>& fnPlayersUsing)>
+        SelectPicture;
     // Shows or hides the picture window and loads the current player's picture.
     std::function<void()> UpdatePlayerImage;
 };

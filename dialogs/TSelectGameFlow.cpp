@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -87,11 +88,14 @@ bool TSelectGameFlow::FillGamesList()
         return false;
     }
     QStringList lines;
+    QSet<QString> numbers;
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    // A line that is not a catalogue line names no game.
+    // A line that is not a catalogue line names no game; a game listed again is one cover, its first line.
     for (const QString& sLine : fn8BitToStr(bytes).split(lineEnd))
-        if (fl_IsCatalogueLine(sLine))
+        if (fl_IsCatalogueLine(sLine) && !numbers.contains(sLine.mid(kNumberAt, kNumberWidth))) {
+            numbers.insert(sLine.mid(kNumberAt, kNumberWidth));
             lines << sLine;
+        }
     m_oGames->m_slGames = lines;
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +27,7 @@ constexpr int kTagRole = Qt::UserRole;
 // The shadow picture is larger than the thumbnail by its soft edge.
 constexpr QPoint kShadowOffset(6, 7);
 const QSize kPreviewSize(264, 170);
+const QColor kWaitingCard(0xEC, 0xE6, 0xDA);
 
 } // namespace
 
@@ -98,8 +100,14 @@ void TfrmJFavoriteBackgrounds::fnAddTreeViewItems()
         for (const TBackgroundEntry& entry : category.entries)
             entries << TFavoriteBackground{entry.sText, entry.iTag, true};
     }
-    for (const QString& key : C_CustomizedBackgrounds::Keys())
-        entries << TFavoriteBackground{fnRTrim(C_CustomizedBackgrounds::Value(key)), kBackgroundTagOwnPicture, true};
+    // A picture listed twice among the player's own is one favourite.
+    QSet<QString> own;
+    for (const QString& key : C_CustomizedBackgrounds::Keys()) {
+        const QString sText = fnRTrim(C_CustomizedBackgrounds::Value(key));
+        if (!own.contains(sText))
+            entries << TFavoriteBackground{sText, kBackgroundTagOwnPicture, true};
+        own.insert(sText);
+    }
     std::sort(entries.begin(), entries.end(),
               [](const TFavoriteBackground& a, const TFavoriteBackground& b) { return a.sText.compare(b.sText, Qt::CaseInsensitive) < 0; });
     trvBackgrounds->clear();
@@ -147,7 +155,14 @@ void TfrmJFavoriteBackgrounds::trvBackgroundsChange()
                         (kPreviewSize.height() - kBackgroundThumbnailSize.height()) / 2);
         if (!Fbmp32Shadow.isNull())
             painter.drawImage(at - kShadowOffset, Fbmp32Shadow);
-        painter.drawImage(at, fnBackgroundThumbnail(m_oEngine, item->data(kTagRole).toInt(), item->text(), 0, 0));
+        // The player's pictures are decoded off this thread: a quiet card until the picture comes.
+        QImage thumbnail = fnBackgroundThumbnail(m_oEngine, item->data(kTagRole).toInt(), item->text(), 0, 0, this,
+                                                 [this] { trvBackgroundsChange(); });
+        if (thumbnail.isNull()) {
+            thumbnail = QImage(kBackgroundThumbnailSize, QImage::Format_ARGB32_Premultiplied);
+            thumbnail.fill(kWaitingCard);
+        }
+        painter.drawImage(at, thumbnail);
     }
     imgBackground->setPixmap(QPixmap::fromImage(preview));
     grpPreview->setTitle(item ? item->text() + QLatin1Char(' ') : QString());
@@ -191,10 +206,10 @@ void TfrmJFavoriteBackgrounds::btnCancelClick()
     reject();
 }
 
-void fnFavoriteBackgrounds_ShowForm(TMahJong_interface& engine, QColor oBackground, QWidget* AOwner)
+bool fnFavoriteBackgrounds_ShowForm(TMahJong_interface& engine, QColor oBackground, QWidget* AOwner)
 {
     TfrmJFavoriteBackgrounds form(engine, oBackground, AOwner);
     form.fnAddTreeViewItems();
     form.fnFormCreate();
-    form.exec();
+    return form.exec() == QDialog::Accepted;
 }

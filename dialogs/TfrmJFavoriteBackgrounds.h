@@ -51,5 +51,5 @@ private:
     QImage Fbmp32Shadow;
 };
 
-// Opens the window modally over the owner.
-void fnFavoriteBackgrounds_ShowForm(TMahJong_interface& engine, QColor oBackground, QWidget* AOwner);
+// Opens the window modally over the owner; true when the favourites were saved (OK).
+bool fnFavoriteBackgrounds_ShowForm(TMahJong_interface& engine, QColor oBackground, QWidget* AOwner);

@@ -40,6 +40,7 @@ QWidget#barTools QToolButton { color: #FBEFD6; background: transparent; border: 
 QWidget#barTools QToolButton:hover { background: rgba(255, 255, 255, 26); border-color: rgba(255, 230, 180, 60); }
 QWidget#barTools QToolButton:pressed { background: rgba(0, 0, 0, 50); }
 QWidget#barTools QToolButton:disabled { color: rgba(251, 239, 214, 90); }
+QWidget#barTools QToolButton:focus { border-color: #F0D28A; background: rgba(255, 240, 200, 40); }
 QWidget#barButtons { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6E1D14, stop:1 #4A100B);
     border-top: 2px solid #C9A24E; }
 QWidget#barButtons QPushButton {
@@ -48,14 +49,15 @@ QWidget#barButtons QPushButton {
 QWidget#barButtons QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #A3392A, stop:1 #6E1C14); }
 QWidget#barButtons QPushButton:pressed { background: #4A100B; }
 QWidget#barButtons QPushButton:disabled { color: #A88778; border-color: #7D5A3A; background: #5A1E17; }
-QLabel { color: #3A0A06; }
+QWidget#barButtons QPushButton:focus { border: 2px solid #F0D28A; }
 QLabel#lblLayouts { font-weight: bold; }
 QLabel#lblLayoutName { font-size: 12pt; font-weight: bold; color: #5E1610; }
 QLabel#lblTilesNumber, QLabel#lblLevels { font-weight: bold; }
-QListWidget { color: #3A0A06; background: #FFFAF0; border: 1px solid #C9A24E; border-radius: 4px; outline: 0; padding: 2px; }
-QListWidget::item { padding: 3px 6px; border-radius: 3px; }
-QListWidget::item:selected { color: #FFF4DE; background: #8A2C20; }
-QListWidget::item:hover:!selected { background: #F1E2C4; }
+QListWidget#lbLayouts { color: #3A0A06; background: #FFFAF0; border: 1px solid #C9A24E; border-radius: 4px; outline: 0; padding: 2px; }
+QListWidget#lbLayouts:focus { border: 2px solid #8A2C20; padding: 1px; }
+QListWidget#lbLayouts::item { padding: 3px 6px; border-radius: 3px; }
+QListWidget#lbLayouts::item:selected { color: #FFF4DE; background: #8A2C20; }
+QListWidget#lbLayouts::item:hover:!selected { background: #F1E2C4; }
 QLabel#imgPreview { border: 1px solid #B8955A; background: #E9DCC2; }
 )";
 
@@ -161,7 +163,8 @@ TfrmJLayoutManager::TfrmJLayoutManager(TMahJong_interface& oJong, QWidget* paren
     fnReadFiles();
     lbChangeSelection();
 
-    connect(lbLayouts, &QListWidget::currentRowChanged, this, &TfrmJLayoutManager::lbChangeSelection);
+    // A mouse click makes the row current before it selects it: the selection is what counts.
+    connect(lbLayouts, &QListWidget::itemSelectionChanged, this, &TfrmJLayoutManager::lbChangeSelection);
     connect(lbLayouts, &QListWidget::itemDoubleClicked, this, &TfrmJLayoutManager::tbEditClick);
     connect(tbNew, &QToolButton::clicked, this, &TfrmJLayoutManager::tbNewClick);
     connect(tbEdit, &QToolButton::clicked, this, &TfrmJLayoutManager::tbEditClick);
@@ -192,8 +195,8 @@ void TfrmJLayoutManager::fnReadFiles()
 
 QString TfrmJLayoutManager::fnSelectedName() const
 {
-    const QListWidgetItem* item = lbLayouts->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem*> selected = lbLayouts->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void TfrmJLayoutManager::fnSelectName(const QString& sName)
@@ -242,13 +245,15 @@ void TfrmJLayoutManager::fl_CloseWith(EAfterClose eAfterClose, int iGame)
 
 void TfrmJLayoutManager::tbNewClick()
 {
-    fl_CloseWith(EAfterClose::NewLayout, -1);
+    // The editor takes the board: the game in progress ends, once the player agrees.
+    if (fnAppConfirmQuitGame(QString()))
+        fl_CloseWith(EAfterClose::NewLayout, -1);
 }
 
 void TfrmJLayoutManager::tbEditClick()
 {
     const QString sName = fnSelectedName();
-    if (!sName.isEmpty())
+    if (!sName.isEmpty() && fnAppConfirmQuitGame(QString()))
         fl_CloseWith(EAfterClose::EditLayout, m_oJong.fnCustomGame_NameToNum(sName));
 }
 
@@ -268,7 +273,7 @@ void TfrmJLayoutManager::fnRunAfterClose()
     case EAfterClose::EditLayout: {
         const C_TScreenBusy busy;
         m_oJong.fnUpdateAllForms();
-        // The editor takes the board: the game in progress ends without a question.
+        // The player agreed to end the game before the manager closed.
         m_oJong.fnEndGame();
         m_oJong.fnAfterEndGame();
         m_oJong.fnStartLayoutEditor(kLoadEditor, m_eAfterClose == EAfterClose::EditLayout ? m_iAfterCloseGame : -1, QString());
@@ -292,14 +297,9 @@ void TfrmJLayoutManager::tbDeleteClick()
     if (answer != C_TMessageService::Answer::Yes)
         return;
     const int iGame = m_oJong.fnCustomGame_NameToNum(sName);
-    if (iGame >= kFirstCustomGame && iGame == m_oJong.m_iGameNum) {
-        if (!fnAppConfirmQuitGame(QString()))
-            return;
-        m_oJong.fnEndGame();
-        m_oJong.fnAfterEndGame();
-        m_oJong.m_iGameNum = -1;
-    }
-    const int iRow = lbLayouts->currentRow();
+    if (!fl_LetGoOfLayout(iGame))
+        return;
+    const int iRow = lbLayouts->row(lbLayouts->selectedItems().value(0));
     // The catalogue line goes first: when that fails, nothing else is touched.
     if (m_oJong.fnCustomGame_FileDelete(sName, iGame)) {
         {
@@ -310,6 +310,19 @@ void TfrmJLayoutManager::tbDeleteClick()
         m_oJong.fnDeleteCustomLayout(iGame, sName);
     }
     lbChangeSelection();
+}
+
+bool TfrmJLayoutManager::fl_LetGoOfLayout(int iGame)
+{
+    if (iGame < kFirstCustomGame || iGame != m_oJong.m_iGameNum)
+        return true;
+    if (!fnAppConfirmQuitGame(QString()))
+        return false;
+    m_oJong.fnEndGame();
+    m_oJong.fnAfterEndGame();
+    // Nothing may start the layout again once its file is gone.
+    m_oJong.m_iGameNum = -1;
+    return true;
 }
 
 QString TfrmJLayoutManager::fl_AskName(bool bRename, const QString& sCaption, const QString& sLabel, const QString& sOldName)
@@ -339,12 +352,17 @@ void TfrmJLayoutManager::tbRenameClick()
     const int iRenamed = m_oJong.fnCustomGame_NameToNum(sOldName);
     const int iReplaced = m_oJong.fnCustomGame_NameToNum(sNewName);
     const bool bReplaces = iReplaced >= kFirstCustomGame && iReplaced != iRenamed;
+    // The replaced layout's file goes: so does a game played on it.
+    if (bReplaces && !fl_LetGoOfLayout(iReplaced)) {
+        fnSelectName(sOldName);
+        return;
+    }
     if (!m_oJong.fnCustomGame_NameReplace(sOldName, sNewName)) {
         Util1::fnMsg(QStringLiteral("Error in renaming the file: ") + sOldName + QLatin1Char('\n') + QStringLiteral("to:") + QLatin1Char(' ')
                      + sNewName);
     } else {
-        if (QListWidgetItem* item = lbLayouts->currentItem())
-            item->setText(sNewName);
+        if (const QList<QListWidgetItem*> selected = lbLayouts->selectedItems(); !selected.isEmpty())
+            selected.first()->setText(sNewName);
         // The layout the new name belonged to is gone: so are its traces.
         if (bReplaces) {
             m_oJong.fnDeleteCustomLayout(iReplaced, sNewName);

@@ -69,6 +69,9 @@ public:
 
 private:
     void fl_CloseWith(EAfterClose eAfterClose, int iGame);
+    // Before the layout iGame is deleted or replaced: a game played on it ends once the player agrees,
+    // and the game number lets go of it. False when the player keeps the game.
+    bool fl_LetGoOfLayout(int iGame);
     // The name dialog in rename or duplicate mode; the accepted name, or empty.
     QString fl_AskName(bool bRename, const QString& sCaption, const QString& sLabel, const QString& sOldName);
     // Copies a layout file unchanged; reports a missing source or a failed write.

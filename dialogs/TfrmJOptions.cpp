@@ -2,13 +2,13 @@
 
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
+#include "C_TArrowSpinBox.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "Jong_Interface.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -39,7 +40,7 @@ const char* const kSizeLetters[] = {"X", "T", "S", "C", "B", "P", "M", "N"};
 const char* const kStyle = R"(
 QDialog#frmJOptions { background: #FBF3E2; }
 QFrame#linButtons { color: #E4D3AE; }
-QListWidget::item { padding: 3px 2px; }
+QListWidget#lsbSounds::item { padding: 3px 2px; }
 QWidget#pnlPages { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7A2418, stop:1 #4E120C); }
 QToolButton#lblButtonSettings, QToolButton#lblButtonDialogs, QToolButton#lblButtonAnimations, QToolButton#lblButtonSounds {
     color: #F6E7C8; background: transparent; border: none; border-left: 4px solid transparent;
@@ -49,10 +50,12 @@ QToolButton#lblButtonSettings:hover, QToolButton#lblButtonDialogs:hover, QToolBu
 QToolButton#lblButtonSounds:hover { background: rgba(255, 255, 255, 24); }
 QToolButton#lblButtonSettings:checked, QToolButton#lblButtonDialogs:checked, QToolButton#lblButtonAnimations:checked,
 QToolButton#lblButtonSounds:checked { background: #FBF3E2; color: #5E1610; border-left: 4px solid #C9A24E; }
+QToolButton#lblButtonSettings:focus, QToolButton#lblButtonDialogs:focus, QToolButton#lblButtonAnimations:focus,
+QToolButton#lblButtonSounds:focus { text-decoration: underline; border-left: 4px solid #F0D28A; }
 QLabel#lblPageTitle { color: #5E1610; font-size: 17px; font-weight: bold; }
 QStackedWidget#pages { background: #FBF3E2; }
-QGroupBox { font-weight: bold; color: #5E1610; border: 1px solid #D9C08C; border-radius: 6px; margin-top: 10px; padding: 10px 8px 6px 8px; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
+QStackedWidget#pages QGroupBox { font-weight: bold; color: #5E1610; border: 1px solid #D9C08C; border-radius: 6px; margin-top: 10px; padding: 10px 8px 6px 8px; }
+QStackedWidget#pages QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
 QLabel#lblNote { color: #7D5A3A; }
 )";
 
@@ -134,7 +137,6 @@ TfrmJOptions::TfrmJOptions(TMahJong_interface& engine, TOptionsActions actions, 
     auto* column = new QVBoxLayout(pnlPages);
     column->setContentsMargins(0, 18, 0, 12);
     column->setSpacing(2);
-    grpPages = new QButtonGroup(this);
     const struct {
         const char* sName;
         const char* sText;
@@ -148,12 +150,28 @@ TfrmJOptions::TfrmJOptions(TMahJong_interface& engine, TOptionsActions actions, 
         button->setCursor(Qt::PointingHandCursor);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setFocusPolicy(Qt::NoFocus);
-        grpPages->addButton(button, id++);
+        // The pages are reached from the keyboard too: Tab to a page name and Space, or Ctrl+Tab.
+        button->setFocusPolicy(Qt::StrongFocus);
+        const int iPage = id++;
+        connect(button, &QToolButton::clicked, this, [this, iPage] { ShowPage(iPage); });
+        btnPages << button;
         column->addWidget(button);
     }
     column->addStretch();
-    connect(grpPages, &QButtonGroup::idClicked, this, &TfrmJOptions::ShowPage);
+    const struct {
+        QKeySequence keys;
+        int iStep;
+    } pageKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& pageKey : pageKeys) {
+        auto* shortcut = new QShortcut(pageKey.keys, this);
+        const int iStep = pageKey.iStep;
+        connect(shortcut, &QShortcut::activated, this, [this, iStep] {
+            ShowPage((pages->currentIndex() + iStep + pages->count()) % pages->count());
+        });
+    }
 
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
@@ -295,7 +313,7 @@ QWidget* TfrmJOptions::fl_CreateAnimationsPage()
     auto* winningLayout = new QHBoxLayout(winning);
     cboWinningAnim = new QComboBox;
     cboWinningAnim->setMinimumWidth(170);
-    edtWinningTime = new QSpinBox;
+    edtWinningTime = new C_TArrowSpinBox;
     edtWinningTime->setRange(0, 3600);
     edtWinningTime->setSingleStep(5);
     edtWinningTime->setAlignment(Qt::AlignRight);
@@ -322,6 +340,7 @@ QWidget* TfrmJOptions::fl_CreateSoundsPage()
     contents->addWidget(new QLabel(QStringLiteral("Select the sounds you want to enable:")));
     auto* list = new QHBoxLayout;
     lsbSounds = new QListWidget;
+    lsbSounds->setObjectName(QStringLiteral("lsbSounds"));
     lsbSounds->setMinimumHeight(200);
     btnSoundsPlay = new QPushButton(QStringLiteral("Test Sound"));
     connect(btnSoundsPlay, &QPushButton::clicked, this, &TfrmJOptions::btnSoundsPlayClick);
@@ -339,8 +358,8 @@ void TfrmJOptions::ShowPage(int iPage)
     if (iPage < 0 || iPage >= pages->count())
         return;
     pages->setCurrentIndex(iPage);
-    if (QAbstractButton* button = grpPages->button(iPage))
-        button->setChecked(true);
+    for (int i = 0; i < btnPages.size(); ++i)
+        btnPages.at(i)->setChecked(i == iPage);
 }
 
 // ---------------------------------------------------------------- opening

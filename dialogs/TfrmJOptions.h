@@ -5,12 +5,12 @@
 // board when the dialog closes. Cancel, Escape and the close box keep nothing.
 #include "Dlg_Form.h"
 
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QToolButton;
 class TMahJong_Base;
 class TMahJong_interface;
 
@@ -66,7 +67,9 @@ public:
     bool m_bBtnCancel = true;
 
     // ---- controls
-    QButtonGroup* grpPages = nullptr;
+    // The page names, in page order; the page shown is checked. Not a button group: a group takes
+    // every name but the checked one out of the Tab chain.
+    QList<QToolButton*> btnPages;
     QStackedWidget* pages = nullptr;
     QComboBox* cboTileSize = nullptr;
     QRadioButton* rbUndoUnlimited = nullptr;

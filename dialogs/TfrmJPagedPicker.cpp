@@ -5,6 +5,9 @@
 #include "C_PickerLook.h"
 #include "C_TArrowComboBox.h"
 #include "C_TIni.h"
+#include "C_TIniFile.h"
+#include "C_TWindowPlacement.h"
+#include "C_WindowPlace.h"
 #include "C_TPictureWidget.h"
 #include "C_TSelectImages.h"
 #include "C_TStretchedBar.h"
@@ -12,6 +15,7 @@
 #include <QCheckBox>
 #include <QEasingCurve>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <cmath>
@@ -41,9 +45,11 @@ TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : Q
     imgTop->setFont(m_oBarFont);
     lblSelect = new QLabel(QStringLiteral("Select:"), imgTop);
     lblSelect->setFont(m_oBarFont);
+    fnMarkPickerControl(lblSelect);
     cboFilter = new C_TArrowComboBox(imgTop);
     cboFilter->setFont(m_oBarFont);
     cboFilter->setMaxVisibleItems(15);
+    fnMarkPickerControl(cboFilter);
 
     imgBottom = new C_TStretchedBar(this);
     btnPageNumPrev = BarButton(QStringLiteral("Previous page"), imgBottom);
@@ -52,8 +58,8 @@ TfrmJPagedPicker::TfrmJPagedPicker(const QString& sCaption, QWidget* parent) : Q
     lblPageNumber->setObjectName(QStringLiteral("lblPageNumber"));
     lblPageNumber->setAlignment(Qt::AlignCenter);
     lblPageNumber->setFont(m_oBarFont);
-    chkAnimated = new QCheckBox(QStringLiteral("Animated"), imgBottom);
-    chkAnimated->setFont(m_oBarFont);
+    fnMarkPickerControl(lblPageNumber);
+    chkAnimated = BarCheckBox(QStringLiteral("Animated"));
     connect(btnPageNumPrev, &QPushButton::clicked, this, [this] { btnPageNumPrevClick(); });
     connect(btnPageNumNext, &QPushButton::clicked, this, [this] { btnPageNumNextClick(); });
 
@@ -76,36 +82,39 @@ QPushButton* TfrmJPagedPicker::BarButton(const QString& sText, QWidget* oBar)
     // Enter never presses a bar button: the window reacts to no keys of its own.
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
+    fnMarkPickerControl(button);
     return button;
+}
+
+QCheckBox* TfrmJPagedPicker::BarCheckBox(const QString& sText)
+{
+    auto* box = new QCheckBox(sText, imgBottom);
+    box->setFont(m_oBarFont);
+    fnMarkPickerControl(box);
+    return box;
 }
 
 // ---------------------------------------------------------------- window place
 
-void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize)
+void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient)
 {
-    const C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
-    auto readInt = [ini, &sPrefix](const char* key, int iDefault) {
-        return ini ? ini->ReadInteger(kPreference, sPrefix + QLatin1String(key), iDefault) : iDefault;
-    };
-    auto readYes = [ini, &sPrefix](const char* key, const QString& sDefault) {
-        return (ini ? ini->ReadString(kPreference, sPrefix + QLatin1String(key), sDefault) : sDefault) == QLatin1String("Y");
-    };
-    chkAnimated->setChecked(readYes("_Animated", QStringLiteral("Y")));
-    move(readInt("_Left", 50), readInt("_Top", 50));
-    QSize client(readInt("_ClientWidth", oDefaultClient.width()), readInt("_ClientHeight", oDefaultClient.height()));
-    // The outer size counts once it was saved and the window manager's frame is known; before the
-    // window first shows it is not, and the client size stands alone (else each opening would grow).
-    const QSize frame = frameGeometry().size() - size();
-    if (bOuterSize && !frame.isEmpty()) {
-        const int iWidth = readInt("_Width", -1);
-        const int iHeight = readInt("_Height", -1);
-        if (iWidth > 0)
-            client.setWidth(iWidth - frame.width());
-        if (iHeight > 0)
-            client.setHeight(iHeight - frame.height());
+    const C_TIni* settings = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    const QString file = settings ? settings->FileName() : QString();
+    if (file.isEmpty()) {
+        resize(oDefaultClient.expandedTo(minimumSize()));
+        return;
     }
-    resize(std::max(kMinWidth, client.width()), std::max(kMinHeight, client.height()));
-    if (readYes("_Maximized", QStringLiteral("N")))
+    const C_TIniFile ini(file);
+    chkAnimated->setChecked(ini.ReadString(kPreference, sPrefix + QStringLiteral("_Animated"), QStringLiteral("Y")) == QLatin1String("Y"));
+    // The outer size the player gave counts over the client size: it is the one a maximised window
+    // returns to.
+    const TSavedWindowPlace place = fnReadWindowPlace(ini, kPreference, sPrefix, QPoint(50, 50), oDefaultClient, minimumSize(),
+                                                      C_TWindowPlacement::fnFrameSize(this), C_TWindowPlacement::fnAvailableArea(this));
+    // Never placed before: the window opens centred over the main window, as every window does.
+    if (place.bPlaceSaved)
+        move(place.oTopLeft);
+    resize(place.oClient);
+    if (ini.ReadString(kPreference, sPrefix + QStringLiteral("_Maximized"), QStringLiteral("N")) == QLatin1String("Y"))
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~Qt::WindowMaximized);
@@ -120,8 +129,9 @@ void TfrmJPagedPicker::WriteWindowPlace(const QString& sPrefix)
     if (!bMaximized) {
         ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Left"), x());
         ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Top"), y());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), frameGeometry().width());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), frameGeometry().height());
+        const QSize outer = size() + C_TWindowPlacement::fnFrameSize(this);
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), outer.width());
+        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), outer.height());
     }
     ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientWidth"), width());
     ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientHeight"), height());
@@ -167,6 +177,24 @@ void TfrmJPagedPicker::ResizeControls()
     chkAnimated->adjustSize();
     chkAnimated->move(W - 14 - chkAnimated->width(), iBottomMiddle - chkAnimated->height() / 2);
     PlaceBarControls(W, iTopMiddle, iBottomMiddle);
+    KeepPageButtonsClear();
+}
+
+void TfrmJPagedPicker::KeepPageButtonsClear()
+{
+    // The page buttons stand in the middle of the bar unless the tick boxes on its right need the
+    // room: then they move left, never past the bar's left margin.
+    constexpr int kGap = 12;
+    constexpr int kMargin = 10;
+    int iRightControls = imgBottom->width();
+    for (QWidget* control : imgBottom->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != btnPageNumPrev && control != lblPageNumber && control != btnPageNumNext && !control->isHidden())
+            iRightControls = std::min(iRightControls, control->x());
+    const int iShift = std::min(btnPageNumNext->geometry().right() + 1 + kGap - iRightControls, btnPageNumPrev->x() - kMargin);
+    if (iShift <= 0)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(btnPageNumPrev), static_cast<QWidget*>(lblPageNumber), static_cast<QWidget*>(btnPageNumNext)})
+        control->move(control->x() - iShift, control->y());
 }
 
 void TfrmJPagedPicker::m_FormResize(bool bForce)
@@ -255,21 +283,44 @@ void TfrmJPagedPicker::ShowPage(int iDirection)
     HideTransient();
     grid->FPageNumber = std::max(1, grid->FPageNumber + iDirection);
     UpdatePageButtons();
+    const QImage oldPage = imgMain->Picture();
     grid->LoadVar();
     grid->PaintImage();
     if (!chkAnimated->isChecked() || !isVisible()) {
         ShowBuffer();
         return;
     }
-    // The new page slides in over the old one: from the right for the next page, from the left for the previous.
     FloatAnimationX->stop();
-    const int iStart = iDirection > 0 ? imgMain->width() : -imgMain->width();
-    ImageAnimate->setGeometry(iStart, 0, grid->FimgBufferList.width(), grid->FimgBufferList.height());
-    ImageAnimate->SetPicture(grid->FimgBufferList);
+    const QImage& newPage = grid->FimgBufferList;
+    const QSize pageSize = newPage.deviceIndependentSize().toSize();
+    const int iWidth = imgMain->width();
+    const bool bForward = iDirection > 0;
+    int iStart = 0;
+    int iEnd = 0;
+    if (m_bSlideOldPageOut) {
+        // Both pages side by side on a strip twice as wide, which moves by one page: the old page
+        // slides out as the new one slides in.
+        iStart = bForward ? 0 : -iWidth;
+        iEnd = bForward ? -iWidth : 0;
+        QImage strip(newPage.width() * 2, newPage.height(), QImage::Format_ARGB32_Premultiplied);
+        strip.setDevicePixelRatio(newPage.devicePixelRatio());
+        strip.fill(palette().window().color());
+        QPainter painter(&strip);
+        painter.drawImage(0, 0, bForward ? oldPage : newPage);
+        painter.drawImage(pageSize.width(), 0, bForward ? newPage : oldPage);
+        painter.end();
+        ImageAnimate->setGeometry(iStart, 0, pageSize.width() * 2, pageSize.height());
+        ImageAnimate->SetPicture(strip);
+    } else {
+        // The new page slides in over the old one: from the right for the next page, from the left for the previous.
+        iStart = bForward ? iWidth : -iWidth;
+        ImageAnimate->setGeometry(iStart, 0, pageSize.width(), pageSize.height());
+        ImageAnimate->SetPicture(newPage);
+    }
     ImageAnimate->show();
     ImageAnimate->raise();
     FloatAnimationX->setStartValue(double(iStart));
-    FloatAnimationX->setEndValue(0.0);
+    FloatAnimationX->setEndValue(double(iEnd));
     FloatAnimationX->start();
 }
 

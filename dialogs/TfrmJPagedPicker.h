@@ -56,22 +56,28 @@ protected:
     // Lays the bars and the grid out for the window's size and paints the page.
     void m_FormResize(bool bForce);
     void ResizeControls();
+    void KeepPageButtonsClear();
     void UpdatePageButtons();
     void ShowPage(int iDirection);
     void ShowBuffer();
     // The group changed: the grid's items are already refilled; back to page 1 and laid out again.
     void FilterChanged();
 
-    // Window place under "<prefix>_Left", "_Top", "_ClientWidth", "_ClientHeight", "_Maximized" and
-    // "_Animated" of [Preference]; with bOuterSize also "_Width" and "_Height" (applied when above 0).
-    void ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient, bool bOuterSize);
+    // Window place under "<prefix>_Left", "_Top", "_Width", "_Height" (the outer size, applied when above
+    // 0), "_ClientWidth", "_ClientHeight", "_Maximized" and "_Animated" of [Preference], brought onto the screen.
+    void ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient);
     void WriteWindowPlace(const QString& sPrefix);
     // A bar button: the bar's font, a pointing hand, never pressed by Enter.
     QPushButton* BarButton(const QString& sText, QWidget* oBar);
+    // A tick box of the bottom bar, in the bar's font and look.
+    QCheckBox* BarCheckBox(const QString& sText);
 
     QFont m_oBarFont;
     C_TStretchedBar* imgTop = nullptr;
     C_TStretchedBar* imgBottom = nullptr;
     QLabel* lblSelect = nullptr;
     bool FFirstDisplay = true;
+    // Animated page changes move both pages (the old one slides out) rather than sliding the new
+    // page over the old one.
+    bool m_bSlideOldPageOut = false;
 };

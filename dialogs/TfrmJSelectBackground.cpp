@@ -4,6 +4,8 @@
 #include "C_AppHooks.h"
 #include "C_BackgroundThumbnail.h"
 #include "C_BrowseImage.h"
+#include "C_CharacterList.h"
+#include "C_GridKeys.h"
 #include "C_CustomizedBackgrounds.h"
 #include "C_GraphicsPackAccess.h"
 #include "C_PictureLoader.h"
@@ -13,8 +15,8 @@
 #include "C_TMessages.h"
 #include "C_TPictureWidget.h"
 #include "C_TCounter.h"
-#include "CodePage1252.h"
 #include "C_TScreen.h"
+#include "C_TWindowPlacement.h"
 #include "Dlg_Form.h"
 #include "Jong_FileDialogs.h"
 #include "Jong_Interface.h"
@@ -55,10 +57,10 @@ constexpr QPoint kSelectOffset(15, 10);
 
 const char* const kStyle = R"(
 QDialog#frmJSelectBackground { background: #F3E9D6; }
-QTreeWidget { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; padding: 4px; font-size: 14px; color: #3A0A06; }
-QTreeWidget::item { padding: 6px 4px; border-radius: 4px; }
-QTreeWidget::item:selected { background: #8A2C20; color: #FFF4DE; }
-QTreeWidget::item:hover:!selected { background: #EFDDBA; }
+QTreeWidget#trvBackgrounds { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; padding: 4px; font-size: 14px; color: #3A0A06; }
+QTreeWidget#trvBackgrounds::item { padding: 6px 4px; border-radius: 4px; }
+QTreeWidget#trvBackgrounds::item:selected { background: #8A2C20; color: #FFF4DE; }
+QTreeWidget#trvBackgrounds::item:hover:!selected { background: #EFDDBA; }
 QScrollArea#scbImages { border: 1px solid #D9C08C; border-radius: 6px; background: #FBFBF9; }
 QWidget#pnlColor { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; }
 QLabel#lblColorSwatch { border: 1px solid #7D5A3A; border-radius: 3px; }
@@ -102,6 +104,7 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
     setMinimumSize(620, 420);
 
     trvBackgrounds = new QTreeWidget(this);
+    trvBackgrounds->setObjectName(QStringLiteral("trvBackgrounds"));
     trvBackgrounds->setHeaderHidden(true);
     trvBackgrounds->setRootIsDecorated(false);
     trvBackgrounds->setFixedWidth(kTreeWidth);
@@ -134,6 +137,9 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
     imgBrowse = new C_TPictureWidget;
     imgBrowse->OnMouseDown = [this](int x, int y) { imgBrowseMouseDown(x, y); };
     imgBrowse->OnDblClick = [this] { imgBrowseDblClick(); };
+    // The grid takes the keys: the arrows move the choice, Enter takes it.
+    imgBrowse->setFocusPolicy(Qt::StrongFocus);
+    imgBrowse->OnKeyPress = [this](int iKey) { return imgBrowseKeyPress(iKey); };
     scbImages->setWidget(imgBrowse);
 
     btnFavorites = new QPushButton(QStringLiteral("Favorites"), this);
@@ -185,7 +191,8 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
                            : defaultClient.width();
     const int iHeight = ini ? ini->ReadInteger(kPreference, QStringLiteral("Select_Background_ClientHeight_") + sDpi, defaultClient.height())
                             : defaultClient.height();
-    resize(std::clamp(iWidth, minimumWidth(), 4000), std::clamp(iHeight, minimumHeight(), 3000));
+    // No larger than the screen's free area; the window opens centred over the board.
+    resize(C_TWindowPlacement::fnClientOnScreen(this, std::nullopt, iWidth, iHeight).size());
     m_oOpenedClientSize = size();
     fl_SelectInUse();
 }
@@ -224,7 +231,9 @@ void TfrmJSelectBackground::fl_SelectInUse()
     QString sCategory;
     std::function<bool(const TBackgroundEntry&)> isInUse;
     if (e.m_bBackgroundCustomized) {
-        FSelectText = ini ? ini->ReadString(kPreference, QStringLiteral("Customized_Background_Code"), QString()) : QString();
+        // Known by its file: the key noted when it was chosen here no longer names it once the random
+        // rotation has chosen another picture or a deletion has moved the keys on.
+        FSelectText = C_CustomizedBackgrounds::KeyOfFile(m_sOldCustomizedBackground);
         FSelectStateIndex = kBackgroundTagOwnPicture;
         sCategory = kCustomized;
     } else if (e.m_bBackgroundAdditional) {
@@ -353,9 +362,9 @@ QString TfrmJSelectBackground::fl_Caption(const TBackgroundEntry& entry) const
     return fl_IsOwnPicture(entry.iTag) ? C_CustomizedBackgrounds::Value(entry.sText) : entry.sText;
 }
 
-QImage TfrmJSelectBackground::fl_Thumbnail(const TBackgroundEntry& entry) const
+QImage TfrmJSelectBackground::fl_Thumbnail(const TBackgroundEntry& entry, const std::function<void()>& fnArrived)
 {
-    return fnBackgroundThumbnail(m_oEngine, entry.iTag, fl_Caption(entry), entry.dColour, m_SfondoOldColore,
+    return fnBackgroundThumbnail(m_oEngine, entry.iTag, fl_Caption(entry), entry.dColour, m_SfondoOldColore, this, fnArrived,
                                  QSize(kThumbWidth, kThumbHeight));
 }
 
@@ -399,7 +408,7 @@ void TfrmJSelectBackground::fl_LayoutAndPaint()
     painter.end();
     imgBrowse->SetPicture(picture);
     btnDelete->setVisible(bSelectedHere && sCategory == kCustomized);
-    if (!m_slPending.isEmpty())
+    if (std::any_of(m_slPending.cbegin(), m_slPending.cend(), [this](const QString& sKey) { return !m_slDecoding.contains(sKey); }))
         m_oThumbTimer.start();
 }
 
@@ -407,12 +416,24 @@ void TfrmJSelectBackground::fl_BuildNextThumbnail()
 {
     while (!m_slPending.isEmpty()) {
         const QString sKey = m_slPending.takeFirst();
-        for (const TBackgroundEntry& entry : FslCardSets)
-            if (fl_CacheKey(entry) == sKey) {
-                FCacheBmp.insert(sKey, fl_Thumbnail(entry));
+        for (const TBackgroundEntry& entry : FslCardSets) {
+            if (fl_CacheKey(entry) != sKey)
+                continue;
+            // The player's pictures are decoded off this thread; the grid is painted again when one comes.
+            if (m_slDecoding.contains(sKey))
+                break;
+            const QImage thumbnail = fl_Thumbnail(entry, [this, sKey] {
+                m_slDecoding.remove(sKey);
                 fl_LayoutAndPaint();
-                return;
+            });
+            if (thumbnail.isNull()) {
+                m_slDecoding.insert(sKey);
+                break;
             }
+            FCacheBmp.insert(sKey, thumbnail);
+            fl_LayoutAndPaint();
+            return;
+        }
     }
 }
 
@@ -439,20 +460,46 @@ void TfrmJSelectBackground::showEvent(QShowEvent* event)
 
 void TfrmJSelectBackground::imgBrowseMouseDown(int x, int y)
 {
-    for (int i = 0; i < FslCardSets.size(); ++i) {
-        if (!QRect(CellOrigin(i), QSize(kThumbWidth, kCellHeight)).contains(x, y))
-            continue;
-        if (m_oEngine.m_bRandomBackground) {
-            Util1::fnMsg(QStringLiteral("To select a specific background, first disable the Random Favorites option."));
+    for (int i = 0; i < FslCardSets.size(); ++i)
+        if (QRect(CellOrigin(i), QSize(kThumbWidth, kCellHeight)).contains(x, y)) {
+            fl_SelectCell(i);
             return;
         }
-        FSelectNumber = i;
-        FSelectStateIndex = FslCardSets.at(i).iTag;
-        FSelectText = FslCardSets.at(i).sText;
-        FSelectFolder = CurrentCategory();
-        fl_LayoutAndPaint();
+}
+
+void TfrmJSelectBackground::fl_SelectCell(int i)
+{
+    if (m_oEngine.m_bRandomBackground) {
+        Util1::fnMsg(QStringLiteral("To select a specific background, first disable the Random Favorites option."));
         return;
     }
+    fl_Select(i);
+}
+
+bool TfrmJSelectBackground::imgBrowseKeyPress(int iKey)
+{
+    if (iKey == Qt::Key_Return || iKey == Qt::Key_Enter) {
+        imgBrowseDblClick();
+        return true;
+    }
+    const int iCurrent = FSelectFolder == CurrentCategory() ? FSelectNumber : -1;
+    const int iNext = fnGridStep(iKey, iCurrent, fl_Columns(), int(FslCardSets.size()));
+    if (iNext < 0)
+        return false;
+    fl_SelectCell(iNext);
+    return true;
+}
+
+void TfrmJSelectBackground::fl_Select(int i)
+{
+    FSelectNumber = i;
+    FSelectStateIndex = FslCardSets.at(i).iTag;
+    FSelectText = FslCardSets.at(i).sText;
+    FSelectFolder = CurrentCategory();
+    m_bChosen = true;
+    fl_LayoutAndPaint();
+    scbImages->ensureVisible(CellOrigin(i).x() + kThumbWidth / 2, CellOrigin(i).y() + kCellHeight / 2, kThumbWidth / 2 + kMargin,
+                             kCellHeight / 2 + kMargin);
 }
 
 void TfrmJSelectBackground::imgBrowseDblClick()
@@ -486,13 +533,23 @@ void TfrmJSelectBackground::btnAddClick()
     QString sFile;
     if (!fnShowOpenDialogBox(m_oEngine, 20, sFile))
         return;
-    // Only a file that reads as a picture is kept, under a name the settings file can hold.
-    if (fnLoadPictureFile(sFile).isNull()) {
-        Util1::fnMsg(QStringLiteral("Image is not valid: ") + sFile);
+    // A picture already in the list is not added again: its entry is chosen instead.
+    if (const QString sExisting = C_CustomizedBackgrounds::KeyOfFile(sFile); !sExisting.isEmpty()) {
+        SelectCategory(kCustomized);
+        const int i = int(C_CustomizedBackgrounds::Keys().indexOf(sExisting));
+        if (!m_oEngine.m_bRandomBackground && i >= 0 && i < FslCardSets.size())
+            fl_Select(i);
         return;
     }
-    if (!fnHas8BitForm(sFile)) {
-        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + sFile);
+    // Only a file that reads as a picture is kept, under a name the settings file can hold; its
+    // pixels are read when it is shown.
+    if (const TPictureFileCheck check = fnCheckPictureFile(sFile); check.eState != TPictureFileState::Readable) {
+        Util1::fnMsg(TMahJong_graphic::fnOwnPictureRefusedText(sFile, check));
+        return;
+    }
+    if (const QString sRefused = C_CustomizedBackgrounds::Unstorable(sFile); !sRefused.isEmpty()) {
+        Util1::fnMsg(QStringLiteral("The file name holds characters that cannot be stored: ") + fnCharacterList(sRefused)
+                     + QLatin1Char('\n') + sFile);
         return;
     }
     QString sKey;
@@ -512,6 +569,7 @@ void TfrmJSelectBackground::btnDeleteClick()
     FSelectText.clear();
     FSelectFolder.clear();
     FSelectStateIndex = 0;
+    m_bChosen = false;
     trvBackgroundsChange();
 }
 
@@ -523,12 +581,16 @@ void TfrmJSelectBackground::btnCustomColorClick()
     if (!chosen.isValid())
         return;
     m_SfondoOldColore = double(qint32(chosen.rgba()));
+    m_bChosen = m_bChosen || FSelectStateIndex == kBackgroundTagCustomColour;
     fl_LayoutAndPaint();
 }
 
 void TfrmJSelectBackground::btnFavoritesClick()
 {
-    fnDialogStepAside(*this, [this] { fnFavoriteBackgrounds_ShowForm(m_oEngine, QColor::fromRgba(kGridColour), this); });
+    fnDialogStepAside(*this, [this] {
+        if (fnFavoriteBackgrounds_ShowForm(m_oEngine, QColor::fromRgba(kGridColour), this))
+            m_bFavoritesSaved = true;
+    });
     fl_LayoutAndPaint();
 }
 
@@ -566,6 +628,14 @@ void TfrmJSelectBackground::fl_ApplyChoice()
     const QString sFile = fl_Settings() ? fl_Settings()->FileName() : QString();
     C_TIniFile ini(sFile);
     ini.WriteString(kPreference, QStringLiteral("Select_Background_Folder"), CurrentCategory());
+    if (m_bChosen)
+        fl_ApplyChosenBackground(ini);
+    if (!sFile.isEmpty() && !ini.UpdateFile())
+        Util1::fnMsg(QStringLiteral("Error saving the file: ") + sFile);
+}
+
+void TfrmJSelectBackground::fl_ApplyChosenBackground(C_TIniFile& ini)
+{
     if (trvBackgrounds->currentItem()) {
         m_iBmp = 0;
         m_dCol = 0;
@@ -605,8 +675,6 @@ void TfrmJSelectBackground::fl_ApplyChoice()
     }
     ini.WriteString(kPreference, QStringLiteral("Additional_Background"),
                     m_bAdditional ? fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, FSelectText) : QString());
-    if (!sFile.isEmpty() && !ini.UpdateFile())
-        Util1::fnMsg(QStringLiteral("Error saving the file: ") + sFile);
 }
 
 void TfrmJSelectBackground::FormClose()
@@ -617,10 +685,12 @@ void TfrmJSelectBackground::FormClose()
     m_oThumbTimer.stop();
     TMahJong_interface& e = m_oEngine;
     if (!m_bCancel) {
+        // OK without a background chosen here leaves the background as it is; favourites saved with the
+        // rotation on start it afresh.
         fl_ApplyChoice();
-        if (e.m_bRandomBackground)
+        if (e.m_bRandomBackground && (m_bChosen || m_bFavoritesSaved))
             e.fnRandomBackGround();
-        else
+        else if (m_bChosen)
             e.fnCreateBackground(true);
     } else {
         // The background as it was, built again from what it was built from.

@@ -9,8 +9,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QTimer>
+#include <functional>
 
+class C_TIniFile;
 class C_TPictureWidget;
 class QPushButton;
 class QScrollArea;
@@ -40,6 +43,7 @@ public:
     void trvBackgroundsDblClick(QTreeWidgetItem* item);
     void imgBrowseMouseDown(int x, int y);
     void imgBrowseDblClick();
+    bool imgBrowseKeyPress(int iKey);
     void btnAddClick();
     void btnDeleteClick();
     void btnCustomColorClick();
@@ -93,16 +97,22 @@ protected:
 
 private:
     void fl_Remember();
+    // Chooses entry i of the list and brings it into view.
+    void fl_Select(int i);
     void fl_SelectInUse();
     void fl_LoadCustomizedBackground();
-    QImage fl_Thumbnail(const TBackgroundEntry& entry) const;
+    // Null while the player's own picture is being decoded; fnArrived is called when it has been.
+    QImage fl_Thumbnail(const TBackgroundEntry& entry, const std::function<void()>& fnArrived);
     QString fl_CacheKey(const TBackgroundEntry& entry) const;
     QString fl_Caption(const TBackgroundEntry& entry) const;
     void fl_BuildNextThumbnail();
     void fl_UpdateColourPanel();
     void fl_ApplyChoice();
+    void fl_ApplyChosenBackground(C_TIniFile& ini);
     void FormClose();
     int fl_Columns() const;
+    // The player chooses cell i (a click or the arrows): refused while the favourites rotate.
+    void fl_SelectCell(int i);
 
     TMahJong_interface& m_oEngine;
     // The engine's background and the two file settings as they were at opening, for Cancel.
@@ -122,11 +132,17 @@ private:
 
     QHash<QString, QImage> FCacheBmp;
     QStringList m_slPending;
+    // Thumbnails of the player's own pictures being decoded.
+    QSet<QString> m_slDecoding;
     QTimer m_oThumbTimer;
     QImage m_oShadow;
     QImage m_oSelect;
     QSize m_oOpenedClientSize;
     bool m_bClosed = false;
+    // A background was chosen here (a click, the custom colour changed, an own picture added again).
+    bool m_bChosen = false;
+    // The favourites were saved from here.
+    bool m_bFavoritesSaved = false;
 };
 
 // Opens the picker modally over the owner.

@@ -131,7 +131,7 @@ void TfrmJSelectGame::ReadSettings()
                       : C_JCreateGamesPreview::kBmpHeight_SaveDisk;
     m_oPreviewImages->FItemWidth = FItemWidth;
     m_oPreviewImages->FItemHeight = FItemHeight;
-    ReadWindowPlace(QStringLiteral("Select_Game"), fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()), false);
+    ReadWindowPlace(QStringLiteral("Select_Game"), fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()));
 }
 
 void TfrmJSelectGame::CreateItemsList()

@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
+#include "C_GridKeys.h"
 #include "C_JSelectTiles.h"
 #include "C_TIni.h"
 #include "C_TMessages.h"
@@ -47,18 +48,21 @@ QString fl_Family(const QString& sKind)
 TfrmJSelectTiles::TfrmJSelectTiles(TMahJong_Base& engine, QWidget* parent)
     : TfrmJPagedPicker(QStringLiteral("Select Tiles"), parent), m_oEngine(engine)
 {
+    m_bSlideOldPageOut = true;
     imgMain->OnMouseMove = [this](int x, int y) { imgMainMouseMove(x, y); };
     imgMain->OnMouseDown = [this](int x, int y) { imgMainMouseDown(x, y); };
     imgMain->OnDblClick = [this] { imgMainDblClick(); };
     imgMain->OnLeave = [this] { imgMainMouseMove(-1, -1); };
+    // The grid takes the keys: the arrows move the choice, Enter takes it.
+    imgMain->setFocusPolicy(Qt::StrongFocus);
+    imgMain->OnKeyPress = [this](int iKey) { return imgMainKeyPress(iKey); };
     {
         const QSignalBlocker blocker(cboFilter);
         cboFilter->addItems(FilterNames());
         cboFilter->setCurrentIndex(-1);
     }
     connect(cboFilter, &QComboBox::currentIndexChanged, this, [this] { cboFilterChange(); });
-    chkShowStartUp = new QCheckBox(QStringLiteral("Show at Startup"), imgBottom);
-    chkShowStartUp->setFont(m_oBarFont);
+    chkShowStartUp = BarCheckBox(QStringLiteral("Show at Startup"));
 }
 
 TfrmJSelectTiles::~TfrmJSelectTiles() = default;
@@ -115,7 +119,7 @@ void TfrmJSelectTiles::CreateVar()
     TileToImage();
 
     const C_TIni* ini = fl_Settings();
-    ReadWindowPlace(kPrefix, fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()), true);
+    ReadWindowPlace(kPrefix, fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight()));
     chkShowStartUp->setChecked(!ini || ini->ReadString(kPreference, kPrefix + QStringLiteral("_Startup"), QStringLiteral("Y")) == QLatin1String("Y"));
     const int iFilter = ini ? ini->ReadInteger(kPreference, kPrefix + QStringLiteral("_Filter"), kUnknownFilter) : kUnknownFilter;
     {
@@ -125,6 +129,7 @@ void TfrmJSelectTiles::CreateVar()
     }
     cboFilterChange();
     FSelectNameStart = FPreviousTileNum >= 0 ? fnIntToStrZero(FPreviousTileNum, C_TSelectImages::kKeyLength) : QString();
+    imgMain->setFocus();
 }
 
 void TfrmJSelectTiles::TileToImage()
@@ -208,6 +213,36 @@ void TfrmJSelectTiles::imgMainMouseDown(int x, int y)
     grid.PaintSelectedCell(true, iNumber, grid.FPageNumber);
     ShowBuffer();
     btnOKClick();
+}
+
+bool TfrmJSelectTiles::imgMainKeyPress(int iKey)
+{
+    if (!m_oPreviewImages)
+        return false;
+    if (iKey == Qt::Key_Return || iKey == Qt::Key_Enter) {
+        btnOKClick();
+        return true;
+    }
+    C_JSelectTiles& grid = *m_oPreviewImages;
+    const int iPerPage = grid.ItemsPerPage();
+    if (iPerPage <= 0)
+        return false;
+    int iIndex = -1;
+    for (int i = 0; i < grid.FItemsList.size() && iIndex < 0; ++i)
+        if (grid.FItemsList.at(i).mid(C_TSelectImages::kNameLength, C_TSelectImages::kKeyLength) == grid.FSelectName)
+            iIndex = i;
+    int iNext = fnGridStep(iKey, iIndex, grid.FNumCols, int(grid.FItemsList.size()));
+    // No choice in this group yet: the arrows start on the first cell of the page shown.
+    if (iIndex < 0 && iNext >= 0)
+        iNext = std::min((grid.FPageNumber - 1) * iPerPage, int(grid.FItemsList.size()) - 1);
+    if (iNext < 0)
+        return false;
+    const int iPage = iNext / iPerPage + 1;
+    if (iPage != grid.FPageNumber)
+        ShowPage(iPage - grid.FPageNumber);
+    grid.PaintSelectedCell(true, iNext % iPerPage, grid.FPageNumber);
+    ShowBuffer();
+    return true;
 }
 
 void TfrmJSelectTiles::imgMainDblClick()

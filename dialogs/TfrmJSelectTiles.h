@@ -27,6 +27,7 @@ public:
     void imgMainMouseMove(int x, int y);
     void imgMainMouseDown(int x, int y);
     void imgMainDblClick();
+    bool imgMainKeyPress(int iKey);
     void btnOKClick();
 
     // ---- parts, for the menu command and tests

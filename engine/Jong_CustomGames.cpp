@@ -1,6 +1,7 @@
 #include "Jong_Base.h"
 
 #include "C_App_Config.h"
+#include "C_CharacterList.h"
 #include "C_Files.h"
 #include "C_TMessages.h"
 #include "CodePage1252.h"
@@ -89,8 +90,9 @@ QString TMahJong_Base::fnCustomGame_CheckName(const QString& sLayoutName) const
 
 QString TMahJong_Base::fnCustomGame_InvalidCharsText(const QString& sLayoutName)
 {
-    return QStringLiteral("A Layout name cannot contain any of the following characters: \\ / : * ? ") + QLatin1Char('"')
-           + QStringLiteral(" < > |") + QLatin1Char('\n') + QStringLiteral("Please rename the Layout name:  ") + sLayoutName;
+    // Every character a file name refuses is named, the list unbroken.
+    return QStringLiteral("A Layout name cannot contain any of the following characters: ") + fnCharacterList(fnFileNameRefusedCharacters())
+           + QLatin1Char('\n') + QStringLiteral("Please rename the Layout name:  ") + sLayoutName;
 }
 
 bool TMahJong_Base::fnCustomGame_SaveName(const QString& sLayoutName, int& iGame)

@@ -1,5 +1,12 @@
 #include "Jong_GameCatalogueLines.h"
 
+#include "CodePage1252.h"
+
+QByteArray fnGameHandOffBytes(const QStringList& slLines)
+{
+    return fnStrTo8Bit(slLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
 QStringList fnGameCatalogueLines()
 {
     // Literal data so that no padding or formatting routine can shift a column.

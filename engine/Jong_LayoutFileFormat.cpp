@@ -488,3 +488,10 @@ ELayoutFileError fnParseLayoutLines(const QStringList& slLines, TJongLayoutFile&
     file = std::move(f);
     return ELayoutFileError::None;
 }
+
+bool fnIsReadableLayoutFile(const QString& sPath)
+{
+    const std::optional<QByteArray> bytes = fnReadLayoutFileBytes(sPath);
+    TJongLayoutFile file;
+    return bytes && fnParseLayoutLines(fnDecodeLayoutLines(*bytes), file) == ELayoutFileError::None;
+}

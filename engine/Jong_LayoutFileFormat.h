@@ -116,6 +116,8 @@ enum class ELayoutFileError {
 
 // Reads and checks every line; on any error `file` holds nothing of use.
 ELayoutFileError fnParseLayoutLines(const QStringList& slLines, TJongLayoutFile& file);
+// Whether the file at sPath passes every check of the reader; nothing is shown.
+bool fnIsReadableLayoutFile(const QString& sPath);
 bool fnParseLayoutHeader(const QString& sLine, TJongLayoutHeader& header);
 // Rules as the reader takes them: a first ten characters that do not read as numbers give the default
 // rules; characters 11-12 blank or not a number give no memory game; a stored 0 matches per face is 2.

@@ -66,9 +66,14 @@ qint64 fnFileSize(const QString& path)
     return info.exists() ? info.size() : -1;
 }
 
+QString fnFileNameRefusedCharacters()
+{
+    return QStringLiteral("\\/:*?\"<>|;=+");
+}
+
 bool fnIsValidFileName(const QString& name)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|;=+");
+    const QString forbidden = fnFileNameRefusedCharacters();
     for (const QChar c : name)
         if (forbidden.contains(c))
             return false;

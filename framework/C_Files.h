@@ -16,6 +16,8 @@ bool fnAppendToFile(const QString& path, const QByteArray& bytes);
 // Size in bytes; -1 when the file cannot be opened.
 qint64 fnFileSize(const QString& path);
 bool fnIsValidFileName(const QString& name);
+// The characters fnIsValidFileName refuses, in the order messages list them.
+QString fnFileNameRefusedCharacters();
 bool fnGetFileTemp(QString& path);
 QString fnDeleteExtFromFile(const QString& fileName);
 void fnAddBackSlash(QString& folder);

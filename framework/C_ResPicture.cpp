@@ -28,11 +28,6 @@ std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& n
     return bytes ? decodePicture(*bytes) : std::nullopt;
 }
 
-std::optional<C_TBitmap> readPictureFile(const QString& path)
-{
-    return safeBitmap(fnLoadPictureFile(path));
-}
-
 void tileInto(QImage& destination, int width, int height, const QImage& picture)
 {
     const int w = picture.width();
@@ -87,24 +82,42 @@ void fnLoadBitmapFromRes(TLibHandle handle, const QString& name, QImage& bitmap)
     fnLoadImageFromDll(bitmap, name, QString(), handle);
 }
 
-void fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
+bool fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
                       const QImage* source, int /*loaderChoice*/, bool /*wide*/)
 {
     // With no area to fill nothing is drawn; the tiling loop would otherwise still place one copy.
     if (width <= 0 || height <= 0)
-        return;
+        return false;
     std::optional<C_TBitmap> picture;
-    if (!nameOrPath.isEmpty())
-        picture = fromLibrary ? readPictureResource(resourceLibrary(), nameOrPath) : readPictureFile(nameOrPath);
-    else if (source && !source->isNull())
+    if (!nameOrPath.isEmpty() && fromLibrary) {
+        picture = readPictureResource(resourceLibrary(), nameOrPath);
+    } else if (!nameOrPath.isEmpty()) {
+        // A picture that is stretched is decoded straight to the size it is shown at.
+        const TPictureFileCheck check = fnCheckPictureFile(nameOrPath);
+        if (check.eState != TPictureFileState::Readable)
+            return false;
+        const bool bStretched = check.size.width() >= kStretchMinWidth && check.size.height() >= kStretchMinHeight;
+        picture = safeBitmap(fnLoadPictureFile(nameOrPath, bStretched ? QSize(width, height) : QSize()));
+    } else if (source && !source->isNull()) {
         picture = C_TBitmap(*source);
+    }
     if (!picture)
-        return;
+        return false;
 
     if (picture->width() >= kStretchMinWidth && picture->height() >= kStretchMinHeight)
         fnBitmapStretch(width, height, *picture, destination);
     else
         tileInto(destination, width, height, *picture);
+    return true;
+}
+
+QImage fnPictureFileFilled(const QString& path, const QSize& size)
+{
+    QImage filled(size, QImage::Format_ARGB32_Premultiplied);
+    if (filled.isNull())
+        return QImage();
+    filled.fill(Qt::transparent);
+    return fnAppRiempiImage(filled, size.width(), size.height(), path, false, nullptr, 0, false) ? filled : QImage();
 }
 
 bool fnAppIsAValidImage(const QString& path)

@@ -20,10 +20,15 @@ void fnLoadBitmapFromRes(TLibHandle handle, const QString& name, QImage& bitmap)
 // `fromLibrary` is set, else the picture file at `nameOrPath`, or `source` when no name is given. A picture of at
 // least 512 x 384 is stretched to width x height (the destination takes that size); a smaller one is
 // tiled from the top-left corner into the destination at its own size. Width or height of 0 or less,
-// or a picture that cannot be loaded, leaves the destination unchanged. `loaderChoice` and `wide`
-// make no difference here.
-void fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
+// or a picture that cannot be loaded, leaves the destination unchanged (and the result is false). A
+// picture file that is stretched is decoded at the destination's size. `loaderChoice` and `wide` make
+// no difference here.
+bool fnAppRiempiImage(QImage& destination, int width, int height, const QString& nameOrPath, bool fromLibrary,
                       const QImage* source, int loaderChoice, bool wide);
+
+// The picture file filled as above into a new transparent picture of `size`; null when it cannot be
+// read. Safe on any thread.
+QImage fnPictureFileFilled(const QString& path, const QSize& size);
 
 // Whether the file exists and holds a picture that can be read.
 bool fnAppIsAValidImage(const QString& path);

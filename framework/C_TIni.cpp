@@ -66,7 +66,8 @@ void C_TIni::WriteInteger(const QString& section, const QString& key, int value)
 
 bool C_TIni::ReadBool(const QString& section, const QString& key, bool defaultValue) const
 {
-    return ReadString(section, key, defaultValue ? QStringLiteral("Y") : QStringLiteral("N")).compare(QStringLiteral("Y"), Qt::CaseInsensitive) == 0;
+    // Yes is exactly "Y": any other text, "y" included, is No.
+    return ReadString(section, key, defaultValue ? QStringLiteral("Y") : QStringLiteral("N")) == QLatin1String("Y");
 }
 
 void C_TIni::WriteBool(const QString& section, const QString& key, bool value)

@@ -14,7 +14,7 @@ public:
     // missing or empty value; never past the largest index that many digits can write.
     QStringList ReadNumberedValues(const QString& section, const QString& prefix, int digits) const;
     void WriteInteger(const QString& section, const QString& key, int value);
-    // Boolean settings are stored as "Y" and "N".
+    // Boolean settings are stored as "Y" and "N"; true exactly for "Y".
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
     void WriteBool(const QString& section, const QString& key, bool value);
     int ReadNumRunExe() const;

@@ -260,8 +260,8 @@ void C_TIniFile::WriteInteger(const QString& section, const QString& key, int va
 
 bool C_TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
 {
-    const QString value = ReadString(section, key, defaultValue ? QStringLiteral("Y") : QStringLiteral("N"));
-    return value.compare(QStringLiteral("Y"), Qt::CaseInsensitive) == 0;
+    // Yes is exactly "Y": any other text, "y" included, is No.
+    return ReadString(section, key, defaultValue ? QStringLiteral("Y") : QStringLiteral("N")) == QLatin1String("Y");
 }
 
 void C_TIniFile::WriteBool(const QString& section, const QString& key, bool value)

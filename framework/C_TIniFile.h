@@ -23,7 +23,7 @@ public:
     // The integer when it lies in [low, high]; anything else (missing, not a number, out of range) is the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue, int low, int high) const;
     void WriteInteger(const QString& section, const QString& key, int value);
-    // "Y" / "N"
+    // "Y" / "N"; true exactly for "Y".
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
     void WriteBool(const QString& section, const QString& key, bool value);
     bool ValueExists(const QString& section, const QString& key) const;

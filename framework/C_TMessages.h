@@ -15,8 +15,13 @@ public:
     virtual void Plain(const QString& text) = 0;
     // A question with Yes and No (and Cancel when asked for).
     virtual Answer Question(const QString& text, bool withCancel) = 0;
-    // A confirmation with OK and Cancel; true for OK.
+    // A confirmation with OK and Cancel, under the question's sign; true for OK.
     virtual bool Confirm(const QString& text) = 0;
+    // The signs a confirmation can carry.
+    enum class Sign { Question, Information, Warning };
+    // A confirmation with OK and Cancel under the given sign; true for OK. Where the sign cannot be
+    // shown, it is Confirm.
+    virtual bool ConfirmWithSign(const QString& text, Sign /*sign*/) { return Confirm(text); }
     // The system's alert sound.
     virtual void Beep() {}
     // File dialogs: an empty result means cancelled.

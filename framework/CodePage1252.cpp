@@ -56,3 +56,15 @@ bool fnHas8BitForm(const QString& text)
             return false;
     return true;
 }
+
+QString fnCharactersWithout8BitForm(const QString& text)
+{
+    const auto& table = charToByte();
+    QString missing;
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if ((c > 0xFFFF || !table.contains(char16_t(c))) && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
+}

@@ -9,3 +9,5 @@ QByteArray fnStrTo8Bit(const QString& text);
 QString fn8BitToStr(const QByteArray& bytes);
 // Whether every character of the text has an 8-bit form.
 bool fnHas8BitForm(const QString& text);
+// The characters of the text that have no 8-bit form, each whole code point once, in order.
+QString fnCharactersWithout8BitForm(const QString& text);

@@ -260,7 +260,7 @@ QString TApplicationPlayers::fnPlayerImagesFolder()
     return config ? config->m_sDataFolder + QStringLiteral("Player Images/") : QString();
 }
 
-QString TApplicationPlayers::fnPlayerImageFile(const QString& digits) const
+QString TApplicationPlayers::fnPlayerImageFile(const QString& digits)
 {
     return fnPlayerImagesFolder() + digits + QStringLiteral(".png");
 }
@@ -269,7 +269,7 @@ void TApplicationPlayers::DeleteCustomImage(const QString& sImage)
 {
     // Only an imported picture's own file, never a path smuggled in through the code.
     if (isFiveDigits(sImage) && !fnPlayerImagesFolder().isEmpty())
-        fnDeleteFile(fnPlayerImagesFolder() + sImage + QStringLiteral(".png"));
+        fnDeleteFile(fnPlayerImageFile(sImage));
 }
 
 void TApplicationPlayers::ConvertBmpImages()
@@ -309,9 +309,14 @@ QString TApplicationPlayers::fnAddCustomPlayerImage(const QString& fileName)
     const QFileInfo info(fileName);
     const QString extension = QLatin1Char('.') + info.suffix();
     // A file that is not a picture is refused like a wrong extension, before anything is stored.
-    QImage picture = kImportFilter.toLower().contains(extension.toLower()) ? fnLoadPictureFile(fileName) : QImage();
+    const bool bImportable = kImportFilter.toLower().contains(extension.toLower());
+    QImage picture = bImportable ? fnLoadPictureFile(fileName) : QImage();
     if (picture.isNull()) {
-        Util1::fnMsg(QStringLiteral("File is not valid."));
+        // A picture refused for its size says so, with the largest accepted.
+        const TPictureFileCheck check = bImportable ? fnCheckPictureFile(fileName) : TPictureFileCheck();
+        Util1::fnMsg(check.eState == TPictureFileState::TooLarge
+                         ? QStringLiteral("File is not valid.\n") + fnPictureTooLargeText(check.size)
+                         : QStringLiteral("File is not valid."));
         return QString();
     }
     C_TIni ini;

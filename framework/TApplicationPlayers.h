@@ -88,6 +88,8 @@ public:
 
     // Folder of the imported pictures: data folder + "Player Images/".
     static QString fnPlayerImagesFolder();
+    // The file of the imported picture with these 5 digits.
+    static QString fnPlayerImageFile(const QString& digits);
     // Deletes the imported picture with these 5 digits.
     static void DeleteCustomImage(const QString& sImage);
     // Replaces every BMP file in the imported-pictures folder by a PNG file of the same name.
@@ -115,7 +117,4 @@ public:
     // The picture with that id (empty: the current player's) into the picture window, with its close
     // area; nothing when pictures are off or the current player has no slot.
     void LoadPlayerImage(const QString& sImage);
-
-private:
-    QString fnPlayerImageFile(const QString& digits) const;
 };

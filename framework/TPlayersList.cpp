@@ -1,6 +1,7 @@
 #include "TPlayersList.h"
 
 #include "C_AppHooks.h"
+#include "C_CharacterList.h"
 #include "C_Files.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
@@ -24,10 +25,7 @@ const QString kOtherCharacters = QStringLiteral(";=+[]");
 
 QString listedCharacters(const QString& characters)
 {
-    QString text;
-    for (const QChar c : characters)
-        text += QLatin1Char(' ') + c;
-    return text;
+    return QLatin1Char(' ') + fnCharacterList(characters);
 }
 
 bool containsAny(const QString& name, const QString& characters)
@@ -206,6 +204,41 @@ void TPlayersList::SetPlayerImage(const QString& name, const QString& sImage)
         return;
     fnPlayerDataReplace(name, name, sImage);
     m_Salva = true;
+}
+
+QStringList TPlayersList::fnPlayersWithImage(const QString& sImage) const
+{
+    QStringList players;
+    for (const QString& name : m_slNames)
+        if (fnPlayerDataGet(name) == sImage)
+            players << name;
+    return players;
+}
+
+namespace {
+bool fl_ImportedImageOnDisk(const QString& sImage)
+{
+    return sImage.startsWith(QStringLiteral("cust_")) && fnFileExists(TApplicationPlayers::fnPlayerImageFile(sImage.mid(5)));
+}
+} // namespace
+
+QStringList TPlayersList::fnImportedImagesOnDisk() const
+{
+    QStringList images;
+    for (const PlayerData& data : m_slPlayersData)
+        if (!images.contains(data.image) && fl_ImportedImageOnDisk(data.image))
+            images << data.image;
+    return images;
+}
+
+void TPlayersList::fnForgetDeletedImages(const QStringList& slImagesBefore)
+{
+    for (PlayerData& data : m_slPlayersData) {
+        if (!slImagesBefore.contains(data.image) || fl_ImportedImageOnDisk(data.image))
+            continue;
+        data.image = TApplicationPlayers::kDefaultImage;
+        m_Salva = true;
+    }
 }
 
 bool TPlayersList::SaveArray(const QString& playerName, bool showImage)

@@ -52,6 +52,12 @@ public:
     QString fnPlayerDataGet(const QString& name) const;
     // Gives a player a new picture.
     void SetPlayerImage(const QString& name, const QString& sImage);
+    // The listed players whose picture is sImage.
+    QStringList fnPlayersWithImage(const QString& sImage) const;
+    // The imported pictures of the players that are on disk.
+    QStringList fnImportedImagesOnDisk() const;
+    // Players whose picture is one of these, and no longer on disk, get the default picture.
+    void fnForgetDeletedImages(const QStringList& slImagesBefore);
 
     // Writes the list into slots 1 to 20 (only when it changed), makes `playerName` current with
     // "Show_Player_Image" set from `showImage`, and refreshes the status bar.

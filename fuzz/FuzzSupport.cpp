@@ -30,7 +30,7 @@ QTemporaryDir* home()
 
 namespace fuzz {
 
-void fnStart()
+void fnStart(TMakeApplication makeApplication)
 {
     static bool started = false;
     if (started)
@@ -41,7 +41,10 @@ void fnStart()
     static int argc = 1;
     static char name[] = "tessaline-fuzz";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    if (makeApplication)
+        makeApplication(argc, argv);
+    else
+        new QGuiApplication(argc, argv);
     C_TApplication::SetArguments({QStringLiteral("/opt/Tessaline")});
     fnSetMessageService(std::make_shared<C_TSilentMessages>());
     fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);

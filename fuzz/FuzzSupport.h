@@ -10,8 +10,10 @@
 
 namespace fuzz {
 
-// Once per process; later calls do nothing.
-void fnStart();
+// Makes the application object (the targets of windows make a widget application).
+using TMakeApplication = void (*)(int& argc, char** argv);
+// Once per process; later calls do nothing. Without makeApplication a QGuiApplication is made.
+void fnStart(TMakeApplication makeApplication = nullptr);
 // The data folder of the configuration object, ending with "/".
 QString fnDataFolder();
 QByteArray fnBytes(const uint8_t* data, size_t size);

@@ -3,6 +3,7 @@
 #include "C_App_Config.h"
 #include "Jong_Base.h"
 #include "Jong_Statistics.h"
+#include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ inline TMahJong_Base& fnStatEngine()
         engine->m_iUserMoves = 1;
         fnAppConfig()->Player = std::make_shared<TApplicationPlayers>();
         fnAppConfig()->Player->fUsername = QStringLiteral("Ann");
+        // A damaged file is found at every other input: no pause after its message.
+        fnStatHooks().Pause = [](int) {};
     }
     return *engine;
 }

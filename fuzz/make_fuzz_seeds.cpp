@@ -1,11 +1,24 @@
 // Writes the fuzz targets' seed files with the program's own writers (and resources of the program's
 // resource library): make_fuzz_seeds <seed folder> <path of libpavane.so>. scripts/fuzz.sh seeds runs it.
 #include "C_App_Config.h"
+#include "C_FavoriteGames.h"
+#include "C_CustomizedBackgrounds.h"
+#include "C_Files.h"
+#include "C_IniTextRoutines.h"
+#include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_ResLibrary.h"
+#include "C_RandomBackgroundSettings.h"
 #include "C_ResourceBlockWriter.h"
+#include "C_TIni.h"
 #include "C_TIniFile.h"
+#include "CodePage1252.h"
 #include "ElfLibraryBytes.h"
 #include "FuzzSupport.h"
+#include "FuzzWindows.h"
+#include "Jong_GameCatalogueLines.h"
+#include "Jong_Interface.h"
+#include "Jong_RandomBackgroundFiles.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"
 #include "StatFuzz.h"
@@ -183,6 +196,124 @@ void statisticsSeeds()
     seed("stat_progression", "stat_prg_ann.dat", dataFile(stats.fnStatPrgFileName(QStringLiteral("Ann"))));
 }
 
+void handOffSeeds()
+{
+    const QStringList lines = fnGameCatalogueLines();
+    seed("flow_handoff", "catalogue.dat", fnGameHandOffBytes(lines));
+    seed("flow_handoff", "three_games.dat", fnGameHandOffBytes(lines.mid(10, 3)));
+}
+
+// Cache files as the preview builder writes them: a game drawn, and the preview frame left empty.
+void previewSeeds()
+{
+    C_JCreateGamesPreview previews;
+    const QString path = previews.GetFileNameAndPathPreview(1);
+    if (previews.Preview_Create(1, true))
+        seed("game_preview", "G0100001.jpg", fnReadWholeFile(path));
+    if (C_JCreateGamesPreview::fnWritePreviewFile(path, C_JGamePreviewLoader::fnPlaceholder()))
+        seed("game_preview", "placeholder.jpg", fnReadWholeFile(path));
+}
+
+// Layouts as the editor saves them and Export copies them: four tiles, and a built-in game kept as
+// a layout of the player's own.
+void importSeeds()
+{
+    fuzz::fnClearDataFolder();
+    TMahJong_Base catalogue;
+    if (const int iCastle = fuzz::fnSaveFourTileLayout(QStringLiteral("Castle")); iCastle >= 0)
+        seed("layout_import", "Castle.mjl", fnReadWholeFile(catalogue.fnCustomGame_FileName(iCastle)));
+    TMahJong_interface turtle;
+    turtle.m_bStartPreview = true;
+    if (turtle.fnLoadLayout(6, QString(), 0)) {
+        turtle.m_sLayoutFileName = QStringLiteral("My Turtle");
+        turtle.m_bCustomLayout = true;
+        if (turtle.fnSaveLayout(1, QString()))
+            seed("layout_import", "My Turtle.mjl", fnReadWholeFile(turtle.fnCustomGame_FileName(turtle.m_iGameNum)));
+    }
+}
+
+// Favourites as the favourites window stores them, beside a few other settings.
+void favoriteSeeds()
+{
+    fuzz::fnClearDataFolder();
+    TMahJong_Base engine;
+    int number = 0;
+    engine.fnCustomGame_SaveName(QStringLiteral("Castle"), number);
+    C_TIni().WriteString(QStringLiteral("Preference"), QStringLiteral("UserDefault"), QStringLiteral("Ann"));
+    if (fnSaveFavoritesToList(engine, {QStringLiteral("Standard"), QStringLiteral("Bridges"), QStringLiteral("Castle")}, true))
+        seed("favorite_games", "cnfg.dat", fnReadWholeFile(C_TIni().FileName()));
+}
+
+// Own pictures as the background picker adds them, the rotation on, and favourites as the
+// favourite-backgrounds window stores them; then a picture to add.
+void ownBackgroundSeeds()
+{
+    fuzz::fnClearDataFolder();
+    C_TIni().WriteBool(QStringLiteral("Preference"), QStringLiteral("Random_Background"), true);
+    QString key;
+    C_CustomizedBackgrounds::Add(fuzz::fnOwnPicturePath(), key);
+    C_CustomizedBackgrounds::Add(QStringLiteral("/home/ann/Pictures/beach.jpg"), key);
+    const QList<TFavoriteBackground> favourites = {{C_CustomizedBackgrounds::Value(C_CustomizedBackgrounds::KeyOf(0)), -102, true},
+                                                   {C_CustomizedBackgrounds::Value(key), -102, false},
+                                                   {QStringLiteral("Bamboo Clearing"), 412, true}};
+    if (C_RandomBackgroundSettings::Save(favourites))
+        seed("own_backgrounds", "own_and_rotation",
+             fnReadWholeFile(C_TIni().FileName()) + '\0' + fnReadWholeFile(fnRandomBackgroundConfigFile()) + '\0'
+                 + QByteArray("home/ann/Pictures/2024 (summer)/beach.jpg"));
+}
+
+// Places as the windows save them on closing: pickers, flow views and panels.
+void windowPlaceSeeds()
+{
+    fuzz::fnClearDataFolder();
+    C_TIni ini;
+    for (const char* prefix : {"Select_Game", "Select_Tile_Set"}) {
+        const QString sPrefix = QLatin1String(prefix);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Left"), 120);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Top"), 80);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_ClientWidth"), 900);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_ClientHeight"), 640);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Width"), 916);
+        ini.WriteInteger(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Height"), 680);
+        ini.WriteBool(QStringLiteral("Preference"), sPrefix + QStringLiteral("_Maximized"), false);
+    }
+    ini.WriteInteger(QStringLiteral("Preference"), QStringLiteral("Select_Background_ClientWidth_") + ini.StrDpi(), 1000);
+    ini.WriteInteger(QStringLiteral("Preference"), QStringLiteral("Select_Background_ClientHeight_") + ini.StrDpi(), 700);
+    for (const char* ident : {"SelectGameFlow", "SelectPlayerFlow"}) {
+        ini.WriteInteger(QStringLiteral("FormsData"), QLatin1String(ident) + QStringLiteral("_Width"), 1013);
+        ini.WriteInteger(QStringLiteral("FormsData"), QLatin1String(ident) + QStringLiteral("_Height"), 614);
+        ini.WriteString(QStringLiteral("FormsData"), QLatin1String(ident) + QStringLiteral("_Maximized"), QStringLiteral("0"));
+    }
+    fnFormSavePosition(ini.FileName(), QStringLiteral("info_game"), 700, 20, true);
+    fnFormSavePosition(ini.FileName(), QStringLiteral("info_legend_mahjong"), 30, 200, false);
+    seed("window_places", "cnfg.dat", fnReadWholeFile(ini.FileName()));
+}
+
+// Favourite backgrounds as the favourite-backgrounds window stores them, then two own pictures' texts.
+void favoriteBackgroundSeeds()
+{
+    fuzz::fnClearDataFolder();
+    const QList<TFavoriteBackground> favourites = {{QStringLiteral("Bamboo Clearing"), 412, true},
+                                                   {QStringLiteral("Green Hills"), 413, false},
+                                                   {QStringLiteral("beach.jpg (/home/ann/Pictures/)"), -102, false}};
+    if (C_RandomBackgroundSettings::Save(favourites))
+        seed("favorite_backgrounds", "rnd_cfg.dat",
+             fnReadWholeFile(fnRandomBackgroundConfigFile()) + QByteArray("\0nbeach.jpg (/home/ann/Pictures/)\0ysea.png (/home/ann/)", 55));
+
+    // Texts an INI key cannot hold as they are, written by the same writer.
+    const QStringList texts = {QStringLiteral("beach.jpg (/home/ann/2024=summer/)"), QStringLiteral("a\r\nb.png (/x/)"),
+                               QStringLiteral("[x].png (/x/)"), QStringLiteral(";x.png (/x/)"), QStringLiteral(" blank.png (/x/) "),
+                               QStringLiteral("Case.png (/x/)"), QStringLiteral("case.png (/x/)")};
+    QList<TFavoriteBackground> own;
+    QByteArray listed;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        own << TFavoriteBackground{texts.at(i), -102, i % 2 == 0};
+        listed += '\0' + QByteArray(i % 2 == 0 ? "y" : "n") + fnStrTo8Bit(texts.at(i));
+    }
+    if (C_RandomBackgroundSettings::Save(own))
+        seed("favorite_backgrounds", "texts_keys_cannot_hold", fnReadWholeFile(fnRandomBackgroundConfigFile()) + listed);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
@@ -196,7 +327,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_fuzz_seeds <seed folder> <libpavane.so>\n");
         return 2;
     }
-    fuzz::fnStart();
+    fuzz::fnStartWindows();
     g_sSeeds = QString::fromLocal8Bit(argv[1]);
     const TLibHandle library = fnLoadLibraryAsData(QString::fromLocal8Bit(argv[2]));
     if (library == 0) {
@@ -209,5 +340,12 @@ int main(int argc, char** argv)
     pictureSeeds();
     catalogueAndPackSeeds();
     statisticsSeeds();
+    handOffSeeds();
+    previewSeeds();
+    importSeeds();
+    favoriteSeeds();
+    ownBackgroundSeeds();
+    windowPlaceSeeds();
+    favoriteBackgroundSeeds();
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks, after CMake has configured the build folder given as $1, that every Debian package owning a CMake
-# package configuration the build found is named in install-deps.sh or is a hard dependency of one that is.
+# package configuration or a program (a NAME_PROGRAM cache entry) the build found is named in install-deps.sh
+# or is a hard dependency of one that is.
 # A development machine may hold packages a fresh one lacks; this catches a build that only works there.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -8,9 +9,22 @@ build="${1:?usage: check-deps.sh BUILD_DIR}"
 cache="$build/CMakeCache.txt"
 [ -f "$cache" ] || { echo "check-deps: no $cache" >&2; exit 2; }
 
-# The owners of the package configurations: each NAME_DIR entry whose folder holds NAMEConfig.cmake or
-# name-config.cmake, mapped to its package with dpkg -S. Entries outside the system (our own folders) are skipped.
 owners=()
+# Adds the Debian package owning the file $1 (or the file a link $1 leads to) to owners.
+add_owner() {
+  local owner
+  owner="$(dpkg -S "$1" 2>/dev/null || dpkg -S "$(readlink -f "$1")" 2>/dev/null || true)"
+  owner="${owner%%: *}"
+  owner="${owner%%,*}"
+  if [ -z "$owner" ]; then
+    echo "check-deps: no Debian package owns $1" >&2
+    exit 1
+  fi
+  owners+=("${owner%%:*}")
+}
+
+# The package configurations: each NAME_DIR entry whose folder holds NAMEConfig.cmake or name-config.cmake.
+# Entries outside the system (our own folders) are skipped.
 while IFS='=' read -r key dir; do
   name="${key%%_DIR:*}"
   lower="$(echo "$name" | tr '[:upper:]' '[:lower:]')"
@@ -20,15 +34,13 @@ while IFS='=' read -r key dir; do
   done
   [ -n "$config" ] || continue
   case "$config" in "$root"/*|"$build"/*) continue ;; esac
-  owner="$(dpkg -S "$config" 2>/dev/null || dpkg -S "$(readlink -f "$config")" 2>/dev/null || true)"
-  owner="${owner%%: *}"
-  owner="${owner%%,*}"
-  if [ -z "$owner" ]; then
-    echo "check-deps: no Debian package owns $config" >&2
-    exit 1
-  fi
-  owners+=("${owner%%:*}")
+  add_owner "$config"
 done < <(grep -E '^[A-Za-z0-9_]+_DIR:PATH=/' "$cache")
+
+# The programs the build runs (the test of the install runs the freedesktop validators).
+while IFS='=' read -r _ program; do
+  add_owner "$program"
+done < <(grep -E '^[A-Za-z0-9_]+_PROGRAM:FILEPATH=/' "$cache")
 
 named="$("$root/scripts/install-deps.sh" --list)"
 
@@ -70,4 +82,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "check-deps: (nor pull in as a hard dependency): ${missing[*]}" >&2
   exit 1
 fi
-echo "check-deps: all ${#owners[@]} CMake package configurations come from packages install-deps.sh installs"
+echo "check-deps: all ${#owners[@]} CMake package configurations and programs come from packages install-deps.sh installs"

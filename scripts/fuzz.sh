@@ -33,12 +33,14 @@ run)
   cmake --build "$build" --parallel "${TESSALINE_JOBS:-3}" --target "${targets[@]}"
   mkdir -p "$build/logs"
   run_one() {
-    local name="$1"
+    local name="$1" result=0
     mkdir -p "$build/corpus/$name" "$build/findings/$name"
-    QT_QPA_PLATFORM=offscreen nice -n 15 "$build/fuzz/fuzz_$name" "$build/corpus/$name" "$root/fuzz/seeds/$name" \
+    QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt" nice -n 15 "$build/fuzz/fuzz_$name" "$build/corpus/$name" "$root/fuzz/seeds/$name" \
       -max_total_time="$seconds" -rss_limit_mb=3072 -max_len=65536 -timeout=30 \
-      -artifact_prefix="$build/findings/$name/" >"$build/logs/$name.log" 2>&1
-    echo "$name: $(grep -E '^Done|^#[0-9]+.*DONE' "$build/logs/$name.log" | tail -1)"
+      -artifact_prefix="$build/findings/$name/" >"$build/logs/$name.log" 2>&1 || result=$?
+    # Called as "run_one || ...", so a failed run does not stop the function: its status is passed on.
+    [ "$result" -eq 0 ] && echo "$name: $(grep -E '^Done|^#[0-9]+.*DONE' "$build/logs/$name.log" | tail -1)"
+    return "$result"
   }
   status=0
   running=0
@@ -50,7 +52,11 @@ run)
       running=$((running - 1))
     fi
   done
-  wait || status=1
+  # A plain "wait" would return 0 whatever the last runs found.
+  while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
+  done
   exit "$status"
   ;;
 *)

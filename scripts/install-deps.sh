@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev
   libopenal1
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev desktop-file-utils appstream
   fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-wqy-zenhei fonts-arphic-ukai
 )
 

@@ -57,6 +57,11 @@ QString TMahJong_Statistics::fnStatPath(const QString& sFileName) const
 
 bool TMahJong_Statistics::fnStatScrCreate()
 {
+    return fl_StatScrCreate(fnCurrentPlayer());
+}
+
+bool TMahJong_Statistics::fl_StatScrCreate(const QString& sPlayer)
+{
     if (m_sDataFolder.isEmpty())
         return false;
     bool ok = true;
@@ -70,18 +75,20 @@ bool TMahJong_Statistics::fnStatScrCreate()
             ok = false;
         }
     }
-    if (!fnCurrentPlayer().isEmpty())
-        fl_EnsurePrgFile(fnCurrentPlayer());
+    const QString progression = fnStatPath(fnStatPrgFileName(sPlayer));
+    if (!sPlayer.isEmpty() && !fnFileExists(progression) && !fnAppendToFile(progression, QByteArray())) {
+        Util1::fnMsg(QStringLiteral("Error saving the file: ") + progression);
+        ok = false;
+    }
     return ok;
 }
 
 void TMahJong_Statistics::fl_EnsurePrgFile(const QString& sPlayer)
 {
-    const QString path = fnStatPath(fnStatPrgFileName(sPlayer));
-    if (path.isEmpty() || fnFileExists(path))
-        return;
-    if (!fnAppendToFile(path, QByteArray()))
-        Util1::fnMsg(QStringLiteral("Error saving the file: ") + path);
+    // A player's chart with no file yet creates the statistics files, the player's file with them.
+    const QString player = sPlayer.isEmpty() ? fnCurrentPlayer() : sPlayer;
+    if (!fnFileExists(fnStatPath(fnStatPrgFileName(player))))
+        fl_StatScrCreate(player);
 }
 
 bool TMahJong_Statistics::fnStatisticsEnabled() const

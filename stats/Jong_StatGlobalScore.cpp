@@ -3,6 +3,7 @@
 #include "C_Files.h"
 #include "C_TMessages.h"
 #include "Jong_Base.h"
+#include "Stat_Hooks.h"
 #include "Stat_IniText.h"
 #include "Stat_Text.h"
 #include "Util1.h"
@@ -34,10 +35,30 @@ bool readGame(const TStatIniText& ini, const QString& section, int iGame, TGloba
     return fnGlobalScoreReadGame(readValue(ini, section, gameKey("GS-", iGame)), readValue(ini, section, gameKey("GT-", iGame)), game);
 }
 
-void showDamage()
+// One player's totals recomputed from the best of every built-in game; false at the first value that
+// is damaged.
+bool overallScore(const TStatIniText& ini, const QStringList& slGameLines, const QString& sPlayer, qint64& iTotScore, qint64& iTotTime,
+                  QStringList& slGames)
 {
-    Util1::fnMsg(QStringLiteral("It appears as if the Overall Score Values are incorrect or corrupted.") + QLatin1Char('\n') +
-                 QStringLiteral("The Overall Score Values will be deleted and reset to zero."));
+    iTotScore = 0;
+    iTotTime = 0;
+    slGames.clear();
+    for (const QString& line : slGameLines) {
+        bool ok = false;
+        const int game = line.mid(50, 5).toInt(&ok);
+        if (!ok)
+            continue;
+        TGlobalScoreGame best;
+        if (!readGame(ini, sPlayer, game, best)) {
+            iTotScore = iTotTime = 0;
+            slGames.clear();
+            return false;
+        }
+        slGames << fnStrPadR(line.left(50), 50) + fnStatIntToStrZero(best.iScore, 12) + fnStatIntToStrZero(best.iTime, 6);
+        iTotScore += best.iScore;
+        iTotTime += best.iTime;
+    }
+    return true;
 }
 }
 
@@ -51,7 +72,7 @@ int TMahJong_Statistics::fnWriteGlobalScore(int iGame, const QString& sPlayer, c
     TGlobalScoreTotals totals;
     TGlobalScoreGame best;
     if (!readTotals(ini, sPlayer, totals) || !readGame(ini, sPlayer, iGame, best)) {
-        fnDeleteGS(sPlayer);
+        fnDeleteGS({sPlayer});
         return 0;
     }
     const bool better = iScore > 0 && (iScore > best.iScore || (iScore == best.iScore && iTime < best.iTime));
@@ -61,7 +82,9 @@ int TMahJong_Statistics::fnWriteGlobalScore(int iGame, const QString& sPlayer, c
     totals.iTime += iTime - best.iTime;
     const TGlobalScoreFiller filler = fnGlobalScoreRandomFiller();
     const TGlobalScoreTotalTexts texts = fnGlobalScoreTotalTexts(totals, filler);
-    const bool written = fnStatNameUsable(sPlayer) && ini.WriteString(sPlayer, QStringLiteral("T01"), fnGlobalScoreScramble(texts.sT01)) &&
+    if (!fnStatNameUsableOrReport(sPlayer))
+        return 0;
+    const bool written = ini.WriteString(sPlayer, QStringLiteral("T01"), fnGlobalScoreScramble(texts.sT01)) &&
                          ini.WriteString(sPlayer, QStringLiteral("T02"), fnGlobalScoreScramble(texts.sT02)) &&
                          ini.WriteString(sPlayer, QStringLiteral("T03"), fnGlobalScoreScramble(texts.sT03)) &&
                          ini.WriteString(sPlayer, gameKey("GS-", iGame), fnGlobalScoreScramble(fnGlobalScoreGameScoreText(iScore, filler))) &&
@@ -80,17 +103,6 @@ bool TMahJong_Statistics::fnReadGlobalScoreToSl(QStringList& slPlayer, QStringLi
     const QString path = fnStatPath(kGlobalFile);
     if (!fnFileExists(path))
         return false;
-    QStringList sections;
-    {
-        const TStatIniText ini(path);
-        for (const QString& section : ini.ReadSections()) {
-            TGlobalScoreTotals totals;
-            if (readTotals(ini, section, totals))
-                sections << section;
-            else
-                fnDeleteGS(section);
-        }
-    }
     struct Entry {
         QString player;
         qint64 score;
@@ -98,15 +110,25 @@ bool TMahJong_Statistics::fnReadGlobalScoreToSl(QStringList& slPlayer, QStringLi
         QString encrypted;
     };
     QList<Entry> entries;
-    for (const QString& section : sections) {
-        qint64 score = 0, time = 0;
-        QStringList games;
-        if (!fnOverallScoreForPlayer(section, score, time, games))
-            continue;
-        QString t01, t02, t03;
-        fl_GlobalScoreCreateStr(score, time, t01, t02, t03);
-        entries << Entry{section, score, time, t01 + t02 + t03};
+    // A damaged player is left out and reset; the others are listed all the same.
+    QStringList damaged;
+    {
+        const TStatIniText ini(path);
+        for (const QString& section : ini.ReadSections()) {
+            TGlobalScoreTotals totals;
+            qint64 score = 0, time = 0;
+            QStringList games;
+            if (!readTotals(ini, section, totals) || !overallScore(ini, m_oEngine.m_slGames, section, score, time, games)) {
+                damaged << section;
+                continue;
+            }
+            QString t01, t02, t03;
+            fl_GlobalScoreCreateStr(score, time, t01, t02, t03);
+            entries << Entry{section, score, time, t01 + t02 + t03};
+        }
     }
+    if (!damaged.isEmpty())
+        fnDeleteGS(damaged);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.score != b.score ? a.score > b.score : a.time < b.time;
     });
@@ -127,32 +149,25 @@ bool TMahJong_Statistics::fnOverallScoreForPlayer(const QString& sPlayer, qint64
     const QString path = fnStatPath(kGlobalFile);
     if (!fnFileExists(path))
         return true;
-    const TStatIniText ini(path);
-    for (const QString& line : m_oEngine.m_slGames) {
-        bool ok = false;
-        const int game = line.mid(50, 5).toInt(&ok);
-        if (!ok)
-            continue;
-        TGlobalScoreGame best;
-        if (!readGame(ini, sPlayer, game, best)) {
-            iTotScore = iTotTime = 0;
-            slGames.clear();
-            fnDeleteGS(sPlayer);
-            return false;
-        }
-        slGames << fnStrPadR(line.left(50), 50) + fnStatIntToStrZero(best.iScore, 12) + fnStatIntToStrZero(best.iTime, 6);
-        iTotScore += best.iScore;
-        iTotTime += best.iTime;
+    bool read = false;
+    {
+        const TStatIniText ini(path);
+        read = overallScore(ini, m_oEngine.m_slGames, sPlayer, iTotScore, iTotTime, slGames);
     }
-    return true;
+    if (!read)
+        fnDeleteGS({sPlayer});
+    return read;
 }
 
-bool TMahJong_Statistics::fnDeleteGS(const QString& sPlayer)
+bool TMahJong_Statistics::fnDeleteGS(const QStringList& slPlayers)
 {
     TStatIniText ini(fnStatPath(kGlobalFile));
-    ini.EraseSection(sPlayer);
+    for (const QString& player : slPlayers)
+        ini.EraseSection(player);
     ini.SaveOrReport();
-    showDamage();
+    Util1::fnMsg(QStringLiteral("It appears as if the Overall Score Values are incorrect or corrupted.") + QLatin1Char('\n') +
+                 QStringLiteral("The Overall Score Values will be deleted and reset to zero."));
+    fnStatPause(2000);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "Util1.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace {
 const QString kHiScoreFile = QStringLiteral("stat_scr.dat");
@@ -164,9 +165,14 @@ void TMahJong_Statistics::fnDeleteSingleHiScores(int iGame, const QString& sPlay
     const QString section = fnStatIntToStrZero(iGame, 5);
     const QStringList keys = fnHiScoreKeys(sKindScore);
     TStatIniText ini(fnStatPath(kHiScoreFile));
+    // Players that have an overall score, found by their name in lower case: their best in this game
+    // goes with their rows. Listing them also checks the overall-score file for damage.
+    QStringList globalPlayers, scores, times, scrambled;
+    fnReadGlobalScoreToSl(globalPlayers, scores, times, scrambled);
+    QHash<QString, QString> globalSections;
+    for (const QString& name : globalPlayers)
+        globalSections.insert(fnRTrim(name).toLower(), name);
     QStringList rows = readRows(ini, section, keys);
-    // Players that have an overall score: their best in this game goes with their rows.
-    const TStatIniText global(fnStatPath(kGlobalFile));
 
     bool anyText = false;
     for (const QString& row : rows)
@@ -178,8 +184,8 @@ void TMahJong_Statistics::fnDeleteSingleHiScores(int iGame, const QString& sPlay
             ++i;
             continue;
         }
-        if (!rowPlayer.isEmpty() && global.SectionExists(rowPlayer))
-            fnWriteGlobalScore(iGame, rowPlayer, sKindScore, 0, 0, true);
+        if (const auto global = globalSections.constFind(rowPlayer.toLower()); !rowPlayer.isEmpty() && global != globalSections.cend())
+            fnWriteGlobalScore(iGame, *global, sKindScore, 0, 0, true);
         rows.removeAt(i);
         removed = true;
     }

@@ -26,11 +26,6 @@ constexpr struct {
     int position;
 } kRenamedColumnFiles[] = {{"stat_log.dat", 83}, {"stat_scr.dat", 45}, {"series_scr.dat", 45}};
 
-void reportUnusableName(const QString& name)
-{
-    Util1::fnMsg(QStringLiteral("The player name \"") + name + QStringLiteral("\" cannot be used in the statistics files."));
-}
-
 QString settingsFile()
 {
     const TApplication_Config* config = fnAppConfig();
@@ -64,10 +59,8 @@ void TMahJong_Statistics::fl_RenamePlayerOnFiles(const QString& sPrefix, const Q
     const QString newName = fnRTrim(sNew);
     if (oldName == newName || m_sDataFolder.isEmpty())
         return;
-    if (!fnStatNameUsable(oldName) || !fnStatNameUsable(newName)) {
-        reportUnusableName(fnStatNameUsable(oldName) ? newName : oldName);
+    if (!fnStatNameUsableOrReport(oldName) || !fnStatNameUsableOrReport(newName))
         return;
-    }
     // The label counts the lines of every file in turn.
     int linesBefore = 0;
     int linesOfFile = 0;
@@ -112,10 +105,8 @@ void TMahJong_Statistics::fl_RenamePlayerOnFiles(const QString& sPrefix, const Q
 void TMahJong_Statistics::fnDeleteStatis(int iGame, const QString& sOpe, bool bAllGames, bool bAllOpe)
 {
     const QString player = fnRTrim(sOpe);
-    if (!bAllOpe && !fnStatNameUsable(player)) {
-        reportUnusableName(player);
+    if (!bAllOpe && !fnStatNameUsableOrReport(player))
         return;
-    }
     const QString resultsPath = fnStatPath(QStringLiteral("stat.dat"));
     if (fnFileExists(resultsPath)) {
         if (bAllGames && bAllOpe) {

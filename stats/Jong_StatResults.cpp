@@ -27,7 +27,9 @@ void TMahJong_Statistics::fnUpdateStatis(bool bWon)
         ++m_oEngine.m_iStatSesWon;
     else
         ++m_oEngine.m_iStatSesLost;
-    if (!fnStatNameUsable(player) || !ini.WriteString(section, player, record.fnText()) || !ini.Save())
+    if (!fnStatNameUsableOrReport(player))
+        return;
+    if (!ini.WriteString(section, player, record.fnText()) || !ini.Save())
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + ini.FileName());
 }
 

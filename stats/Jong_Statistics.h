@@ -75,8 +75,8 @@ public:
     bool fnReadGlobalScoreToSl(QStringList& slPlayer, QStringList& slScore, QStringList& slTime, QStringList& slEncript);
     // False when the player's values were damaged (and have been reset).
     bool fnOverallScoreForPlayer(const QString& sPlayer, qint64& iTotScore, qint64& iTotTime, QStringList& slGames);
-    // Resets the damaged values of one player (the other players keep theirs) and says so.
-    bool fnDeleteGS(const QString& sPlayer);
+    // Resets the damaged values of these players (the other players keep theirs), says so and pauses.
+    bool fnDeleteGS(const QStringList& slPlayers);
     void fl_GlobalScoreCreateStr(qint64 iTotScore, qint64 iTotTime, QString& sT01, QString& sT02, QString& sT03) const;
 
     // ======== progression records (Jong_StatProgression.cpp)
@@ -100,6 +100,8 @@ private:
     void fl_RenamePlayerOnFiles(const QString& sPrefix, const QString& sOld, const QString& sNew, const std::function<void(int)>& progress);
     void fl_DeleteLogLines(int iGame, const QString& sPlayer, bool bAllGames, bool bAllOpe);
     void fl_EnsurePrgFile(const QString& sPlayer);
+    // The missing statistics files, with the progression file of sPlayer (none for an empty name).
+    bool fl_StatScrCreate(const QString& sPlayer);
     // The built-in games' numbers, from the catalogue.
     QList<int> fl_BuiltInGames() const;
 

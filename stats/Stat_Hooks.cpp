@@ -1,6 +1,7 @@
 #include "Stat_Hooks.h"
 
 #include "C_App_Config.h"
+#include "C_TCounter.h"
 #include "C_TIni.h"
 #include "TApplicationPlayers.h"
 
@@ -22,4 +23,12 @@ void fnStatHiScores_ShowForm(int iType, int iRow, const QString& sCaption, int i
 {
     if (fnStatHooks().HiScores_ShowForm)
         fnStatHooks().HiScores_ShowForm(iType, iRow, sCaption, iStartGame);
+}
+
+void fnStatPause(int iMilliseconds)
+{
+    if (fnStatHooks().Pause)
+        fnStatHooks().Pause(iMilliseconds);
+    else
+        Util1::fnAttesaNoMessages(iMilliseconds);
 }

@@ -8,6 +8,8 @@
 struct TStatHooks {
     // Opens the hi-score window: kind, the row to show, the caption, the game to start (-1 none).
     std::function<void(int iType, int iRow, const QString& sCaption, int iStartGame)> HiScores_ShowForm;
+    // The pause after a damage message; empty: a wait of that long without processing messages.
+    std::function<void(int iMilliseconds)> Pause;
 };
 
 TStatHooks& fnStatHooks();
@@ -16,3 +18,4 @@ TStatHooks& fnStatHooks();
 // ([Preference] "UserDefault").
 QString fnStatCurrentPlayer();
 void fnStatHiScores_ShowForm(int iType, int iRow, const QString& sCaption, int iStartGame);
+void fnStatPause(int iMilliseconds);

@@ -1,5 +1,6 @@
 #include "Stat_Text.h"
 
+#include "C_TMessages.h"
 #include "Util1.h"
 
 #include <limits>
@@ -58,4 +59,12 @@ bool fnStatNameUsable(const QString& name)
         if (c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(']') || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
     return true;
+}
+
+bool fnStatNameUsableOrReport(const QString& name)
+{
+    if (fnStatNameUsable(name))
+        return true;
+    Util1::fnMsg(QStringLiteral("The player name \"") + name + QStringLiteral("\" cannot be used in the statistics files."));
+    return false;
 }

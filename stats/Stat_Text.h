@@ -16,3 +16,5 @@ QString fnStatFieldText(const QString& text, int width);
 // "]", control characters or leading blank. The players dialog refuses such names before they exist;
 // this guard keeps a stray one from corrupting a file.
 bool fnStatNameUsable(const QString& name);
+// fnStatNameUsable, saying so when the name cannot be used.
+bool fnStatNameUsableOrReport(const QString& name);

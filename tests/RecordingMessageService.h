@@ -11,6 +11,7 @@ public:
     QStringList messages;
     std::deque<Answer> answers;
     QString fileName;
+    int beeps = 0;
 
     void Information(const QString& text) override { messages << text; }
     void Plain(const QString& text) override { messages << text; }
@@ -32,6 +33,7 @@ public:
         answers.pop_front();
         return answer == Answer::Ok || answer == Answer::Yes;
     }
+    void Beep() override { ++beeps; }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return fileName; }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return fileName; }
 };

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     // The catalogue as the menu command hands it over, and every preview built once.
     const QString data = fnAppConfig()->m_sDataFolder;
     fnForceDirectories(data);
-    fnWriteFileAtomic(data + QStringLiteral("qxvgl.dat"), fnStrTo8Bit(fnGameCatalogueLines().join(QLatin1Char('\n')) + QLatin1Char('\n')));
+    fnWriteFileAtomic(data + QStringLiteral("qxvgl.dat"), fnGameHandOffBytes(fnGameCatalogueLines()));
     C_JCreateGamesPreview().CheckGamePreviews();
 
     return fnBenchRunAndStop(argc, argv);

@@ -4,7 +4,7 @@
 #include "C_AppHooks.h"
 #include "C_Files.h"
 #include "C_TMessages.h"
-#include "CodePage1252.h"
+#include "Jong_GameCatalogueLines.h"
 #include "Jong_HeldGame.h"
 #include "Jong_Interface.h"
 #include "TApplicationPlayers.h"
@@ -185,7 +185,7 @@ void C_TMenu::SelectSolitaire_ShowForm()
         return;
     // The cover-flow picker reads the catalogue from its hand-off file, written afresh each time.
     const QString handOff = dataFolder() + QStringLiteral("qxvgl.dat");
-    if (!fnWriteFileAtomic(handOff, fnStrTo8Bit(m_oJong.m_slGames.join(QLatin1Char('\n')) + QLatin1Char('\n')))) {
+    if (!fnWriteFileAtomic(handOff, fnGameHandOffBytes(m_oJong.m_slGames))) {
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + handOff);
         return;
     }

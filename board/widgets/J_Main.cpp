@@ -14,6 +14,7 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TScreen.h"
+#include "C_WindowPlace.h"
 #include "J_Startup.h"
 #include "Jong_Interface.h"
 #include "Util1.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -185,12 +187,9 @@ void TfrmJMain::fnSetMainWindowState()
     const int height = ini->ReadInteger(kPreference, QStringLiteral("MainWindowState_Height"), fnGetScreenHeight() - 150);
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // A place saved on a larger screen is brought back onto this one.
-    const QSize size(std::clamp(width, minimumWidth(), std::max(minimumWidth(), screen.width())),
-                     std::clamp(height, minimumHeight(), std::max(minimumHeight(), screen.height())));
-    const QPoint place(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - size.width() + 1)),
-                       std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() - size.height() + 1)));
-    resize(size);
-    move(place);
+    const QRect place = fnPlaceOnScreen(left, top, width, height, minimumSize(), screen);
+    resize(place.size());
+    move(place.topLeft());
 }
 
 void TfrmJMain::fnFormResize(bool bForce)
@@ -293,6 +292,8 @@ void TfrmJMain::fnSelectTiles()
     if (bNewGame) {
         const QString chosen = m_oJong.m_sScoreType;
         m_oJong.m_sScoreType = scoreType;
+        // The player has just said yes to a new game: no second question to quit this one.
+        const QScopedValueRollback noQuitQuestion(m_oJong.m_bConfirmQuitGame, false);
         mnuNewGameClick();
         m_oJong.m_sScoreType = chosen;
     } else {
@@ -369,6 +370,8 @@ void TfrmJMain::fnSyncCommandStates()
         m_oCommands->setEnabled(allowed && !editor);
     if (m_oLayoutCommands->isEnabled() != (allowed && editor))
         m_oLayoutCommands->setEnabled(allowed && editor);
+    if (m_oAppCommands->isEnabled() != allowed)
+        m_oAppCommands->setEnabled(allowed);
 
     // Commands whose windows this build was not given stay disabled.
     auto enable = [](QAction* action, bool bOn) {
@@ -377,13 +380,13 @@ void TfrmJMain::fnSyncCommandStates()
     };
     const TMahJong_interface& jong = m_oJong;
     const bool running = jong.m_bStartGame;
-    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame"))})
+    for (QAction* action : {mnuPause, mnuSaveGame, mnuQuitGame, mnuInsertBookmark, fnCommand(QStringLiteral("mnuRestartGame")),
+                            fnCommand(QStringLiteral("mnuAddFavorites"))})
         enable(action, running);
     // Only a bookmark of this game can be gone to.
     enable(mnuGotoBookmark, running && !jong.m_sBookMark_FileName.isEmpty());
-    enable(mnuUndo, jong.fnCanUndo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuRedo, jong.fnCanRedo() && !jong.fnIsMemoryTypeGame());
-    enable(mnuSuggestMove, jong.fnCanShowHint());
+    for (QAction* action : {mnuUndo, mnuRedo, mnuSuggestMove})
+        enable(action, jong.fnPlayHelpsEnabled());
     if (!running && !jong.m_bStartPause)
         mnuPause->setChecked(false);
 

@@ -188,6 +188,7 @@ private:
     // ---- controller hooks (J_MainHooks.cpp)
     void fl_ConnectController();
     void fl_ConnectAnimations();
+    void fl_ShowArrivedBackground();
     void fl_DisconnectController();
 
     // ---- close request (J_MainClose.cpp)
@@ -204,6 +205,8 @@ private:
     QActionGroup* m_oCommands = nullptr;
     // The layout tool bar's commands, enabled only while the editor runs.
     QActionGroup* m_oLayoutCommands = nullptr;
+    // The application's own items (About, the web pages, Quit), there in the editor too.
+    QActionGroup* m_oAppCommands = nullptr;
     QPropertyAnimation* aniMainDealOpacity = nullptr;
     int m_iCommandDepth = 0;
     bool m_bResizeHandlerAttached = false;

@@ -41,23 +41,23 @@ const QColor kIconInk(0xEC, 0xE6, 0xDA);
 const QColor kIconAccent(0xF2, 0xB6, 0x4C);
 
 const char* const kWindowStyle = R"(
-QMenuBar { background: #2c3036; color: #ece6da; border-bottom: 1px solid #3a3f47; }
-QMenuBar::item { background: transparent; padding: 4px 10px; }
-QMenuBar::item:selected { background: #474d57; border-radius: 4px; }
-QMenuBar::item:disabled { color: rgba(236, 230, 218, 80); }
+QMenuBar#MenuBarMain { background: #2c3036; color: #ece6da; border-bottom: 1px solid #3a3f47; }
+QMenuBar#MenuBarMain::item { background: transparent; padding: 4px 10px; }
+QMenuBar#MenuBarMain::item:selected { background: #474d57; border-radius: 4px; }
+QMenuBar#MenuBarMain::item:disabled { color: rgba(236, 230, 218, 80); }
 QToolBar#toolBarMain, QToolBar#toolBarLayout {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a3f47, stop:1 #24282e);
     border: none; border-bottom: 1px solid #15181c; padding: 2px 6px; spacing: 2px;
 }
-QToolBar QToolButton {
+QToolBar#toolBarMain QToolButton, QToolBar#toolBarLayout QToolButton {
     color: #ece6da; background: transparent; border: 1px solid transparent; border-radius: 6px;
     padding: 3px 8px; min-width: 54px; font-size: 9pt;
 }
-QToolBar QToolButton:hover { background: rgba(255, 255, 255, 22); border-color: rgba(255, 255, 255, 30); }
-QToolBar QToolButton:pressed { background: rgba(0, 0, 0, 60); }
-QToolBar QToolButton:checked { background: rgba(242, 182, 76, 38); border-color: rgba(242, 182, 76, 120); }
-QToolBar QToolButton:disabled { color: rgba(236, 230, 218, 80); }
-QToolBar::separator { background: rgba(255, 255, 255, 28); width: 1px; margin: 8px 6px; }
+QToolBar#toolBarMain QToolButton:hover, QToolBar#toolBarLayout QToolButton:hover { background: rgba(255, 255, 255, 22); border-color: rgba(255, 255, 255, 30); }
+QToolBar#toolBarMain QToolButton:pressed, QToolBar#toolBarLayout QToolButton:pressed { background: rgba(0, 0, 0, 60); }
+QToolBar#toolBarMain QToolButton:checked, QToolBar#toolBarLayout QToolButton:checked { background: rgba(242, 182, 76, 38); border-color: rgba(242, 182, 76, 120); }
+QToolBar#toolBarMain QToolButton:disabled, QToolBar#toolBarLayout QToolButton:disabled { color: rgba(236, 230, 218, 80); }
+QToolBar#toolBarMain::separator, QToolBar#toolBarLayout::separator { background: rgba(255, 255, 255, 28); width: 1px; margin: 8px 6px; }
 QStatusBar#StatusBarMain {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2c3036, stop:1 #202328);
     border-top: 1px solid #15181c; color: #ece6da;
@@ -80,7 +80,7 @@ QString TfrmJMain::fnShortCutText(const QString& sCommandName)
 
 QAction* TfrmJMain::fnCommand(const QString& sCommandName) const
 {
-    for (const QActionGroup* group : {m_oCommands, m_oLayoutCommands})
+    for (const QActionGroup* group : {m_oCommands, m_oAppCommands, m_oLayoutCommands})
         for (QAction* action : group ? group->actions() : QList<QAction*>())
             if (action->objectName() == sCommandName)
                 return action;
@@ -89,7 +89,7 @@ QAction* TfrmJMain::fnCommand(const QString& sCommandName) const
 
 void TfrmJMain::fnUpdateMenuOptions()
 {
-    for (QAction* action : m_oCommands->actions()) {
+    for (QAction* action : m_oCommands->actions() + m_oAppCommands->actions()) {
         const QString sText = fnShortCutText(action->objectName());
         action->setShortcut(fnTextToShortCut(sText));
         // The tool bars show the shortcut in their tips.
@@ -131,6 +131,7 @@ void TfrmJMain::fl_CreateMenus()
         return fl_AddMissingWindowCommand(oMenu, sName, sText, C_TMenu::fnMissingWindowText(eWindow));
     };
 
+    menuBar()->setObjectName(QStringLiteral("MenuBarMain"));
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuNewGame = fl_AddCommand(mnuGame, QStringLiteral("mnuNewGame"), QStringLiteral("New Game"), [this] { mnuNewGameClick(); });
     mnuSelectGame = window(mnuGame, QStringLiteral("mnuSelectGame"), QStringLiteral("Select a Game"), EWindow::SelectSolitaire,
@@ -218,6 +219,15 @@ void TfrmJMain::fl_CreateMenus()
     web(news, QStringLiteral("mnuTwitter"), QStringLiteral("Twitter"), fnWebTwitter);
     web(news, QStringLiteral("mnuFacebook"), QStringLiteral("Facebook"), fnWebFacebook);
     web(mnuHelp, QStringLiteral("mnuHomePage"), QStringLiteral("Tessaline Home Page"), fnWebHomePage);
+
+    // The application's items leave the game's commands: the editor hides the Game menu, and Quit's
+    // shortcut goes on working through the window.
+    m_oAppCommands = new QActionGroup(this);
+    m_oAppCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* action : {mnuQuitMacOS, mnuAboutMacOS, fnCommand(QStringLiteral("mnuNewsletter")), fnCommand(QStringLiteral("mnuTwitter")),
+                            fnCommand(QStringLiteral("mnuFacebook")), fnCommand(QStringLiteral("mnuHomePage"))})
+        m_oAppCommands->addAction(action);
+    addAction(mnuQuitMacOS);
 
     for (QMenu* oMenu : {mnuGame, mnuStatistics, mnuAppearance, mnuLayout, mnuTools, mnuHelp})
         connect(oMenu, &QMenu::aboutToShow, this, &TfrmJMain::fnSyncCommandStates);

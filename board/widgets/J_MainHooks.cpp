@@ -124,6 +124,17 @@ void TfrmJMain::fl_ConnectAnimations()
     jong.m_oWinningAnimationStopped = [this] { WinningAnimation->fnStop(); };
     // An animation over (by itself or stopped): the board as it is, cleared.
     WinningAnimation->m_fnFinished = [this](bool) { m_oJong.fnPaintAllTiles(); };
+    // The player's own background has come: the board over it, once no animation is drawing the board.
+    jong.m_fnBackgroundArrived = [this] { fl_ShowArrivedBackground(); };
+}
+
+void TfrmJMain::fl_ShowArrivedBackground()
+{
+    if (RemoveTilesAnimation->Running() || DealAnimation->fnFalling() || WinningAnimation->fnRunning()) {
+        QTimer::singleShot(100, this, [this] { fl_ShowArrivedBackground(); });
+        return;
+    }
+    m_oJong.fnPaintAllTiles();
 }
 
 void TfrmJMain::fl_DisconnectController()
@@ -149,6 +160,7 @@ void TfrmJMain::fl_DisconnectController()
     jong.m_oStartWinningAnimation = nullptr;
     jong.m_oStartWinningAnimationPreview = nullptr;
     jong.m_oWinningAnimationStopped = nullptr;
+    jong.m_fnBackgroundArrived = nullptr;
     jong.m_oPanelsMouseDown = nullptr;
     jong.m_oPanelsMouseMove = nullptr;
     jong.m_oPanelsMouseUp = nullptr;

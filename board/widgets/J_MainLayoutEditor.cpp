@@ -28,7 +28,7 @@ void TfrmJMain::fl_CreateLayoutToolBar()
     toolBarLayout->setIconSize(QSize(26, 26));
     toolBarLayout->setContextMenuPolicy(Qt::PreventContextMenu);
     // Twelve buttons: narrower than the game's so they fit the smallest window.
-    toolBarLayout->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 3px; min-width: 42px; }"));
+    toolBarLayout->setStyleSheet(QStringLiteral("QToolBar#toolBarLayout QToolButton { padding: 3px 3px; min-width: 42px; }"));
     struct TButton {
         const char* sName;
         const char* sText;

@@ -37,12 +37,12 @@ constexpr TPanelFrame kFrames[] = {
 
 // The panels' look; their contents take it over when they are put into a frame.
 const char* const kPanelStyle = R"(
-QLabel { color: #ece6da; background: transparent; font-size: 9pt; }
+C_TMovableRectangle QLabel { color: #ece6da; background: transparent; font-size: 9pt; }
 QLabel#lblPanelTitle { color: #f2b64c; font-weight: bold; font-size: 10pt; }
 QLabel[panelValue="true"] { color: #ffffff; font-weight: bold; }
 QLabel[panelNote="true"] { color: rgba(236, 230, 218, 150); font-size: 8pt; }
 QFrame#panelRule { background: rgba(255, 255, 255, 34); border: none; }
-QCheckBox { color: #ece6da; background: transparent; font-size: 9pt; spacing: 6px; }
+C_TMovableRectangle QCheckBox { color: #ece6da; font-size: 9pt; spacing: 6px; }
 QToolButton#fCloseButton { border: none; border-radius: 4px; padding: 1px; background: transparent; }
 QToolButton#fCloseButton:hover { background: rgba(255, 255, 255, 30); }
 )";

@@ -30,7 +30,13 @@ QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QDateEdit, QListView, QTreeView,
     color: #2b1d14; background: #fffaf0; border: 1px solid #c9a24e; border-radius: 4px;
     selection-color: #fff4de; selection-background-color: #8a2c20;
 }
-QLineEdit, QSpinBox { padding: 2px 4px; }
+QLineEdit { padding: 2px 4px; }
+QSpinBox { padding: 0 0 0 4px; }
+QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: padding; width: 16px; background: #f3e4c4; border-left: 1px solid #d9c08c; }
+QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 3px; }
+QSpinBox::down-button { subcontrol-position: bottom right; border-bottom-right-radius: 3px; border-top: 1px solid #d9c08c; }
+QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: #efd9ae; }
+QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: #e6c98f; }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled { color: #9a8c7c; background: #efe6d2; }
 QListView, QTreeView, QTableView { alternate-background-color: #f8efdc; }
 QListView::item:selected, QTreeView::item:selected, QTableView::item:selected { color: #fff4de; background: #8a2c20; }

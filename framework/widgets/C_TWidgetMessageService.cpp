@@ -8,8 +8,11 @@
 #include <QTreeView>
 
 namespace {
+// A box belongs over the window the player works in: the modal window on top, else the active one.
 QWidget* dialogParent()
 {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
     return QApplication::activeWindow();
 }
 
@@ -75,7 +78,15 @@ C_TMessageService::Answer C_TWidgetMessageService::Question(const QString& text,
 
 bool C_TWidgetMessageService::Confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
+    return ConfirmWithSign(text, Sign::Question);
+}
+
+bool C_TWidgetMessageService::ConfirmWithSign(const QString& text, Sign sign)
+{
+    const QMessageBox::Icon icon = sign == Sign::Information ? QMessageBox::Information
+                                   : sign == Sign::Warning   ? QMessageBox::Warning
+                                                             : QMessageBox::Question;
+    QMessageBox box(icon, title(), text, QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
     return box.exec() == QMessageBox::Ok;
 }
 

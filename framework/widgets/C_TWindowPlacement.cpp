@@ -1,6 +1,9 @@
 #include "C_TWindowPlacement.h"
 
+#include "C_WindowPlace.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
@@ -26,6 +29,42 @@ QWidget* C_TWindowPlacement::fnReferenceWindow(const QWidget* oWindow)
     return nullptr;
 }
 
+QRect C_TWindowPlacement::fnAvailableArea(const QWidget* oWindow)
+{
+    const QWidget* over = fnReferenceWindow(oWindow);
+    const QScreen* screen = over ? over->screen() : oWindow->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+QSize C_TWindowPlacement::fnFrameSize(const QWidget* oWindow)
+{
+    // The last frame seen stands in while no window shows one.
+    static QSize s_oLastFrame(0, 0);
+    for (const QWidget* window : {oWindow, static_cast<const QWidget*>(fnReferenceWindow(oWindow))}) {
+        if (!window)
+            continue;
+        const QSize frame = window->frameGeometry().size() - window->size();
+        if (!frame.isEmpty()) {
+            s_oLastFrame = frame;
+            break;
+        }
+    }
+    return s_oLastFrame;
+}
+
+QRect C_TWindowPlacement::fnClientOnScreen(const QWidget* oWindow, std::optional<QPoint> topLeft, qint64 width, qint64 height)
+{
+    const QRect area = fnAvailableArea(oWindow);
+    const QSize frame = fnFrameSize(oWindow);
+    width += frame.width();
+    height += frame.height();
+    const QPoint place = topLeft ? *topLeft : QPoint(int(area.left() + (area.width() - width) / 2), int(area.top() + (area.height() - height) / 2));
+    const QRect outer = fnPlaceOnScreen(place.x(), place.y(), width, height, oWindow->minimumSize() + frame, area);
+    return {outer.topLeft(), outer.size() - frame};
+}
+
 void C_TWindowPlacement::fnCentreOver(QWidget* oWindow, const QWidget* oOver)
 {
     const QScreen* screen = oOver ? oOver->screen() : oWindow->screen();
@@ -33,12 +72,10 @@ void C_TWindowPlacement::fnCentreOver(QWidget* oWindow, const QWidget* oOver)
         return;
     const QRect area = screen->availableGeometry();
     const QRect over = oOver ? oOver->frameGeometry() : area;
-    // The frame is not known before the window first shows: its client size stands for it.
-    const QSize size = oWindow->frameGeometry().size().expandedTo(oWindow->size());
-    QPoint topLeft(over.center().x() - size.width() / 2, over.center().y() - size.height() / 2);
-    topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-    topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    oWindow->move(topLeft);
+    const QSize size = oWindow->size() + fnFrameSize(oWindow);
+    const QRect placed = fnPlaceOnScreen(over.center().x() - size.width() / 2, over.center().y() - size.height() / 2, size.width(),
+                                         size.height(), size, area);
+    oWindow->move(placed.topLeft());
 }
 
 bool C_TWindowPlacement::eventFilter(QObject* watched, QEvent* event)

@@ -98,11 +98,20 @@ void TSelectPlayerFlow::btnDeleteImageClick()
     // Only the player's own pictures can go.
     if (sCode.isEmpty() || !form.fSelImageList.IsImported(sCode))
         return;
-    if (fnMessageService().Question(kDeleteQuestion, false) != C_TMessageService::Answer::Yes)
+    const QStringList slPlayers = fPlayersUsingImage ? fPlayersUsingImage(SelectedImageId()) : QStringList();
+    if (fnMessageService().Question(fnDeleteQuestion(slPlayers), false) != C_TMessageService::Answer::Yes)
         return;
     form.fSelImageList.Delete(sCode);
     TApplicationPlayers::DeleteCustomImage(sCode);
     fl_ShowMyImages(QString());
+}
+
+QString TSelectPlayerFlow::fnDeleteQuestion(const QStringList& slPlayers)
+{
+    if (slPlayers.isEmpty())
+        return kDeleteQuestion;
+    return QStringLiteral("The selected image is the picture of: ") + slPlayers.join(QStringLiteral(", ")) + QLatin1Char('\n')
+           + QStringLiteral("The default picture will take its place.") + QLatin1Char('\n') + kDeleteQuestion;
 }
 
 QString TSelectPlayerFlow::SelectedImageId() const
@@ -118,9 +127,11 @@ QString TSelectPlayerFlow::SelectedImageId() const
     return sPrefix + sCode.right(5);
 }
 
-QString SelectPlayerFlow_ShowModal(const QString& aImageSelected, QWidget* owner)
+QString SelectPlayerFlow_ShowModal(const QString& aImageSelected, QWidget* owner,
+                                   const std::function<QStringList(const QString& sImageId)>& fnPlayersUsingImage)
 {
     TSelectPlayerFlow chooser(aImageSelected, owner);
+    chooser.fPlayersUsingImage = fnPlayersUsingImage;
     chooser.frmSelectImageFlow->exec();
     if (!chooser.fBtnOKClicked || chooser.frmSelectImageFlow->fImageSelected.isEmpty())
         return QString();

@@ -3,6 +3,8 @@
 // player's own imported pictures ("My Images") as covers of the cover-flow picker. Pictures can be
 // imported from a file and the player's own ones deleted.
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -26,9 +28,13 @@ public:
     void FirstLoad();
     // The picture id of the chosen cover: its kind's prefix and its last 5 characters.
     QString SelectedImageId() const;
+    // The question before an imported picture is deleted, naming the players it belongs to.
+    static QString fnDeleteQuestion(const QStringList& slPlayers);
 
     std::unique_ptr<TfrmSelectImageFlow> frmSelectImageFlow;
     bool fBtnOKClicked = false;
+    // The players whose picture has this id; they are named before their picture is deleted.
+    std::function<QStringList(const QString& sImageId)> fPlayersUsingImage;
 
 private:
     void fl_FillList();
@@ -38,4 +44,5 @@ private:
 
 // Opens the chooser modally: the chosen picture's id, empty when it was closed without choosing, or
 // "ERROR: " and a message when it failed.
-QString SelectPlayerFlow_ShowModal(const QString& aImageSelected, QWidget* owner = nullptr);
+QString SelectPlayerFlow_ShowModal(const QString& aImageSelected, QWidget* owner = nullptr,
+                                   const std::function<QStringList(const QString& sImageId)>& fnPlayersUsingImage = {});

@@ -6,6 +6,7 @@
 #include "C_TIniFile.h"
 #include "C_TScreen.h"
 #include "C_TStretchedBar.h"
+#include "C_TWindowPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -34,9 +35,9 @@ QListWidget#lbGroups::item:selected {
 }
 QFrame#RectangleImportImage { background: rgba(0, 0, 0, 0.22); border-top: 1px solid #8A6A30; }
 QFrame#TrackBarPanel { background: rgba(20, 4, 2, 0.55); border: 1px solid #C9A24E; border-radius: 12px; }
-QSlider::groove:horizontal { height: 4px; background: #2A0A06; border: 1px solid #7D5A3A; border-radius: 3px; }
-QSlider::sub-page:horizontal { background: #C9A24E; border-radius: 3px; }
-QSlider::handle:horizontal {
+QSlider#TrackBar1::groove:horizontal { height: 4px; background: #2A0A06; border: 1px solid #7D5A3A; border-radius: 3px; }
+QSlider#TrackBar1::sub-page:horizontal { background: #C9A24E; border-radius: 3px; }
+QSlider#TrackBar1::handle:horizontal {
     width: 16px; margin: -7px 0; border-radius: 8px; border: 1px solid #7A5A1A;
     background: qradialgradient(cx:0.4, cy:0.35, radius:0.7, stop:0 #FFF1C8, stop:1 #D9A848);
 }
@@ -89,6 +90,7 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
     TrackBarPanel = new QFrame(RectangleBottom);
     TrackBarPanel->setObjectName(QStringLiteral("TrackBarPanel"));
     TrackBar1 = new QSlider(Qt::Horizontal, TrackBarPanel);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setPageStep(5);
     TrackBar1->setCursor(Qt::PointingHandCursor);
     auto* trackLayout = new QVBoxLayout(TrackBarPanel);
@@ -99,6 +101,7 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
     btnOK->setFont(barFont);
     btnOK->setDefault(true);
     btnOK->setCursor(Qt::PointingHandCursor);
+    fnMarkPickerControl(btnOK);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
 
     RectangleLeft = new QFrame(this);
@@ -113,7 +116,8 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
     lbGroups->setTextElideMode(Qt::ElideRight);
     lbGroups->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kGroupsScrollBarStyle));
     lbGroups->setCursor(Qt::PointingHandCursor);
-    connect(lbGroups, &QListWidget::currentRowChanged, this, [this] { lbGroupsChange(); });
+    // A mouse click makes the row current before it selects it: the selection is what counts.
+    connect(lbGroups, &QListWidget::itemSelectionChanged, this, [this] { lbGroupsChange(); });
     RectangleImportImage = new QFrame(RectangleLeft);
     RectangleImportImage->setObjectName(QStringLiteral("RectangleImportImage"));
     btnImportImage = new QPushButton(QStringLiteral("Import Image"), RectangleImportImage);
@@ -125,6 +129,7 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
         button->setFont(barFont);
         button->setAutoDefault(false);
         button->setCursor(Qt::PointingHandCursor);
+        fnMarkPickerControl(button);
         importLayout->addWidget(button);
     }
     connect(btnImportImage, &QPushButton::clicked, this, [this] { btnImportImageClick(); });
@@ -168,8 +173,8 @@ void TfrmSelectImageFlow::CreateVars()
 
 QString TfrmSelectImageFlow::SelectedGroup() const
 {
-    const QListWidgetItem* item = lbGroups->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem*> selected = lbGroups->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void TfrmSelectImageFlow::SelectGroup(const QString& sGroup)
@@ -281,6 +286,8 @@ void TfrmSelectImageFlow::fl_SetTrackBar(int iMaximum, int iValue)
 
 void TfrmSelectImageFlow::EnableControls()
 {
+    // An empty group has nothing to take.
+    btnOK->setEnabled(!fImagesDisplayed.isEmpty() && !Viewport3D1->Covers().empty());
     btnDeleteImportedImage->setEnabled(lbGroups->count() > 0 && SelectedGroup() == kMyImages && !fImageSelected.isEmpty()
                                        && !Viewport3D1->Covers().empty());
 }
@@ -460,12 +467,12 @@ void TfrmSelectImageFlow::LoadFromINI()
     if (fIniFileName.isEmpty())
         return;
     const C_TIniFile ini(fIniFileName);
-    const int iWidth = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Width"), width());
-    const int iHeight = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Height"), height());
-    // A size from the file is kept on the screen.
-    resize(std::clamp(iWidth, minimumWidth(), std::max(minimumWidth(), fnGetScreenWidth())),
-           std::clamp(iHeight, minimumHeight(), std::max(minimumHeight(), fnGetScreenHeight())));
-    move((fnGetScreenWidth() - width()) / 2, (fnGetScreenHeight() - height()) / 2);
+    const int iWidth = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Width"), width(), 1, kScreenPlaceLimit);
+    const int iHeight = ini.ReadInteger(fIniSection, fIniIdent + QStringLiteral("_Height"), height(), 1, kScreenPlaceLimit);
+    // A size from the file is kept on the screen's free area, the window centred in it.
+    const QRect place = C_TWindowPlacement::fnClientOnScreen(this, std::nullopt, iWidth, iHeight);
+    resize(place.size());
+    move(place.topLeft());
     bool ok = false;
     const int iMaximized = ini.ReadString(fIniSection, fIniIdent + QStringLiteral("_Maximized"), QStringLiteral("0")).toInt(&ok);
     FWindowState = ok && iMaximized != 0 ? Qt::WindowMaximized : Qt::WindowNoState;

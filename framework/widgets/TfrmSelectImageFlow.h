@@ -74,6 +74,7 @@ public:
     void LoadImages();
     // Builds one cover per displayed ID.
     void AddFiles();
+    // OK only while the group shows covers; Delete only for a picture of "My Images".
     void EnableControls();
     // Shows the covers near the chosen one first, lets the window paint, then the whole strip.
     void FirstDisplayReduced(const QString& aImageSelected);

@@ -1,7 +1,9 @@
 // Draws and synthesises every picture, sound and text of the resource library into one
-// folder and lists them in a manifest for the library packer.
+// folder and lists them in a manifest for the library packer; or draws the program's icon.
 //
 //   tessaline_content_generator <content folder> <contact-sheet folder> <manifest file>
+//   tessaline_content_generator --icons <folder> <size>...   writes the program's icon, <size>.png a size
+#include "AppIconProducer.h"
 #include "BackgroundProducer.h"
 #include "ContactSheets.h"
 #include "GlyphPainter.h"
@@ -19,8 +21,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 // The offscreen platform complains about a missing runtime folder, which is harmless here.
@@ -36,8 +40,10 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <content folder> <contact-sheet folder> <manifest file>\n", argv[0]);
+    const bool icons = argc >= 4 && QByteArray(argv[1]) == "--icons";
+    if (argc != 4 && !icons) {
+        std::fprintf(stderr, "usage: %s <content folder> <contact-sheet folder> <manifest file>\n"
+                             "       %s --icons <folder> <size>...\n", argv[0], argv[0]);
         return 2;
     }
     const QStringList missing = GlyphPainter::missingFonts();
@@ -46,6 +52,14 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
+        if (icons) {
+            QVector<int> sizes;
+            for (int i = 3; i < argc; ++i)
+                sizes << std::clamp(QByteArray(argv[i]).toInt(), 1, 1024);
+            if (!writeAppIcons(QString::fromLocal8Bit(argv[2]), sizes))
+                throw std::runtime_error("cannot write the icons");
+            return 0;
+        }
         ResourceWriter out(QString::fromLocal8Bit(argv[1]));
         const QString contact = QString::fromLocal8Bit(argv[2]);
         QDir().mkpath(contact);

@@ -1,5 +1,6 @@
 #include "StatWin_Chart.h"
 
+#include "StatWin_Dialog.h"
 #include "StatWin_Text.h"
 
 #include <QAreaSeries>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
@@ -22,8 +24,10 @@
 #include <cmath>
 
 namespace {
-const QColor kTextColour(0x21, 0x21, 0x21);
-const QColor kGridColour(0xe3, 0xdf, 0xd5);
+const QColor kTextColour(0x2b, 0x1d, 0x14);
+const QColor kGridColour(0xea, 0xdc, 0xbd);
+// The chart's ground: the light parchment of the program's lists.
+const QColor kChartGround(0xff, 0xfa, 0xf0);
 const QColor kAreaColour(110, 182, 252);
 
 // A step of 1, 2 or 5 times a power of ten giving about five intervals; whole numbers for whole data.
@@ -86,6 +90,8 @@ TStatChart::TStatChart(const QString& sName, QWidget* parent) : QWidget(parent)
     m_oChart->setAnimationOptions(QChart::NoAnimation);
     m_oChart->legend()->hide();
     m_oChart->setBackgroundRoundness(6);
+    m_oChart->setBackgroundBrush(kChartGround);
+    m_oChart->setBackgroundPen(QPen(kGridColour));
     m_oChart->setMargins(QMargins(8, 4, 22, 4));
     m_oView = new QChartView(m_oChart, this);
     m_oView->setRenderHint(QPainter::Antialiasing);
@@ -97,7 +103,7 @@ TStatChart::TStatChart(const QString& sName, QWidget* parent) : QWidget(parent)
     m_oNoData->setObjectName(sName + QStringLiteral("_NoData"));
     m_oNoData->setAlignment(Qt::AlignCenter);
     m_oNoData->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_oNoData->setStyleSheet(QStringLiteral("color: #5a5a5a; font-size: 13pt; background: transparent;"));
+    m_oNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 13pt; background: transparent;").arg(QLatin1String(StatWinColours::kNote)));
     m_oNoData->hide();
 
     m_oFoot = new QLabel(this);
@@ -107,7 +113,7 @@ TStatChart::TStatChart(const QString& sName, QWidget* parent) : QWidget(parent)
     QFont footFont = m_oFoot->font();
     footFont.setPointSize(12);
     m_oFoot->setFont(footFont);
-    m_oFoot->setStyleSheet(QStringLiteral("color: #212121; background: transparent;"));
+    m_oFoot->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(StatWinColours::kText)));
     m_oFoot->hide();
 
     auto* grid = new QGridLayout(this);
@@ -200,10 +206,10 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
         auto* set = new QBarSet(bars[i].label);
         for (qsizetype j = 0; j < bars.size(); ++j)
             set->append(i == j ? bars[i].value : 0.0);
-        set->setColor(bars[i].colour);
-        set->setBorderColor(bars[i].colour.darker(125));
-        // Value labels stay readable on dark bars.
-        set->setLabelColor(qGray(bars[i].colour.rgb()) < 120 ? QColor(Qt::white) : kTextColour);
+        if (bars[i].colour.isValid()) {
+            set->setColor(bars[i].colour);
+            set->setBorderColor(bars[i].colour.darker(125));
+        }
         QFont font = set->labelFont();
         font.setPointSize(10);
         font.setBold(true);
@@ -222,7 +228,12 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
     series->setLabelsVisible(bValueLabels);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     series->setLabelsPrecision(6);
+    // A bar without a colour of its own takes the chart's, given when the series joins the chart.
     m_oChart->addSeries(series);
+    for (QBarSet* set : series->barSets()) {
+        // Value labels stay readable on dark bars.
+        set->setLabelColor(qGray(set->color().rgb()) < 120 ? QColor(Qt::white) : kTextColour);
+    }
     if (bars.isEmpty())
         return;
     auto* categoryAxis = new QBarCategoryAxis;

@@ -5,23 +5,21 @@
 #include <QPushButton>
 
 namespace {
+// The program's parchment and red; the windows' texts, group boxes and push buttons take the
+// program's own look. Every rule names the buttons it styles by their role.
 const char* kStyle = R"(
-TStatDialog { background: #f6f4ee; }
-QLabel { color: #212121; }
-QGroupBox { color: #212121; border: 1px solid #cfc9bb; border-radius: 6px; margin-top: 10px; padding: 8px 6px 6px 6px; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-QPushButton[statRole="button"] { color: #212121; background: #ffffff; border: 1px solid #b9b2a2; border-radius: 5px; padding: 5px 16px; min-width: 64px; }
-QPushButton[statRole="button"]:hover { background: #eef5f1; border-color: #2e6b57; }
-QPushButton[statRole="button"]:pressed { background: #d9eae2; }
-QPushButton[statRole="button"]:default { border: 2px solid #2e6b57; }
-QPushButton[statRole="button"]:disabled { color: #9a9a9a; background: #f1efe9; border-color: #d6d1c5; }
-QPushButton[statRole="page"] { color: #2e6b57; background: transparent; border: none; border-radius: 5px; padding: 7px 10px; text-align: left; font-weight: bold; }
-QPushButton[statRole="page"]:hover { background: #e4eee9; }
-QPushButton[statRole="page"]:checked { color: #ffffff; background: #2e6b57; }
-QPushButton[statRole="link"] { color: #2e6b57; background: transparent; border: none; padding: 4px 6px; text-align: left; text-decoration: underline; }
-QPushButton[statRole="link"]:hover { color: #1b4a3b; }
-QPushButton[statRole="tab"] { color: #2e6b57; background: #ffffff; border: 1px solid #2e6b57; padding: 5px 18px; font-weight: bold; }
-QPushButton[statRole="tab"]:checked { color: #ffffff; background: #2e6b57; }
+TStatDialog { background: #f3ecdc; }
+QPushButton[statRole="button"] { padding: 4px 16px; min-width: 64px; }
+QPushButton[statRole="page"] { color: #5e1610; background: transparent; border: none; border-radius: 5px; padding: 7px 10px; text-align: left; font-weight: bold; }
+QPushButton[statRole="page"]:hover { background: #efe2c6; }
+QPushButton[statRole="page"]:checked { color: #fff4de; background: #8a2c20; }
+QPushButton[statRole="page"]:focus { text-decoration: underline; }
+QPushButton[statRole="link"] { color: #8a2c20; background: transparent; border: none; padding: 4px 6px; text-align: left; text-decoration: underline; }
+QPushButton[statRole="link"]:hover { color: #5e1610; }
+QPushButton[statRole="link"]:focus { color: #5e1610; background: #efe2c6; }
+QPushButton[statRole="tab"] { color: #5e1610; background: #fbf3e2; border: 1px solid #8a2c20; padding: 5px 18px; font-weight: bold; }
+QPushButton[statRole="tab"]:hover { background: #efe2c6; }
+QPushButton[statRole="tab"]:checked { color: #fff4de; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2c20, stop:1 #5e1610); }
 )";
 }
 
@@ -33,8 +31,53 @@ TStatDialog::TStatDialog(QWidget* parent) : QDialog(parent)
 
 void TStatDialog::done(int result)
 {
-    QDialog::done(result);
+    if (m_bSteppedAside) {
+        // A modal run ends only when a shown dialog hides: out of sight, the window is shown again
+        // where nothing is drawn and closed from there.
+        m_bSteppedAside = false;
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        QWidget::setVisible(true);
+        QDialog::done(result);
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+    } else {
+        QDialog::done(result);
+    }
     fnAppUpdateAllForms();
+}
+
+void TStatDialog::fnStepAside()
+{
+    if (m_bSteppedAside || isHidden())
+        return;
+    m_bSteppedAside = true;
+    // Not QDialog::hide, which would end the modal run the window is in.
+    QWidget::setVisible(false);
+}
+
+void TStatDialog::fnStepBack()
+{
+    if (!m_bSteppedAside)
+        return;
+    m_bSteppedAside = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void fnStatStepAside(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<TStatDialog*>(window))
+        dialog->fnStepAside();
+    else if (window)
+        window->hide();
+}
+
+void fnStatStepBack(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<TStatDialog*>(window))
+        dialog->fnStepBack();
+    else if (window)
+        window->show();
 }
 
 void TStatDialog::fnFixSize(int width, int height)

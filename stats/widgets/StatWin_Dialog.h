@@ -15,6 +15,11 @@ public:
     // Closing hides the window and lets the main window repaint.
     void done(int result) override;
 
+    // Out of sight while a window or question it opened is up; its own modal run goes on, and it
+    // closes as usual from there. fnStepBack shows it again.
+    void fnStepAside();
+    void fnStepBack();
+
 protected:
     // A client area of this size that the user cannot change.
     void fnFixSize(int width, int height);
@@ -22,11 +27,21 @@ protected:
     QPushButton* fnButton(const QString& sText, const QString& sName);
     // A label used as a button: a flat, checkable entry of a page list, or a link-like command.
     QPushButton* fnLabelButton(const QString& sText, const QString& sName, bool bCheckable);
+
+private:
+    bool m_bSteppedAside = false;
 };
+
+// fnStepAside and fnStepBack for a window that may be a statistics window; any other window just
+// hides and shows. Null is left alone.
+void fnStatStepAside(QWidget* window);
+void fnStatStepBack(QWidget* window);
 
 // The colours of the windows' frames and texts.
 namespace StatWinColours {
-inline constexpr const char* kText = "#212121";
-inline constexpr const char* kAccent = "#2e6b57";
-inline constexpr const char* kBackground = "#f6f4ee";
+inline constexpr const char* kText = "#2b1d14";
+inline constexpr const char* kAccent = "#8a2c20";
+inline constexpr const char* kBackground = "#f3ecdc";
+// Notes and secondary lines.
+inline constexpr const char* kNote = "#7d5a3a";
 }

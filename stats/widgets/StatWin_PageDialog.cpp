@@ -11,7 +11,7 @@ TStatPageDialog::TStatPageDialog(QWidget* parent) : TStatDialog(parent)
 {
     auto* side = new QFrame(this);
     side->setObjectName(QStringLiteral("PageList"));
-    side->setStyleSheet(QStringLiteral("#PageList { background: #ebe7dc; border-radius: 8px; }"));
+    side->setStyleSheet(QStringLiteral("#PageList { background: #eadcbd; border-radius: 8px; }"));
     side->setFixedWidth(190);
     m_oList = new QVBoxLayout(side);
     m_oList->setContentsMargins(8, 10, 8, 10);
@@ -79,7 +79,7 @@ QPushButton* TStatPageDialog::fnAddCommand(const QString& sText, const QString& 
     if (m_oList->count() == int(m_aPageButtons.size()) + 1) {
         auto* line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: #cfc9bb;"));
+        line->setStyleSheet(QStringLiteral("color: #d9c08c;"));
         m_oList->insertWidget(m_oList->count() - 1, line);
     }
     m_oList->insertWidget(m_oList->count() - 1, button);

@@ -110,12 +110,14 @@ void TfrmJClearValues::btnOKClick()
         accept();
         return;
     }
+    fnStepAside();
     switch (cboSelect->currentIndex()) {
     case selStatistics: StatisticsDelete_ShowForm(m_oEngine, 0, this); break;
     case selHiScores: StatisticsDelete_ShowForm(m_oEngine, 1, this); break;
     case selLog: LogStatisticsDelete_ShowForm(m_oEngine, this); break;
     default: break;
     }
+    fnStepBack();
     fnAppUpdateAllForms();
     accept();
 }

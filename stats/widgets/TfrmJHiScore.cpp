@@ -72,8 +72,8 @@ TfrmJHiScore::TfrmJHiScore(TMahJong_Base& engine, QWidget* parent) : TStatDialog
     table->setStyleSheet(QStringLiteral("#HiScoreTable { background: rgba(255,255,255,150); border: 1px solid rgba(120,100,70,90); "
                                         "border-radius: 8px; }"
                                         "QFrame[hiRow=\"odd\"] { background: rgba(120,100,70,22); border-radius: 4px; }"
-                                        "QFrame[hiRow=\"new\"] { background: rgba(46,107,87,60); border: 1px solid #2e6b57; border-radius: 4px; }"
-                                        "QLabel { color: #212121; background: transparent; }"));
+                                        "QFrame[hiRow=\"new\"] { background: rgba(138,44,32,40); border: 1px solid #8a2c20; border-radius: 4px; }"
+                                        "#HiScoreTable QLabel { color: #2b1d14; background: transparent; }"));
     auto* tableLayout = new QVBoxLayout(table);
     tableLayout->setContentsMargins(10, 8, 10, 10);
     tableLayout->setSpacing(2);

@@ -36,8 +36,8 @@ TfrmJStatList::TfrmJStatList(TMahJong_Base& engine, QWidget* parent) : TStatDial
     sgList->horizontalHeader()->setMinimumSectionSize(58);
     for (int c = 1; c < 5; ++c)
         sgList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    sgList->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffff; alternate-background-color: #f4f1e8; gridline-color: #e3dfd5; "
-                                         "selection-background-color: #2e6b57; selection-color: #ffffff; }"));
+    // The program's list colours; only the grid lines are the table's own.
+    sgList->setStyleSheet(QStringLiteral("gridline-color: #eadcbd;"));
 
     lblTotGames = new QLabel(this);
     lblTotGames->setObjectName(QStringLiteral("lblTotGames"));
@@ -152,9 +152,12 @@ void TfrmJStatList::btnPlayClick()
     if (selected.isEmpty())
         return;
     const QString name = sgList->item(selected.first()->row(), 0)->text();
+    fnStepAside();
     fnAppUpdateAllForms();
-    if (!fnAppConfirmQuitGame(QString()))
+    if (!fnAppConfirmQuitGame(QString())) {
+        fnStepBack();
         return;
+    }
     FPlayGameNum = m_oEngine.fnGameNameToNum(name);
     accept();
 }

@@ -19,9 +19,8 @@
 #include <cmath>
 
 namespace {
-// The first five players' bars have colours of their own; the rest take these in turn.
-const QColor kPlayerColours[] = {{235, 97, 25},  {13, 104, 107},  {255, 194, 15}, {132, 135, 28},
-                                 {129, 87, 67}, {92, 128, 188}, {196, 69, 105}, {120, 120, 120}};
+// The first five players' bars have colours of their own; the others the chart's.
+const QColor kPlayerColours[] = {{235, 97, 25}, {13, 104, 107}, {255, 194, 15}, {132, 135, 28}, {129, 87, 67}};
 
 int playersValue(int type, int won, int lost, qint64 score)
 {
@@ -170,6 +169,7 @@ void TfrmJStatMoreSingle::fnShowPlayers()
     QList<TStatBar> bars;
     for (auto it = values.crbegin(); it != values.crend(); ++it)
         if (it->first != 0)
-            bars.append({it->second + QLatin1Char(':'), kPlayerColours[bars.size() % std::size(kPlayerColours)], double(it->first)});
+            bars.append({it->second + QLatin1Char(':'), bars.size() < qsizetype(std::size(kPlayerColours)) ? kPlayerColours[bars.size()] : QColor(),
+                         double(it->first)});
     ChartPlayers->ShowBars(bars, false, true);
 }

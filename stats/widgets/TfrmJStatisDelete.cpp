@@ -27,7 +27,7 @@ TfrmJStatisDelete::TfrmJStatisDelete(TMahJong_Base& engine, QWidget* parent) : T
     lblClear = new QLabel(grbClear);
     lblClear->setObjectName(QStringLiteral("lblClear"));
     lblClear->setWordWrap(true);
-    lblClear->setStyleSheet(QStringLiteral("color: #5a5a5a;"));
+    lblClear->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(StatWinColours::kNote)));
     auto* grid = new QGridLayout(grbClear);
     grid->addWidget(new QLabel(QStringLiteral("For player:"), grbClear), 0, 0);
     grid->addWidget(cboPlayers, 0, 1);

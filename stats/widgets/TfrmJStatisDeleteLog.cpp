@@ -29,7 +29,7 @@ TfrmJStatisDeleteLog::TfrmJStatisDeleteLog(TMahJong_Base& engine, QWidget* paren
     lblClear = new QLabel(QStringLiteral("Note: only the Log records will be deleted (all other statistics values will be saved)."), this);
     lblClear->setObjectName(QStringLiteral("lblClear"));
     lblClear->setWordWrap(true);
-    lblClear->setStyleSheet(QStringLiteral("color: #5a5a5a;"));
+    lblClear->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(StatWinColours::kNote)));
 
     btnOK = fnButton(QStringLiteral("OK"), QStringLiteral("btnOK"));
     btnOK->setDefault(true);

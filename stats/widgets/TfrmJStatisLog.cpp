@@ -67,8 +67,8 @@ TfrmJStatisLog::TfrmJStatisLog(TMahJong_Base& engine, QWidget* parent) : TStatDi
     sgLog->horizontalHeader()->setHighlightSections(false);
     for (int c = 0; c < kLogGridColumns; ++c)
         sgLog->setColumnWidth(c, kColumnWidths[c]);
-    sgLog->setStyleSheet(QStringLiteral("QTableView { background: #ffffff; alternate-background-color: #f4f1e8; gridline-color: #e3dfd5; "
-                                        "selection-background-color: #2e6b57; selection-color: #ffffff; }"));
+    // The program's list colours; only the grid lines are the table's own.
+    sgLog->setStyleSheet(QStringLiteral("gridline-color: #eadcbd;"));
 
     btnPlay = fnButton(QStringLiteral("Play the selected game"), QStringLiteral("btnPlay"));
     btnOK = fnButton(QStringLiteral("Close"), QStringLiteral("btnOK"));
@@ -165,11 +165,10 @@ void TfrmJStatisLog::cboTipoChange()
     lblRecCount->setText(QStringLiteral("Records: ") + QString::number(keptCount));
 }
 
-void TfrmJStatisLog::fnHideCallers()
+void TfrmJStatisLog::fnHideCallers(bool bHide)
 {
     for (QWidget* window : {m_oOwnerForm1, m_oOwnerForm2, static_cast<QWidget*>(this)})
-        if (window)
-            window->hide();
+        bHide ? fnStatStepAside(window) : fnStatStepBack(window);
 }
 
 void TfrmJStatisLog::btnPlayClick()
@@ -180,14 +179,17 @@ void TfrmJStatisLog::btnPlayClick()
     const int row = selected.first().row();
     const QString deal = m_oModel->Cell(row, kLogColDeal);
     const int game = m_oEngine.fnGameNameToNum(m_oModel->Cell(row, kLogColGame));
-    m_bPlayGame = true;
     // A deal whose layout the board cannot show leaves the running game alone.
-    if (!fnStatWinCanStartGame(3, game, QString()) || !fnAppConfirmQuitGame(QString())) {
+    if (!fnStatWinCanStartGame(3, game, QString()))
+        return;
+    // The windows give way to the game that is to start behind them.
+    m_bPlayGame = true;
+    fnHideCallers(true);
+    if (!fnAppConfirmQuitGame(QString())) {
+        fnHideCallers(false);
         m_bPlayGame = false;
         return;
     }
-    // The windows give way to the game that starts behind them.
-    fnHideCallers();
     fnStatWinEndGame();
     m_oEngine.m_sShuffleNumber = deal;
     fnStatWinStartGame(3, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());

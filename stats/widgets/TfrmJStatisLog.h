@@ -43,7 +43,8 @@ public:
     QPushButton* btnOK = nullptr;
 
 private:
-    void fnHideCallers();
+    // The calling windows and this one step aside (bHide) or come back.
+    void fnHideCallers(bool bHide);
 
     TMahJong_Base& m_oEngine;
     TStatLogModel* m_oModel = nullptr;

@@ -54,7 +54,7 @@ TfrmJStatistics::TfrmJStatistics(TMahJong_Base& engine, QWidget* parent) : TStat
     lblPlayer = new QLabel(this);
     lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
     lblPlayer->setAlignment(Qt::AlignCenter);
-    lblPlayer->setStyleSheet(QStringLiteral("color: #5a5a5a;"));
+    lblPlayer->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(StatWinColours::kNote)));
 
     ChartSingle = new TStatChart(QStringLiteral("ChartSingle"), this);
     ChartTotal = new TStatChart(QStringLiteral("ChartTotal"), this);
@@ -210,7 +210,9 @@ void TfrmJStatistics::lblBtnChangePlayerGameClick()
 
 void TfrmJStatistics::mnuClearstatisticsClick()
 {
+    fnStepAside();
     ClearStatistics_ShowForm(m_oEngine, this);
+    fnStepBack();
     fnUpdateGraph_Single();
     fnUpdateGraph_All();
     SelectTab(FSelectedTab);

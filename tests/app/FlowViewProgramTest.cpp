@@ -7,8 +7,11 @@
 #include "TfrmJSelectGame.h"
 #include "TfrmSelectImageFlow.h"
 
+#include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 class FlowViewInProgram : public ProgramFixture {
 protected:
@@ -70,4 +73,42 @@ TEST_F(FlowViewInProgram, ClosingTheFlowViewKeepsTheRunningGame)
     EXPECT_EQ(jong().m_iGameNum, 0);
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_TRUE(fnFileExists(fnAppConfig()->m_sDataFolder + "qxvgl.dat")) << "written afresh each time";
+}
+
+TEST_F(FlowViewInProgram, AClickedGroupShowsItsGamesAndPlayIsOffWhereItIsEmpty)
+{
+    const QString shuffle = jong().m_sShuffleNumber;
+    ModalDriver driver;
+    driver.then(pressFlowView).then([this](QWidget* w) {
+        auto* flow = qobject_cast<TfrmSelectImageFlow*>(w);
+        ASSERT_NE(flow, nullptr);
+        auto chooseGroup = [flow](const char* sGroup) {
+            QListWidgetItem* item = flow->lbGroups->findItems(QLatin1String(sGroup), Qt::MatchExactly).value(0);
+            ASSERT_NE(item, nullptr) << sGroup;
+            flow->lbGroups->scrollToItem(item);
+            QTest::mouseClick(flow->lbGroups->viewport(), Qt::LeftButton, Qt::NoModifier, flow->lbGroups->visualItemRect(item).center());
+            QApplication::processEvents();
+        };
+        EXPECT_TRUE(flow->btnOK->isEnabled());
+        // Nothing won yet: the group is empty.
+        chooseGroup("Games Won");
+        ASSERT_EQ(flow->SelectedGroup(), "Games Won");
+        EXPECT_TRUE(flow->fImagesDisplayed.isEmpty());
+        EXPECT_FALSE(flow->btnOK->isEnabled());
+        QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
+        EXPECT_TRUE(flow->grab().save(QStringLiteral(TESSALINE_PROGRAM_PICTURES "/flow-view-empty-group.png")));
+        QTest::mouseClick(flow->btnOK, Qt::LeftButton);
+        QTest::keyClick(flow->TrackBar1, Qt::Key_Return);
+        EXPECT_TRUE(flow->isVisible()) << "Play in an empty group closed the picker";
+        chooseGroup("All Games");
+        EXPECT_EQ(flow->SelectedGroup(), "All Games");
+        EXPECT_EQ(flow->fImagesDisplayed.size(), fnCreateSelectGameItems("All Games", jong()).size());
+        EXPECT_TRUE(flow->btnOK->isEnabled());
+        flow->close();
+    });
+    runCommand("mnuSelectGame");
+    EXPECT_TRUE(jong().m_bStartGame);
+    EXPECT_EQ(jong().m_iGameNum, 0);
+    EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
+    EXPECT_GT(jong().fnRecountTiles(), 0);
 }

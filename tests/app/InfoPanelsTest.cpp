@@ -12,6 +12,7 @@
 #include "J_MenuWindows.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "PictureChecks.h"
 #include "Players.h"
 #include "TApplicationPlayers.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -360,6 +362,27 @@ TEST_F(InfoPanels, ValueBoxesShowTheFaceValuesAndTheChoiceIsKept)
     EXPECT_FALSE(m_panels->frmJInfoLegendMatching->chkShowTileValue->isChecked());
 }
 
+TEST_F(InfoPanels, TheValuesTickIsKeptWhenTheProgramEndsWithCtrlQ)
+{
+    startProgram();
+    startGame(kStandard);
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    command("mnuShowTileLegend")->trigger();
+    ASSERT_TRUE(window().rectInfoLegend->Shown());
+    QCheckBox* tick = m_panels->frmJInfoLegend->chkShowTileValue;
+    QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(8, tick->height() / 2));
+    ASSERT_TRUE(m_panels->frmJInfoLegend->m_bShowTileValue);
+    // Quit with the legend still open.
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(window().FCanClose) << "Ctrl+Q closed the program";
+    restartWith({});
+    EXPECT_TRUE(m_panels->frmJInfoLegend->chkShowTileValue->isChecked());
+    EXPECT_TRUE(m_panels->frmJInfoLegend->m_bShowTileValue);
+}
+
 TEST_F(InfoPanels, TheLayoutEditorsPanelShowsItsCountsAndMirrorsTheInfoButton)
 {
     writeSettings({{"Forms/info_game_Visible", "Y"}, {"Forms/info_legend_Visible", "Y"}});
@@ -498,6 +521,14 @@ TEST_F(InfoPanels, ScreenshotOfAGameWithThePanelsAndThePicture)
     QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
     const QString file = QString(TESSALINE_PROGRAM_PICTURES) + "/panels.png";
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
+    // The board with both panels and the picture on it, each inside the board and drawn.
+    fnExpectPictureShows(shot, &window(), {window().imgMain, window().rectInfoGame, window().rectInfoLegend, picture()});
+    for (const QWidget* panel : {static_cast<const QWidget*>(window().rectInfoGame), static_cast<const QWidget*>(window().rectInfoLegend),
+                                 static_cast<const QWidget*>(picture())}) {
+        EXPECT_TRUE(fnPlaceInPicture(shot, &window(), window().imgMain).contains(fnPlaceInPicture(shot, &window(), panel)))
+            << fnWidgetName(panel);
+        EXPECT_GT(fnDistinctColours(shot, fnPlaceInPicture(shot, &window(), panel)), 20) << fnWidgetName(panel);
+    }
     // The panels close up, for a look at their details.
     const QPoint board = window().imgMain->mapTo(&window(), QPoint(0, 0));
     const QRect legend = window().rectInfoLegend->geometry().translated(board).adjusted(-4, -4, 14, 14);
@@ -509,5 +540,8 @@ TEST_F(InfoPanels, ScreenshotOfAGameWithThePanelsAndThePicture)
     startGame(kMemoryGame);
     m_panels->frmJInfoLegendMatching->chkShowTileValue->setChecked(true);
     QApplication::processEvents();
-    EXPECT_TRUE(window().grab().toImage().save(QString(TESSALINE_PROGRAM_PICTURES) + "/panels-memory.png"));
+    const QImage memory = window().grab().toImage();
+    EXPECT_TRUE(memory.save(QString(TESSALINE_PROGRAM_PICTURES) + "/panels-memory.png"));
+    fnExpectPictureShows(memory, &window(), {window().imgMain, window().rectInfoLegendMatching});
+    EXPECT_FALSE(window().rectInfoLegend->isVisibleTo(&window())) << "the matching legend in its place";
 }

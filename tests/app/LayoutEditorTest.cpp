@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "C_Files.h"
+#include "J_About.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JSelectImages.h"
 #include "C_TMovableRectangle.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -208,7 +210,7 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
     EXPECT_EQ(jong().m_iTilesTotal, 5);
     EXPECT_EQ(panelCounts(), (QStringList{"5", "432", "427", "3", "1", "2", "MahJong"}));
     runCommand("tbLayoutSave");
-    EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tiles.");
+    EXPECT_EQ(m_messages->messages.last(), "The layout is not completed. To finish the layout:\nAdd 3 tiles or delete 1 tile.");
     EXPECT_FALSE(QFile::exists(folder() + "cl.dat"));
     moveTo(9, 5);
     ASSERT_TRUE(jong().m_bLayoutPointerVisible);
@@ -231,8 +233,9 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         dialog->btnOK->click();
     });
     runCommand("tbLayoutSave");
-    EXPECT_TRUE(m_messages->messages.contains(
-        "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\nPlease rename the Layout name:  Castle: East"));
+    EXPECT_TRUE(m_messages->messages.contains("A Layout name cannot contain any of the following characters: "
+                                              + QString("\\ / : * ? \" < > | ; = +").replace(' ', QChar(QChar::Nbsp))
+                                              + "\nPlease rename the Layout name:  Castle: East"));
     EXPECT_EQ(index(), QStringList{E::indexLine("Castle", 10000)});
     EXPECT_EQ(fnReadWholeFile(folder() + "cl2.dat"), "10000\r\n");
     EXPECT_EQ(storedTiles(layoutFile(10000)), 8);
@@ -535,6 +538,44 @@ TEST_F(LayoutEditorProgram, TheLayoutOfTheGameInProgressGoesOnlyWhenItsGameMayEn
     EXPECT_EQ(jong().fnRecountTiles(), 0);
     EXPECT_TRUE(index().isEmpty());
     EXPECT_FALSE(QFile::exists(layoutFile(10000)));
+}
+
+TEST_F(LayoutEditorProgram, TheApplicationsOwnItemsStayInTheEditorAndQuitAsksAboutTheLayout)
+{
+    runCommand("mnuEditCurrentLayout");
+    ASSERT_TRUE(jong().m_bStartLayoutEditor);
+    EXPECT_TRUE(window().mnuHelp->menuAction()->isVisible());
+    for (const char* sName : {"mnuAboutMacOS", "mnuNewsletter", "mnuTwitter", "mnuFacebook", "mnuHomePage", "mnuQuitMacOS"})
+        EXPECT_TRUE(window().fnCommand(sName)->isEnabled()) << sName;
+    EXPECT_FALSE(window().fnCommand("mnuNewGame")->isEnabled()) << "the game's commands wait for the editor to end";
+
+    m_driver.then([](QWidget* w) {
+        auto* about = qobject_cast<TfrmJAbout*>(w);
+        ASSERT_NE(about, nullptr) << w->metaObject()->className();
+        QTest::mouseClick(about->btnOK, Qt::LeftButton);
+    });
+    runCommand("mnuAboutMacOS");
+    EXPECT_TRUE(jong().m_bStartLayoutEditor);
+
+    // A changed layout: Ctrl+Q asks as the close box does; Cancel stays, No leaves the editor.
+    m_messages->answers = {A::Yes};
+    layoutButton("tbLayoutClearAll");
+    ASSERT_FALSE(jong().m_bLayoutSaved);
+    const qsizetype iAsked = m_messages->messages.size();
+    m_messages->answers = {A::Cancel};
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(m_messages->messages.mid(iAsked), QStringList{"Do you want to save the changes you made to the Layout?"});
+    EXPECT_TRUE(jong().m_bStartLayoutEditor);
+    m_messages->answers = {A::No};
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(m_messages->messages.size(), iAsked + 2);
+    EXPECT_FALSE(jong().m_bStartLayoutEditor);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(menusShown());
 }
 
 } // namespace

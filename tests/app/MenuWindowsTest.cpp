@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "Util1.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 using MenuWindows = ProgramFixture;
@@ -73,4 +74,27 @@ TEST_F(MenuWindows, FavoritesFromTheMenuAndFromTheRandomGameQuestion)
     window().fnCommand("mnuRandomFavorites")->trigger();
     m_window->DealAnimation->fnFinishNow();
     EXPECT_EQ(jong().m_iGameNum, 3);
+}
+
+TEST_F(MenuWindows, AddToFavoritesWaitsForAGame)
+{
+    startPlaying(5);
+    EXPECT_TRUE(window().fnCommand("mnuAddFavorites")->isEnabled());
+    // A layout edited and left: no game is running, though the editor left its number behind.
+    runCommand("mnuEditCurrentLayout");
+    ModalDriver driver;
+    driver.then([](QWidget* w) { w->close(); });
+    window().fnCommand("tbLayoutExit")->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(jong().m_bStartLayoutEditor);
+    ASSERT_FALSE(jong().m_bStartGame);
+    // As the player finds it on opening the Game menu.
+    emit window().mnuGame->aboutToShow();
+    EXPECT_FALSE(window().fnCommand("mnuAddFavorites")->isEnabled());
+    EXPECT_TRUE(window().fnCommand("mnuOrganizeFavorites")->isEnabled());
+
+    ASSERT_TRUE(jong().fnStartGame(1, 3, jong().fnCurrentPlayer(), QString()));
+    landDeal();
+    EXPECT_TRUE(window().fnCommand("mnuAddFavorites")->isEnabled());
+    EXPECT_EQ(setting("Favorite Games", "Game0000"), "<none>");
 }

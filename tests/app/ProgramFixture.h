@@ -4,8 +4,12 @@
 #include "J_MenuWindows.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "Players.h"
+#include "TfrmSelectImageFlow.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -45,6 +49,24 @@ protected:
         ASSERT_TRUE(action->isEnabled()) << sName;
         action->trigger();
         QApplication::processEvents();
+    }
+    // Opens the players dialog from its menu item, and from it the picture chooser, on which the action runs.
+    void withPlayerPictureChooser(const std::function<void(TfrmSelectImageFlow*)>& fnAction)
+    {
+        ModalDriver driver;
+        driver
+            .then([](QWidget* w) {
+                auto* dialog = qobject_cast<TfrmPlayers*>(w);
+                ASSERT_NE(dialog, nullptr);
+                dialog->tbPicture->click();
+                dialog->btnClose->click();
+            })
+            .then([&fnAction](QWidget* w) {
+                auto* chooser = qobject_cast<TfrmSelectImageFlow*>(w);
+                ASSERT_NE(chooser, nullptr);
+                fnAction(chooser);
+            });
+        runCommand("mnuPlayers");
     }
     // The tool-bar button of that object name.
     QAbstractButton* toolButton(const char* sName)

@@ -11,12 +11,13 @@
 #include "J_About.h"
 #include "J_ProgramSetup.h"
 #include "MsgAdviceOKCancel.h"
-#include "ProgramFixture.h"
+#include "ProgramLookFixture.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
 
@@ -29,38 +30,21 @@ struct TOpened {
     QString sTitle;
     QRect frame;
     QImage picture;
+    // The ground of each push button (not the flat, label-like ones), taken inside its edge.
+    std::vector<std::pair<QString, QRgb>> buttonGrounds;
 };
+
+// The deep red of the program's buttons (its gradient, pressed and disabled shades alike), not the
+// stock grey or a white button.
+bool isProgramButtonRed(QRgb rgb)
+{
+    return qRed(rgb) > qGreen(rgb) + 40 && qRed(rgb) > qBlue(rgb) + 40;
+}
 
 } // namespace
 
-class ProgramLook : public ProgramFixture {
+class ProgramLook : public ProgramLookFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        m_sName = QApplication::applicationName();
-        m_sStyle = QApplication::style()->name();
-    }
-    void TearDown() override
-    {
-        ProgramFixture::TearDown();
-        // The look and the placement belong to this test only.
-        qApp->setStyleSheet(QString());
-        QApplication::setStyle(m_sStyle.isEmpty() ? QStringLiteral("Fusion") : m_sStyle);
-        delete m_placement;
-        QApplication::setApplicationName(m_sName);
-    }
-
-    // The program set up as main() does, its window not maximised and away from the screen's centre.
-    void startLooking()
-    {
-        fnSetUpApplication(*qApp);
-        m_placement = qApp->findChild<C_TWindowPlacement*>();
-        writeSettings({{"Preference/MainWindowState_Left", "0"}, {"Preference/MainWindowState_Top", "0"},
-                       {"Preference/MainWindowState_Width", "700"}, {"Preference/MainWindowState_Height", "600"}});
-        startPlaying();
-    }
-
     // Runs what opens a modal window, and takes the window's place and picture before closing it.
     TOpened open(const QString& sName, const std::function<void()>& fnOpen)
     {
@@ -68,7 +52,14 @@ protected:
         ModalDriver driver;
         driver.then([&opened, sName](QWidget* w) {
             QApplication::processEvents();
-            opened = {QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), w->frameGeometry(), w->grab().toImage()};
+            opened = {QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), w->frameGeometry(), w->grab().toImage(), {}};
+            for (QPushButton* button : w->findChildren<QPushButton*>()) {
+                const QString role = button->property("statRole").toString();
+                if (!button->isVisibleTo(w) || button->isFlat() || role == "page" || role == "link" || role == "tab")
+                    continue;
+                const QPoint inside = button->mapTo(w, QPoint(4, button->height() / 2));
+                opened.buttonGrounds.emplace_back(button->text(), opened.picture.pixel(inside));
+            }
             const QString folder = QStringLiteral(TESSALINE_PROGRAM_PICTURES "/");
             QDir().mkpath(folder);
             EXPECT_TRUE(opened.picture.save(folder + sName + QStringLiteral(".png"))) << sName.toStdString();
@@ -86,10 +77,6 @@ protected:
         return {std::clamp(centre.x() - frame.width() / 2, area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
                 std::clamp(centre.y() - frame.height() / 2, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))};
     }
-
-    C_TWindowPlacement* m_placement = nullptr;
-    QString m_sName;
-    QString m_sStyle;
 };
 
 TEST_F(ProgramLook, CaptionIsBuiltOnceAndQtAddsNothingToIt)
@@ -125,14 +112,6 @@ TEST_F(ProgramLook, WindowsOpenCentredOverTheMainWindowInTheProgramsLook)
     startLooking();
     ASSERT_NE(m_placement, nullptr);
     C_TMenu& menu = *fnMenu();
-    const auto widgetMessages = std::make_shared<C_TWidgetMessageService>();
-    auto withWidgetMessages = [&widgetMessages](const std::function<void()>& fn) {
-        return [&widgetMessages, fn] {
-            const auto previous = fnSetMessageService(widgetMessages);
-            fn();
-            fnSetMessageService(previous);
-        };
-    };
     const QString folder = fnAppConfig()->m_sDataFolder;
     const std::vector<std::pair<QString, std::function<void()>>> windows = {
         {"no_more_matches", [&menu] { menu.NoMoreMoves_ShowForm(); }},
@@ -164,11 +143,13 @@ TEST_F(ProgramLook, WindowsOpenCentredOverTheMainWindowInTheProgramsLook)
         ASSERT_FALSE(opened.picture.isNull());
         EXPECT_EQ(opened.frame.topLeft(), expectedPlace(opened.frame)) << opened.sClass.toStdString();
         EXPECT_FALSE(opened.sTitle.startsWith(' ')) << opened.sTitle.toStdString();
-        // The ground of every window but the statistics windows (which have their own) is the
-        // program's parchment, not the stock grey.
-        if (!QStringList{"statistics", "hi_scores", "log", "clear_values"}.contains(name)) {
+        // The ground of every window (but the hi-scores, framed by the pickers' red bars) is the
+        // program's parchment, not the stock grey; every button is the program's red one.
+        if (name != "hi_scores") {
             EXPECT_EQ(opened.picture.pixel(1, opened.picture.height() - 2), kParchment) << opened.sClass.toStdString();
         }
+        for (const auto& [sButton, ground] : opened.buttonGrounds)
+            EXPECT_TRUE(isProgramButtonRed(ground)) << "\"" << sButton.toStdString() << "\" is " << QColor(ground).name().toStdString();
     }
 }
 
@@ -210,17 +191,28 @@ TEST_F(ProgramLook, FileDialogColumnsAreWideEnoughForWhatTheyShow)
     fnSetMessageService(previous);
 }
 
-TEST_F(ProgramLook, AWindowWithASavedPlaceKeepsIt)
+TEST_F(ProgramLook, PickersOpenCentredOverTheMainWindowAndThenWhereTheyWereLeft)
 {
     startLooking();
-    // Both pickers open where they were last (at first 50, 50).
-    const TOpened picker = open("game_picker", [] { fnMenu()->SelectSolitaire_ShowForm(); });
-    EXPECT_EQ(picker.frame.topLeft(), QPoint(50, 50));
-    const TOpened tiles = open("tile_set_picker", [] {
-        bool bNewGame = false;
-        fnMenu()->SelectTiles_ShowForm(bNewGame);
-    });
-    EXPECT_EQ(tiles.frame.topLeft(), QPoint(50, 50));
+    const std::vector<std::pair<QString, std::function<void()>>> pickers = {
+        {"Select_Game", [] { fnMenu()->SelectSolitaire_ShowForm(); }},
+        {"Select_Tile_Set", [] {
+             bool bNewGame = false;
+             fnMenu()->SelectTiles_ShowForm(bNewGame);
+         }},
+    };
+    for (const auto& [sKeys, fnOpen] : pickers) {
+        SCOPED_TRACE(sKeys.toStdString());
+        const TOpened first = open(sKeys.toLower() + "_first", fnOpen);
+        EXPECT_EQ(first.frame.topLeft(), expectedPlace(first.frame));
+        // A place the player left it at on the screen is kept.
+        const QRect area = m_window->screen()->availableGeometry();
+        const QPoint left = area.topLeft() + QPoint(std::min(7, area.width() - first.frame.width()), std::min(5, area.height() - first.frame.height()));
+        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Left", left.x());
+        fnAppConfig()->Ini->WriteInteger("Preference", sKeys + "_Top", left.y());
+        const TOpened again = open(sKeys.toLower() + "_again", fnOpen);
+        EXPECT_EQ(again.frame.topLeft(), left);
+    }
 }
 
 TEST_F(ProgramLook, MessageBoxesShowTheProgramsSigns)

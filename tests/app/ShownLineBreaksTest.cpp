@@ -3,6 +3,7 @@
 #include "C_Files.h"
 #include "J_Comments.h"
 #include "MainWindowFixture.h"
+#include "ReadableText.h"
 #include "TApplicationPlayers.h"
 #include "TPlayersList.h"
 
@@ -57,8 +58,36 @@ TEST_F(ShownLineBreaks, EveryMessageWithALineBreakShowsIt)
     EXPECT_EQ(broken.size(), 5) << m_messages->messages.join(" | ").toStdString();
     for (const QString& text : m_messages->messages) {
         EXPECT_FALSE(text.contains(QLatin1Char('\r'))) << text.toStdString();
-        if (text.contains(QLatin1Char('\n')))
+        if (text.contains(QLatin1Char('\n'))) {
             EXPECT_EQ(shownLines(text), 2) << text.toStdString();
+        }
+    }
+}
+
+// A message that lists characters names every one it refuses, and the message box never breaks the
+// list across lines.
+TEST_F(ShownLineBreaks, ListsOfCharactersAreWholeAndStayOnOneLine)
+{
+    startProgram();
+    TPlayersList players(*fnAppConfig()->Player);
+    const struct {
+        QString sText;
+        QString sRefused;
+    } cases[] = {
+        {TMahJong_Base::fnCustomGame_InvalidCharsText("Castle+East"), "+"},
+        {TMahJong_Base::fnCustomGame_InvalidCharsText("Castle: East"), ":"},
+        {players.fnRenameRequest("B/ob"), "/"},
+        {players.fnRenameRequest("B+ob"), "+"},
+    };
+    const QString sLead = QStringLiteral("following characters: ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sText.toStdString());
+        const qsizetype iFirst = c.sText.indexOf(sLead) + sLead.size();
+        ASSERT_GE(iFirst, sLead.size());
+        const qsizetype iEnd = c.sText.indexOf(QLatin1Char('\n'), iFirst);
+        const qsizetype iLast = (iEnd < 0 ? c.sText.size() : iEnd) - 1;
+        EXPECT_TRUE(c.sText.mid(iFirst, iLast - iFirst + 1).contains(c.sRefused)) << "the refused character is named";
+        EXPECT_TRUE(fnShownOnOneLine(c.sText, iFirst, iLast));
     }
 }
 

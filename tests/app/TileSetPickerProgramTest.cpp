@@ -2,13 +2,18 @@
 // button and at start-up; its choice on the board at once and after a restart; Cancel changing nothing.
 #include "C_Files.h"
 #include "C_JSelectTiles.h"
+#include "C_TPictureWidget.h"
 #include "ProgramFixture.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJSelectGame.h"
 #include "TfrmJSelectTiles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
+#include <QTest>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -27,11 +32,6 @@ void chooseSet(QWidget* w, int iTileSet, const QString& sGroup = QStringLiteral(
     int x = 0, y = 0;
     grid.SelectNumber2XY(int(n), x, y);
     picker->imgMainMouseDown(x + 12, y + 12);
-}
-
-void closeWindow(QWidget* w)
-{
-    w->close();
 }
 
 // The settings file's lines without the picker's own window keys.
@@ -110,14 +110,19 @@ TEST_F(TileSetPickerInProgram, ShortcutOpensItAndClosingItChangesNothing)
     EXPECT_EQ(setting("Preference", "Select_Tile_Set_Filter"), "1");
 }
 
-TEST_F(TileSetPickerInProgram, ToolBarButtonAndAnotherFamilyStartANewGame)
+// With "Confirm quit game" on or off, the family change asks its one question and no other.
+class TileSetFamilyChange : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TileSetFamilyChange, ToolBarButtonAndAnotherFamilyStartANewGameAfterOneQuestion)
 {
+    writeSettings({{"Preference/ConfirmQuitGame", GetParam() ? "Y" : "N"}});
     startPlaying();
+    ASSERT_EQ(jong().m_bConfirmQuitGame, GetParam());
     const QString shuffle = jong().m_sShuffleNumber;
     QAbstractButton* button = toolButton("tbSelectTiles");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Tiles");
-    m_messages->answers = {C_TMessageService::Answer::Yes};
+    m_messages->answers = {C_TMessageService::Answer::Yes, C_TMessageService::Answer::Yes};
     {
         ModalDriver driver;
         driver.then([](QWidget* w) { chooseSet(w, 505); });
@@ -125,14 +130,17 @@ TEST_F(TileSetPickerInProgram, ToolBarButtonAndAnotherFamilyStartANewGame)
         QApplication::processEvents();
     }
     landDeal();
-    ASSERT_EQ(m_messages->messages.size(), 1);
+    ASSERT_EQ(m_messages->messages.size(), 1) << m_messages->messages.join('|').toStdString();
     EXPECT_TRUE(m_messages->messages.front().startsWith("You have changed the Tile Set from MahJong Type to Matching Type."));
     EXPECT_EQ(jong().m_iTileSet_Number, 505);
     EXPECT_EQ(jong().m_sScoreType, "02") << "matching tiles score as a matching game";
     EXPECT_TRUE(jong().m_bStartGame);
     EXPECT_NE(jong().m_sShuffleNumber, shuffle) << "a new deal";
     EXPECT_EQ(setting("Preference", "Tile_Set"), "505");
+    EXPECT_EQ(jong().m_bConfirmQuitGame, GetParam()) << "the setting itself is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(ConfirmQuit, TileSetFamilyChange, ::testing::Bool());
 
 TEST_F(TileSetPickerInProgram, APackSetWhosePackCannotBeReadFallsBackToTheDefaultSet)
 {
@@ -152,4 +160,45 @@ TEST_F(TileSetPickerInProgram, APackSetWhosePackCannotBeReadFallsBackToTheDefaul
     EXPECT_EQ(setting("Preference", "Additional_Tile_Set"), "");
     EXPECT_TRUE(jong().m_bStartGame) << "the game goes on with the default set";
     EXPECT_GT(jong().m_iTileWidth, 0);
+}
+
+TEST_F(TileSetPickerInProgram, AnAnimatedPageChangeSlidesTheOldPageOut)
+{
+    startPlaying();
+    writeSettings({{"Preference/Select_Tile_Set_Animated", "Y"}});
+    QDir().mkpath(QStringLiteral(TESSALINE_PROGRAM_PICTURES));
+    ModalDriver driver;
+    auto slide = [](QWidget* w) {
+        auto* picker = dynamic_cast<TfrmJSelectTiles*>(w);
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->chkAnimated->isChecked());
+        ASSERT_TRUE(picker->btnPageNumNext->isEnabled());
+        const int width = picker->imgMain->width();
+        const int height = std::min(picker->imgMain->height(), int(picker->imgMain->Picture().deviceIndependentSize().height()));
+        for (QPushButton* button : {picker->btnPageNumNext, picker->btnPageNumPrev}) {
+            const bool forward = button == picker->btnPageNumNext;
+            SCOPED_TRACE(forward ? "next page" : "previous page");
+            const QImage before = picker->imgMain->grab().toImage();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(picker->FloatAnimationX->state(), QAbstractAnimation::Running);
+            picker->FloatAnimationX->setCurrentTime(TfrmJSelectTiles::kSlideMs / 6);
+            QApplication::processEvents();
+            const QImage during = picker->imgMain->grab().toImage();
+            during.save(QStringLiteral(TESSALINE_PROGRAM_PICTURES "/tile_picker_slide_%1.png").arg(forward ? "next" : "previous"));
+            // How far the old page has moved out: to the left for the next page, to the right for the previous.
+            const int moved = forward ? -picker->ImageAnimate->x() : width + picker->ImageAnimate->x();
+            ASSERT_GT(moved, 0);
+            ASSERT_LT(moved, width / 2);
+            const QImage oldPageShown = forward ? during.copy(0, 0, width - moved, height) : during.copy(moved, 0, width - moved, height);
+            const QImage oldPage = forward ? before.copy(moved, 0, width - moved, height) : before.copy(0, 0, width - moved, height);
+            EXPECT_TRUE(oldPageShown == oldPage) << "the old page moves with the new one";
+            picker->FloatAnimationX->setCurrentTime(TfrmJSelectTiles::kSlideMs);
+            EXPECT_FALSE(picker->ImageAnimate->isVisible());
+        }
+    };
+    driver.then([slide](QWidget* w) {
+        slide(w);
+        w->close();
+    });
+    runCommand("mnuSelectTiles");
 }

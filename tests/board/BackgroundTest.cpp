@@ -1,8 +1,10 @@
 #include "BoardTestSupport.h"
 #include "C_BoardPicture.h"
+#include "C_PictureLoader.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "RecordingMessageService.h"
+#include "engine/QtTestPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +107,7 @@ TEST_F(BackgroundTest, PlayersPictureFileOrTheDefault)
     engine.m_bBackgroundCustomized = true;
     fnAppConfig()->Ini->WriteString("Preference", "Customized_Background", picture);
     engine.fnCreateBackground(true);
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000)) << "decoded off the user-interface thread";
     EXPECT_EQ(at(990, 690), QColor(Qt::red));
 
     ScopedRecordingMessages messages;
@@ -132,6 +135,22 @@ TEST_F(BackgroundTest, PlayersPictureFileOrTheDefault)
     EXPECT_TRUE(engine.m_bBackgroundCustomized);
     EXPECT_EQ(engine.m_iBackgroundBmp, 258);
     EXPECT_EQ(fnAppConfig()->Ini->ReadString("Preference", "Customized_Background", "x"), picture);
+}
+
+// The header reads as a picture's; the pixels do not, which shows when they are decoded.
+TEST_F(BackgroundTest, PlayersPictureWhosePixelsCannotBeReadIsReportedOnceDecoded)
+{
+    const QByteArray whole = png(solid(600, 400, Qt::red));
+    const QString cut = writeFile("cut.png", whole.left(whole.size() / 2));
+    ScopedRecordingMessages messages;
+    engine.m_bBackgroundCustomized = true;
+    fnAppConfig()->Ini->WriteString("Preference", "Customized_Background", cut);
+    engine.fnCreateBackground(true);
+    EXPECT_TRUE(messages->messages.isEmpty());
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
+    EXPECT_EQ(messages->messages, QStringList{QStringLiteral("Image is not valid: ") + cut});
+    expectDefaultBackground();
+    EXPECT_EQ(at(500, 300), kBackgroundColour);
 }
 
 TEST_F(BackgroundTest, MissingPackPictureResetsTheDefault)
@@ -249,8 +268,17 @@ TEST_F(BackgroundTest, SavedSizeLargerThanTheScreenIsNotBuilt)
 
 TEST(BackgroundNames, PictureFileFromItsTreeText)
 {
-    EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(QStringLiteral("photo.jpg (/Volumes/Data/Pictures/)")),
-              QStringLiteral("/Volumes/Data/Pictures/photo.jpg"));
-    EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(QStringLiteral("my (old) photo.png (/home/me/)")),
-              QStringLiteral("/home/me/my (old) photo.png"));
+    const struct {
+        QString sTreeText;
+        QString sFile;
+    } cases[] = {
+        {"photo.jpg (/Volumes/Data/Pictures/)", "/Volumes/Data/Pictures/photo.jpg"},
+        {"my (old) photo.png (/home/me/)", "/home/me/my (old) photo.png"},
+        // The folder starts at the first " (/": a file name holds no "/", a folder may hold " (".
+        {"beach.jpg (/home/ann/2024 (summer)/)", "/home/ann/2024 (summer)/beach.jpg"},
+        {"a (b).jpg (/x (/y (z)/)", "/x (/y (z)/a (b).jpg"},
+        {"not a tree text", "not a tree text"},
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(t.sTreeText), t.sFile) << t.sTreeText.toStdString();
 }

@@ -62,8 +62,9 @@ TEST_F(FullRepaint, GivesTheBoardOfThePlainStepsAtEveryRatio)
                 EXPECT_EQ(engine.m_oMainBackground, expected);
                 EXPECT_EQ(engine.fnScreenPicture().size(), QSize(qRound(1280 * ratio), qRound(800 * ratio)));
                 EXPECT_EQ(engine.fnScreenPicture(), visiblePart(expected, engine.fnScreenPicture()));
-                if (ratio == 2.0 && !memory && round == 0)
+                if (ratio == 2.0 && !memory && round == 0) {
                     EXPECT_TRUE(engine.fnScreenPicture().save(QStringLiteral(BOARD_SCREENSHOT_DIR "/standard_ratio2.png"), "PNG", 90));
+                }
                 // A pair taken off, and the board painted again over the last one.
                 int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;
                 ASSERT_TRUE(engine.fl_SuggestAMove(1, tile1, tile2, tile3, tile4, false));

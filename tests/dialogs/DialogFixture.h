@@ -10,6 +10,7 @@
 #include "C_TIniFile.h"
 #include "C_TWidgetMessageService.h"
 #include "DataFolderFixture.h"
+#include "PictureChecks.h"
 #include "Jong_Base.h"
 #include "RecordingMessageService.h"
 #include "engine/QtTestPrinters.h"
@@ -71,17 +72,19 @@ protected:
     QString dataFolder() const { return fnAppConfig()->m_sDataFolder; }
     TApplicationPlayers& players() { return *fnAppConfig()->Player; }
 
-    // Renders the window into the build folder's pictures of the dialogs, for a look by eye.
-    static void savePicture(QWidget* window, const QString& name)
+    // Renders the window into the build folder's pictures of the dialogs, for a look by eye; the
+    // picture is returned for the checks of what it shows (PictureChecks.h).
+    static QImage savePicture(QWidget* window, const QString& name)
     {
         const QString folder = QStringLiteral(TESSALINE_TEST_OUTPUT "/");
         QDir().mkpath(folder);
         window->show();
         QCoreApplication::processEvents();
-        const QPixmap picture = window->grab();
+        const QImage picture = window->grab().toImage();
         EXPECT_FALSE(picture.isNull());
         EXPECT_TRUE(picture.save(folder + name + QStringLiteral(".png")));
         window->hide();
+        return picture;
     }
 
     ScopedRecordingMessages m_messages;

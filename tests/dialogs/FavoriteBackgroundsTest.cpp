@@ -169,5 +169,9 @@ TEST_F(FavoriteBackgrounds, Picture)
     TfrmJFavoriteBackgrounds& f = open();
     item("Bamboo Clearing")->setCheckState(Qt::Unchecked);
     f.trvBackgrounds->setCurrentItem(item("Japanese Garden Bridge"));
-    savePicture(&f, "favorite_backgrounds");
+    const QImage picture = savePicture(&f, "favorite_backgrounds");
+    fnExpectPictureShows(picture, &f, {f.trvBackgrounds, f.grpPreview, f.imgBackground, f.chkRandomFavorites, f.btnSelectAll, f.btnOK});
+    EXPECT_EQ(f.grpPreview->title(), "Japanese Garden Bridge ");
+    // The chosen background itself, not an empty frame.
+    EXPECT_GT(fnDistinctColours(picture, fnPlaceInPicture(picture, &f, f.imgBackground)), 200);
 }

@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 #include "FileSizeLimit.h"
 #include "ModalDriver.h"
+#include "RowLayoutWriter.h"
 
 #include "C_Files.h"
 #include "Jong_Interface.h"
@@ -34,19 +35,7 @@ protected:
     }
 
     // A custom layout of iTiles tiles in a row, saved through the catalogue; its number.
-    int addLayout(const QString& sName, int iTiles = 4)
-    {
-        TMahJong_interface writer;
-        writer.fnCreateArrayGames();
-        writer.m_iGridMax = 199;
-        for (int i = 0; i < iTiles; ++i)
-            EXPECT_TRUE(writer.fnCreateTile(1, 4 + 2 * i, 4, -1));
-        writer.m_iTilesTotal = iTiles;
-        writer.m_bCustomLayout = true;
-        writer.m_sLayoutFileName = sName;
-        EXPECT_TRUE(writer.fnSaveLayout(1, QString()));
-        return writer.m_iGameNum;
-    }
+    static int addLayout(const QString& sName, int iTiles = 4) { return fnSaveRowLayout(sName, iTiles); }
     QString layoutFile(int iGame) const { return m_jong.fnCustomGame_FileName(iGame); }
     QByteArray index() const { return fnReadWholeFile(m_jong.fnCustomGame_Folder() + "cl.dat"); }
     static QStringList listed(const TfrmJLayoutManager& form)
@@ -77,7 +66,9 @@ protected:
 TEST_F(LayoutDialogs, TheNameDialogRefusesWhatCannotBeALayoutName)
 {
     addLayout("Castle");
-    const QString sChars = "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\nPlease rename the Layout name:  ";
+    // Every refused character is named ("+" too), the list unbroken.
+    const QString sChars = "A Layout name cannot contain any of the following characters: "
+                           + QString("\\ / : * ? \" < > | ; = +").replace(' ', QChar(QChar::Nbsp)) + "\nPlease rename the Layout name:  ";
     const struct {
         QString sTyped;
         QString sMessage; // empty: refused without a message

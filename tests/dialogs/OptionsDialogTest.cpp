@@ -5,6 +5,7 @@
 #include "Jong_Interface.h"
 #include "TfrmJOptions.h"
 
+#include <QToolButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
+#include <vector>
 
 class OptionsDialog : public DialogFixture {
 protected:
@@ -67,7 +69,7 @@ TEST_F(OptionsDialog, OpensOnTheSettingsPageWithTheDefaults)
     EXPECT_EQ(f.windowTitle(), "Options");
     EXPECT_EQ(f.size(), QSize(765, 458));
     EXPECT_EQ(f.pages->currentIndex(), TfrmJOptions::kPageSettings);
-    EXPECT_TRUE(f.grpPages->button(TfrmJOptions::kPageSettings)->isChecked());
+    EXPECT_TRUE(f.btnPages.at(TfrmJOptions::kPageSettings)->isChecked());
     EXPECT_EQ(f.cboTileSize->currentText(), "Automatic (recommended)");
     EXPECT_TRUE(f.rbUndoUnlimited->isChecked());
     EXPECT_FALSE(f.chkDisableStatistics->isChecked());
@@ -306,10 +308,28 @@ TEST_F(OptionsDialog, Pictures)
 {
     TfrmJOptions& f = open();
     f.lsbSounds->setCurrentRow(1);
-    const char* const names[] = {"options_settings", "options_dialogs", "options_animations", "options_sounds"};
+    // Each page's picture shows its own controls and the buttons, and none of another page.
+    const struct {
+        const char* name;
+        std::vector<const QWidget*> shown;
+    } pages[] = {
+        {"options_settings", {f.cboTileSize, f.rbUndoUnlimited, f.chkPartialHiddenCard, f.chkDisableStatistics, f.btnClearStatistics}},
+        {"options_dialogs", {f.chkConfirmOnExit, f.chkConfirmQuitGame, f.chkConfirmGameWon, f.rbSaveAndExitSignal, f.cboSaveAndExitNone}},
+        {"options_animations", {f.chkRemoveTilesAnimation, f.rbDealAnimationYes, f.cboWinningAnim, f.edtWinningTime, f.btnWinningPreview}},
+        {"options_sounds", {f.chkSoundsEnabled, f.lsbSounds, f.btnSoundsPlay}},
+    };
     for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(pages[page].name);
         f.ShowPage(page);
-        savePicture(&f, names[page]);
+        const QImage picture = savePicture(&f, pages[page].name);
+        fnExpectPictureShows(picture, &f, {f.btnOK, f.btnCancel});
+        for (int other = 0; other < 4; ++other)
+            for (const QWidget* w : pages[other].shown) {
+                if (other == page)
+                    fnExpectPictureShows(picture, &f, {w});
+                else
+                    EXPECT_FALSE(w->isVisibleTo(&f)) << fnWidgetName(w) << " of " << pages[other].name;
+            }
     }
     f.reject();
 }

@@ -173,7 +173,9 @@ TEST_F(PlayerPictureChooser, ThePlayersDialogTakesThePictureChosen)
     ini.WriteString("Users", "Image001", "stnd_00009");
     ASSERT_TRUE(ini.UpdateFile());
     TPlayersDialogActions actions;
-    actions.SelectPicture = [](const QString& sImage) { return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget()); };
+    actions.SelectPicture = [](const QString& sImage, const std::function<QStringList(const QString&)>& fnPlayersUsing) {
+        return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget(), fnPlayersUsing);
+    };
     int iUpdates = 0;
     actions.UpdatePlayerImage = [&iUpdates] { ++iUpdates; };
     TfrmPlayers dialog(players(), actions);

@@ -255,7 +255,7 @@ TEST_F(PlayersDialogTest, PictureChoice)
     QStringList asked;
     QString answer;
     TPlayersDialogActions actions;
-    actions.SelectPicture = [&](const QString& id) {
+    actions.SelectPicture = [&](const QString& id, const std::function<QStringList(const QString&)>&) {
         asked << id;
         return answer;
     };

@@ -6,6 +6,7 @@
 #include "C_JSelectImages.h"
 #include "Jong_GameCatalogueLines.h"
 #include "PickerFixture.h"
+#include "PictureBytes.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -205,9 +206,15 @@ TEST_F(PreviewCache, DamagedPreviewsAreDrawnAgainByTheGrid)
     C_JSelectImages grid;
     ASSERT_TRUE(grid.Previews().Preview_Create(1, false));
     const QByteArray good = fileBytes(cacheFile(1));
+    const QByteArray jpeg = testpictures::pictureBytes(testpictures::solidPicture(320, 208, Qt::red, QImage::Format_RGB32), "JPG");
     const QList<QByteArray> damaged = {"not a picture", good.left(good.size() / 2), QByteArray(40, '\0'),
                                        // A PNG header that claims a picture far too large to be ours.
-                                       QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000fffff000fffff0806000000")};
+                                       QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000fffff000fffff0806000000"),
+                                       // Whole pictures, but not a preview: another size, and a cut JPEG whose
+                                       // reader fills the missing rows with grey.
+                                       testpictures::pictureBytes(testpictures::solidPicture(32, 20, Qt::red)),
+                                       testpictures::pictureBytes(testpictures::solidPicture(640, 416, Qt::red)),
+                                       jpeg.left(jpeg.size() / 2)};
     for (const QByteArray& bytes : damaged) {
         SCOPED_TRACE(bytes.left(12).toHex().toStdString());
         ASSERT_TRUE(fnWriteFileAtomic(cacheFile(1), bytes));

@@ -170,6 +170,23 @@ TEST_F(PreviewLoader, CancelledRequestsAreNotAnswered)
     EXPECT_EQ(received.pictures[19].size(), 1u);
 }
 
+// The program's loader outlives the configuration it was first used in (the tests make one each):
+// once that ends, it draws with the next configuration's library and settings.
+TEST_F(PreviewLoader, TheProgramsLoaderDrawsWithTheConfigurationThatFollows)
+{
+    // A configuration without the resource library: nothing to draw the tiles with.
+    fnAppConfig()->m_hDllHandle = 0;
+    fnGamePreviewLoader().fnRecreate(2);
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
+    fnAppDestroy();
+
+    start();
+    fnAppConfig()->m_hDllHandle = m_library;
+    fnGamePreviewLoader().fnRecreate(2);
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
+    EXPECT_EQ(cached(2), foreground(2));
+}
+
 TEST_F(PreviewLoader, PlaceholderHasThePreviewSize)
 {
     const QImage placeholder = C_JGamePreviewLoader::fnPlaceholder();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 namespace {
@@ -68,11 +69,13 @@ protected:
         settle();
         return *m_form;
     }
-    // Lets the thumbnails come in.
+    // Lets the thumbnails come in, the player's pictures decoded off this thread too.
     void settle()
     {
-        for (int i = 0; i < 200 && m_form->ThumbnailsPending(); ++i)
+        for (int i = 0; i < 200 && m_form->ThumbnailsPending(); ++i) {
             QApplication::processEvents();
+            C_PictureLoader::Instance().WaitUntilIdle(10000);
+        }
         QApplication::processEvents();
     }
     int indexOf(const QString& text)
@@ -263,10 +266,22 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << "nothing stored";
 
     // A name the settings file could not hold is refused too, rather than kept as a name that leads nowhere.
-    const QString foreign = writeData(QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), pngOf(Qt::red));
-    addPicture(foreign);
-    EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + foreign);
-    EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+    // So are a line break, which would end the stored line, and a blank at the start, which the
+    // settings reader drops. The characters it cannot store are named (a control character and the
+    // blank by their visible symbols), then the file on a line of its own.
+    const struct {
+        QString name, refused;
+    } refusals[] = {
+        {QString::fromUtf8("\u0444\u043e\u0442\u043e.png"), QString::fromUtf8("\u0444\u00a0\u043e\u00a0\u0442")},
+        {"two\nlines.png", QString::fromUtf8("\u240a")},
+        {" blank.png", QString::fromUtf8("\u2423")},
+    };
+    for (const auto& refusal : refusals) {
+        const QString picture = writeData(refusal.name, pngOf(Qt::red));
+        addPicture(picture);
+        EXPECT_EQ(m_messages->messages.last(), "The file name holds characters that cannot be stored: " + refusal.refused + "\n" + picture);
+        EXPECT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty()) << refusal.name.toStdString();
+    }
 
     addPicture(red);
     EXPECT_EQ(m_form->CurrentCategory(), "Customized");
@@ -279,6 +294,7 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_EQ(setting("Preference", "Customized_Background"), red);
     EXPECT_EQ(setting("Preference", "Customized_Background_Code"), "Background000");
     EXPECT_TRUE(m_jong->m_bBackgroundCustomized);
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000)) << "decoded off the user-interface thread";
     EXPECT_EQ(boardAt(300, 300), QColor(Qt::red));
 
     // Reopened on the picture in use; three pictures, the middle one deleted.
@@ -302,6 +318,21 @@ TEST_F(SelectBackground, OwnPicturesAreCheckedAddedChosenAndDeleted)
     EXPECT_FALSE(m_form->btnDelete->isVisible());
     EXPECT_TRUE(QFile::exists(dataFolder() + "green.png")) << "the picture file itself stays";
     m_form->btnCancel->click();
+}
+
+TEST_F(SelectBackground, AnOwnPictureAddedToAListWithAGapIsTheListsOnlyNewEntry)
+{
+    // A damaged list: the keys stop at the missing "Background000", so the one after it is not listed.
+    setSetting("Customized backgrounds", "Background001", "hidden.jpg (/pictures/)");
+    ASSERT_TRUE(C_CustomizedBackgrounds::Keys().isEmpty());
+    QString sKey;
+    ASSERT_TRUE(C_CustomizedBackgrounds::Add(dataFolder() + "red.png", sKey));
+    EXPECT_EQ(C_CustomizedBackgrounds::Keys(), QStringList{sKey}) << "the hidden entry does not come back";
+    EXPECT_EQ(setting("Customized backgrounds", "Background001"), "<none>");
+
+    // The list text of a picture leads back to it, in the root folder too.
+    for (const QString& file : {QStringLiteral("/x.jpg"), QStringLiteral("/home/ann/2024 (summer)/beach.jpg")})
+        EXPECT_EQ(TMahJong_graphic::fnTreeCustomBackgroundToFileName(C_CustomizedBackgrounds::TreeText(file)), file);
 }
 
 TEST_F(SelectBackground, AMissingOwnPictureShowsAsMissingAndTheBoardFallsBack)
@@ -368,23 +399,40 @@ TEST_F(SelectBackground, Pictures)
     open();
     m_form->resize(940, 560);
     settle();
-    savePicture(m_form.get(), "background_picker_orient");
-    m_form->show();
-    m_form->SelectCategory("Colors");
+    TfrmJSelectBackground& f = *m_form;
+    const QImage orient = savePicture(&f, "background_picker_orient");
+    fnExpectPictureShows(orient, &f, {f.trvBackgrounds, f.scbImages, f.btnFavorites, f.btnAdd, f.btnOK, f.btnCancel});
+    EXPECT_GT(fnDistinctColours(orient, fnPlaceInPicture(orient, &f, f.scbImages)), 500) << "the thumbnails drawn";
+
+    f.show();
+    f.SelectCategory("Colors");
     settle();
-    savePicture(m_form.get(), "background_picker_colors");
-    m_form->show();
+    const QImage colours = savePicture(&f, "background_picker_colors");
+    fnExpectPictureShows(colours, &f, {f.scbImages, f.pnlColor, f.btnCustomColor, f.btnOK});
+    // The swatches of the first fixed colours, in their colours.
+    const QRect swatches = fnPlaceInPicture(colours, &f, f.scbImages);
+    for (const char* name : {"Blue", "Green", "Maroon"}) {
+        ASSERT_GE(indexOf(name), 0) << name;
+        const QColor colour = QColor::fromRgba(static_cast<QRgb>(f.FslCardSets.at(indexOf(name)).dColour));
+        EXPECT_TRUE(fnShowsColour(colours, colour, swatches)) << name << " " << colour.name().toStdString();
+    }
+
+    f.show();
     addPicture(writeData("red.png", pngOf(QColor(180, 60, 40))));
     addPicture(writeData("missing.png", pngOf(Qt::gray)));
     QFile::remove(dataFolder() + "missing.png");
-    m_form->SelectCategory("Customized");
+    f.SelectCategory("Customized");
     settle();
     choose("Customized", "Background000");
     settle();
-    savePicture(m_form.get(), "background_picker_customized");
-    m_form->show();
-    m_form->btnCancel->click();
+    const QImage customized = savePicture(&f, "background_picker_customized");
+    fnExpectPictureShows(customized, &f, {f.scbImages, f.btnAdd, f.btnDelete, f.btnOK});
+    EXPECT_TRUE(fnShowsColour(customized, QColor(180, 60, 40), fnPlaceInPicture(customized, &f, f.scbImages))) << "the player's picture";
+    f.show();
+    f.btnCancel->click();
 
     TfrmSelectColor chooser(QColor(10, 120, 200));
-    savePicture(&chooser, "background_colour_chooser");
+    const QImage chooserPicture = savePicture(&chooser, "background_colour_chooser");
+    fnExpectPictureShows(chooserPicture, &chooser, {});
+    EXPECT_TRUE(fnShowsColour(chooserPicture, QColor(10, 120, 200), {}, 2)) << "the colour it opens with";
 }

@@ -6,6 +6,7 @@
 #include "C_SelectGameItems.h"
 #include "C_TCoverFlowStrip.h"
 #include "C_TIniFile.h"
+#include "Jong_GameCatalogueLines.h"
 #include "ModalDriver.h"
 #include "PickerFixture.h"
 #include "TSelectGameFlow.h"
@@ -35,7 +36,7 @@ protected:
         PickerFixture::TearDown();
     }
     QString dataFolder() const { return fnAppConfig()->m_sDataFolder; }
-    void writeHandOff(const QStringList& lines) { ASSERT_TRUE(fnWriteFileAtomic(dataFolder() + "qxvgl.dat", fnStrTo8Bit(lines.join('\n') + '\n'))); }
+    void writeHandOff(const QStringList& lines) { ASSERT_TRUE(fnWriteFileAtomic(dataFolder() + "qxvgl.dat", fnGameHandOffBytes(lines))); }
     // The previews of the games around one, as the start-up would have built them.
     void buildPreviews(const QStringList& codes)
     {
@@ -276,8 +277,11 @@ TEST_F(SelectGameFlow, HandOffLinesThatAreNotCatalogueLinesNameNoGame)
 {
     QStringList lines = m_engine->m_slGames.mid(0, 3);
     lines << "garbage" << QString(50, ' ') + "12x45001" << "";
+    // A game listed again, as it is or under another name, is still one cover: the first line counts.
+    lines << m_engine->m_slGames.at(1) << QStringLiteral("Another Name").leftJustified(50, ' ') + m_engine->m_slGames.at(2).mid(50);
     writeHandOff(lines);
     TfrmSelectImageFlow& w = open("00001");
-    EXPECT_EQ(w.fImagesDisplayed.size(), 3);
+    EXPECT_EQ(w.fImagesDisplayed, (QStringList{"00002", "00000", "00001"})); // Bridges, Standard, Three Blocks
+    EXPECT_EQ(w.fSelImageList.Code, w.fImagesDisplayed);
     EXPECT_EQ(w.fImageSelected, "00001");
 }

@@ -86,7 +86,8 @@ TEST_F(SelectGameForm, FirstOpeningShowsAllGamesAtTheRunningGame)
     m_engine->m_iGameNum = 7;
     open();
     EXPECT_EQ(m_form->windowTitle(), "Select a Game");
-    EXPECT_EQ(m_form->pos(), QPoint(50, 50));
+    // Never placed before: it leaves its place to the program, which centres it over the main window.
+    EXPECT_FALSE(m_form->testAttribute(Qt::WA_Moved));
     const QSize expected = TfrmJSelectGame::fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight())
                                .expandedTo(QSize(TfrmJSelectGame::kMinWidth, TfrmJSelectGame::kMinHeight));
     EXPECT_EQ(m_form->size(), expected);

@@ -3,7 +3,9 @@
 #include "C_JSelectTiles.h"
 #include "C_TApplication.h"
 #include "C_TPictureWidget.h"
+#include "Dlg_LinkLabel.h"
 #include "ModalDriver.h"
+#include "PictureChecks.h"
 #include "PickerFixture.h"
 #include "ScopedGraphicsPacks.h"
 #include "TTilesList.h"
@@ -310,12 +312,19 @@ TEST_F(SelectTilesForm, Picture)
     m_form->imgMainMouseMove(at.x(), at.y());
     m_form->imgMainMouseMove(at.x() + 2, at.y() + 2);
     QApplication::processEvents();
-    EXPECT_TRUE(m_form->grab().toImage().save(outputFolder() + "tile_set_picker.png"));
+    const QImage picture = m_form->grab().toImage();
+    EXPECT_TRUE(picture.save(outputFolder() + "tile_set_picker.png"));
+    fnExpectPictureShows(picture, m_form.get(),
+                         {m_form->cboFilter, m_form->btnPageNumPrev, m_form->btnPageNumNext, m_form->lblPageNumber, m_form->imgMain, m_form->chkShowStartUp});
+    EXPECT_GT(fnDistinctColours(picture, fnPlaceInPicture(picture, m_form.get(), m_form->imgMain)), 1000) << "the sets' pictures";
 
     TfrmJMoreGraphicsPackFull notice;
     notice.ReplaceString("Tile Set");
     notice.show();
     QApplication::processEvents();
-    EXPECT_TRUE(notice.grab().toImage().save(outputFolder() + "graphics_pack_notice.png"));
+    const QImage noticePicture = notice.grab().toImage();
+    EXPECT_TRUE(noticePicture.save(outputFolder() + "graphics_pack_notice.png"));
+    fnExpectPictureShows(noticePicture, &notice, {notice.lblText, notice.lblDownload, notice.btnDownloadNow, notice.lblLink});
+    EXPECT_TRUE(notice.lblText->text().contains("Tile Set")) << notice.lblText->text().toStdString();
     m_form->reject();
 }

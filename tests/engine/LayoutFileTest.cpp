@@ -356,8 +356,9 @@ TEST_F(LayoutFileTest, LayoutNameThatIsNoFileNameIsRefused)
     EXPECT_FALSE(editor.fnSaveLayout(1, ""));
     EXPECT_EQ(editor.fnCustomGame_NameToNum("a/b"), -1);
     ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_EQ(m_messages->messages[0], "A Layout name cannot contain any of the following characters: \\ / : * ? \" < > |\n"
-                                       "Please rename the Layout name:  a/b");
+    EXPECT_EQ(m_messages->messages[0], "A Layout name cannot contain any of the following characters: "
+                                           + QString("\\ / : * ? \" < > | ; = +").replace(' ', QChar(QChar::Nbsp))
+                                           + "\nPlease rename the Layout name:  a/b");
 
     // The catalogue's own refusals reach the player too.
     m_messages->messages.clear();

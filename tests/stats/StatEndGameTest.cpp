@@ -126,3 +126,13 @@ TEST_F(StatEndGameFixture, AStatisticsFileThatCannotBeWrittenIsReportedAndTheOth
     EXPECT_EQ(bytes("stat_prg_ann.dat").size(), 4);
     EXPECT_EQ(fnHiScoreRowPlayer(TStatIniText(path("stat_scr.dat")).ReadString("00005", "01-01", "")), "Ann");
 }
+
+TEST_F(StatEndGameFixture, ANameTheFilesCannotHoldIsReportedAsSuch)
+{
+    setPlayer("[Ann]");
+    playGame(5, 60, true);
+    ASSERT_FALSE(m_messages->messages.isEmpty());
+    for (const QString& m : m_messages->messages)
+        EXPECT_EQ(m, "The player name \"[Ann]\" cannot be used in the statistics files.");
+    EXPECT_FALSE(TStatIniText(path("stat.dat")).SectionExists("00005"));
+}

@@ -41,6 +41,7 @@ protected:
         fnStatHooks().HiScores_ShowForm = [this](int type, int row, const QString& caption, int start) {
             m_windows.push_back({type, row, caption, start});
         };
+        fnStatHooks().Pause = [this](int ms) { m_pauses << ms; };
     }
     void TearDown() override
     {
@@ -92,6 +93,7 @@ protected:
     ScopedRecordingMessages m_messages;
     std::unique_ptr<TMahJong_Base> m_engine;
     std::vector<HiScoreWindowCall> m_windows;
+    QList<int> m_pauses; // the pauses after damage messages, in milliseconds
     QDate m_date{2013, 3, 15};
     QTime m_time{21, 5, 9};
 };

@@ -168,6 +168,36 @@ TEST_F(StatGlobalScoreFixture, ValuesThatAreNotNumbersAreDamageToo)
     EXPECT_EQ(m_messages->messages.size(), 1);
 }
 
+TEST_F(StatGlobalScoreFixture, DamageFoundWhileListingResetsOnlyTheDamagedPlayersAfterOneMessageAndAPause)
+{
+    offer(5, "Ann", 120, 300);
+    offer(5, "Bob", 80, 100);
+    offer(6, "Cid", 40, 50);
+    setPlain("Ann", "T01", "x");
+    QByteArray value = plain("Cid", "GS-00006");
+    value[2] = value[2] == '7' ? '8' : '7';
+    setPlain("Cid", "GS-00006", value);
+
+    QStringList players, scores, times, encrypted;
+    EXPECT_TRUE(stats().fnReadGlobalScoreToSl(players, scores, times, encrypted));
+    // The players whose values are sound are still listed.
+    EXPECT_EQ(players, QStringList({"Bob", "Version"}));
+    EXPECT_EQ(scores, QStringList({"80", "0"}));
+    EXPECT_EQ(m_messages->messages, QStringList{"It appears as if the Overall Score Values are incorrect or corrupted.\n"
+                                                "The Overall Score Values will be deleted and reset to zero."});
+    EXPECT_EQ(m_pauses, QList<int>{2000});
+    const TStatIniText file(path("stat_glo.dat"));
+    EXPECT_FALSE(file.SectionExists("Ann"));
+    EXPECT_FALSE(file.SectionExists("Cid"));
+    EXPECT_EQ(best("Bob", 5), std::make_pair(qint64(80), qint64(100)));
+
+    // Damage met while writing pauses the same way.
+    setPlain("Bob", "T02", "x");
+    offer(5, "Bob", 90, 100);
+    EXPECT_EQ(m_messages->messages.size(), 2);
+    EXPECT_EQ(m_pauses, QList<int>({2000, 2000}));
+}
+
 TEST_F(StatGlobalScoreFixture, ListingSortsByScoreThenTime)
 {
     QStringList players, scores, times, encrypted;

@@ -171,6 +171,28 @@ TEST_F(StatHiScoresFixture, ReadingAListGivesItItsSection)
     EXPECT_EQ(rows(9)[0], "<none>");
 }
 
+TEST_F(StatHiScoresFixture, RemovingRowsChecksTheOverallScoreAndFindsItsPlayerWhateverTheCase)
+{
+    playGame(5, 60, true, 100);
+    setPlayer("Bob");
+    playGame(6, 70, true, 100);
+    TMahJong_Statistics s(*m_engine);
+    // Ann's overall score under a name that differs from her rows' only in case; Bob's damaged.
+    TStatIniText global(path("stat_glo.dat"));
+    ASSERT_TRUE(global.RenameSection("Ann", "ANN"));
+    ASSERT_TRUE(global.WriteString("Bob", "T01", "damaged"));
+    ASSERT_TRUE(global.Save());
+
+    s.fnDeleteHiScores(5, "Ann", "01", false, false);
+    qint64 score = 0, time = 0;
+    QStringList games;
+    EXPECT_TRUE(s.fnOverallScoreForPlayer("ANN", score, time, games));
+    EXPECT_EQ(score, 0) << "her best in game 5 went with her rows";
+    // Bob has no rows in game 5: his damaged values were found all the same.
+    EXPECT_EQ(m_messages->messages.size(), 1);
+    EXPECT_FALSE(TStatIniText(path("stat_glo.dat")).SectionExists("Bob"));
+}
+
 TEST_F(StatHiScoresFixture, RemovingAPlayersRowsResetsTheirOverallBestOfThatGame)
 {
     playGame(5, 60, true, 100);

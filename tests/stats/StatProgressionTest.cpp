@@ -174,3 +174,18 @@ TEST_F(StatProgressionFixture, AMissingFileIsCreatedEmptyAndGivesNoPoints)
     EXPECT_TRUE(y.isEmpty());
     EXPECT_TRUE(exists("stat_prg_zed.dat"));
 }
+
+TEST_F(StatProgressionFixture, AMissingFileBringsTheStatisticsFilesWithIt)
+{
+    for (const char* file : {"stat.dat", "stat_scr.dat", "stat_glo.dat", "stat_prg_ann.dat"})
+        fnDeleteFile(path(file));
+    QStringList y, x;
+    QString start, end;
+    stats().fnProgressionGameValues(30, 5, "Zed", y, x, start, end, "", "");
+    for (const char* file : {"stat.dat", "stat_scr.dat", "stat_glo.dat", "stat_prg_zed.dat"})
+        EXPECT_TRUE(exists(file)) << file;
+    EXPECT_TRUE(bytes("stat.dat").startsWith("[Version]\nVersion=0300\n"));
+    // Made for the player asked about, not for the current one.
+    EXPECT_FALSE(exists("stat_prg_ann.dat"));
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+}

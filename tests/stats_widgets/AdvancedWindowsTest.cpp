@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 
 namespace {
@@ -137,6 +138,33 @@ TEST_F(AdvancedWindowsTest, OneGameOfALayoutDrawsAFlatLine)
     w.ShowGraphs(5, "Ann");
     w.findChild<QPushButton*>("lblBtnProgression")->click();
     EXPECT_EQ(areaValues(w.ChartProgression), QList<double>({100, 100}));
+}
+
+TEST_F(AdvancedWindowsTest, PlayersPastTheFifthTakeTheChartsOwnColours)
+{
+    const QStringList players = {"Ann", "Bob", "Cleo", "Dan", "Eve", "Finn", "Gus", "Hal"};
+    setPlayers(players);
+    for (qsizetype i = 0; i < players.size(); ++i)
+        for (qsizetype won = 0; won <= i; ++won)
+            playGame(5, 10, true, players[i]);
+    TfrmJStatMoreSingle w(*m_engine);
+    w.ShowGraphs(5, "Ann");
+    w.show();
+    w.findChild<QPushButton*>("lblBtnPlayers")->click();
+    w.rgValues->button(TfrmJStatMoreSingle::pvNumWon)->click();
+    const std::vector<ShownBar> shown = bars(w.ChartPlayers);
+    ASSERT_EQ(shown.size(), 8u);
+    // What the chart gives bars that bring no colour of their own.
+    QChart reference;
+    reference.setTheme(w.ChartPlayers->Chart()->theme());
+    auto* series = new QStackedBarSeries;
+    for (int i = 0; i < 8; ++i)
+        series->append(new QBarSet(QString::number(i)));
+    reference.addSeries(series);
+    const QColor own[] = {{235, 97, 25}, {13, 104, 107}, {255, 194, 15}, {132, 135, 28}, {129, 87, 67}};
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].colour, i < 5 ? own[i] : series->barSets().at(qsizetype(i))->color()) << shown[i].label.toStdString();
+    snapshot(w, "advanced_single_players_eight");
 }
 
 TEST_F(AdvancedWindowsTest, PlayersStatisticsRankEveryPlayerByTheChosenValue)

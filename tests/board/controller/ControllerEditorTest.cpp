@@ -251,9 +251,10 @@ TEST_F(Editor, AnIncompleteLayoutIsNotSaved)
         int iTiles;
         QString sMessage;
     } cases[] = {
-        {3, "The layout is not completed. To finish the layout:\nAdd 1 tiles or delete 0 tiles."},
+        // Too few tiles to delete any: only adding is offered.
+        {3, "The layout is not completed. To finish the layout:\nAdd 1 tile."},
         {6, "The layout is not completed. To finish the layout:\nAdd 2 tiles or delete 2 tiles."},
-        {7, "The layout is not completed. To finish the layout:\nAdd 1 tiles or delete 3 tiles."},
+        {7, "The layout is not completed. To finish the layout:\nAdd 1 tile or delete 3 tiles."},
     };
     m_sAnswerName = "Never";
     for (const auto& t : cases) {

@@ -161,7 +161,7 @@ protected:
                     ASSERT_NO_FATAL_FAILURE(fnCheck(m, "redo"));
                 }
             } else if (action < 78) {
-                if (!c.fnCanShowHint())
+                if (!c.fnPlayHelpsEnabled())
                     continue;
                 const int iPenalty = c.fnScoreForSuggestAMove();
                 c.fnSuggestAMove(1, false);

@@ -1,8 +1,9 @@
-// Which commands are enabled: each follows the state of the game, and a command that cannot act
-// (no game running, nothing to undo or redo, undo switched off, a memory game) is disabled, its
-// tool-bar button with it.
+// Which commands are enabled: each follows the state of the game, and its tool-bar button with it.
+// Undo and Redo stay offered in every running game but a memory game: one that cannot act (nothing to
+// undo or redo, undo switched off or used up) only beeps.
 #include "MainWindowFixture.h"
 
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -31,36 +32,65 @@ protected:
             }
         }
     }
+    // A click on the command's tool-bar button, as the player's mouse makes it.
+    void clickButton(const char* sName)
+    {
+        QWidget* button = window().toolBarMain->widgetForAction(window().fnCommand(QLatin1String(sName)));
+        ASSERT_NE(button, nullptr) << sName;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
 };
 
-TEST_F(CommandRules, UndoAndRedoFollowWhatThereIsToUndoAndRedo)
+TEST_F(CommandRules, UndoAndRedoStayOfferedAndARefusedOneOnlyBeeps)
 {
     startProgram();
-    expectStates({{"mnuUndo", false}, {"mnuRedo", false}, {"mnuSuggestMove", true}, {"mnuPause", true}, {"mnuNewGame", true}},
+    expectStates({{"mnuUndo", true}, {"mnuRedo", true}, {"mnuSuggestMove", true}, {"mnuPause", true}, {"mnuNewGame", true}},
                  "a new deal");
+    const int tiles = jong().m_iTilesLeft;
+    clickButton("mnuUndo");
+    clickButton("mnuRedo");
+    EXPECT_EQ(m_messages->beeps, 2) << "nothing to undo or redo yet";
+    EXPECT_EQ(jong().m_iTilesLeft, tiles);
+    EXPECT_EQ(jong().m_iTotalUndo, 0);
+    EXPECT_EQ(jong().m_iTotalRedo, 0);
+
     playPair();
-    expectStates({{"mnuUndo", true}, {"mnuRedo", false}}, "after a move");
-    window().mnuUndo->trigger();
-    expectStates({{"mnuUndo", false}, {"mnuRedo", true}}, "after undoing the only move");
-    window().mnuRedo->trigger();
-    expectStates({{"mnuUndo", true}, {"mnuRedo", false}}, "after the redo");
+    clickButton("mnuUndo");
+    EXPECT_EQ(jong().m_iTilesLeft, tiles) << "the pair is back";
+    expectStates({{"mnuUndo", true}, {"mnuRedo", true}}, "after undoing the only move");
+    clickButton("mnuUndo");
+    EXPECT_EQ(m_messages->beeps, 3);
+    clickButton("mnuRedo");
+    EXPECT_EQ(jong().m_iTilesLeft, tiles - 2) << "the pair is gone again";
+    expectStates({{"mnuUndo", true}, {"mnuRedo", true}}, "after the redo");
+    EXPECT_EQ(m_messages->beeps, 3);
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << m_messages->messages.join('|').toStdString();
 }
 
-TEST_F(CommandRules, OneStepAndSwitchedOffUndoDisableWhatWouldOnlyBeep)
+TEST_F(CommandRules, OneStepAndSwitchedOffUndoBeepInsteadOfActing)
 {
     startProgram();
     playPair();
     playPair();
+    const int tiles = jong().m_iTilesLeft;
     jong().m_iUndoEnabled = 1;
-    window().mnuUndo->trigger();
-    expectStates({{"mnuUndo", false}, {"mnuRedo", true}}, "one step: a second undo waits for a move");
-    window().mnuRedo->trigger();
-    expectStates({{"mnuUndo", false}, {"mnuRedo", false}}, "one step: undo and redo both used");
-    playPair();
-    expectStates({{"mnuUndo", true}, {"mnuRedo", false}}, "one step: a move re-arms undo");
+    clickButton("mnuUndo");
+    ASSERT_EQ(jong().m_iTilesLeft, tiles + 2);
+    clickButton("mnuUndo");
+    EXPECT_EQ(m_messages->beeps, 1) << "one step: a second undo waits for a move";
+    EXPECT_EQ(jong().m_iTilesLeft, tiles + 2);
+    clickButton("mnuRedo");
+    clickButton("mnuRedo");
+    EXPECT_EQ(m_messages->beeps, 2) << "one step: one redo";
+    EXPECT_EQ(jong().m_iTilesLeft, tiles);
+    expectStates({{"mnuUndo", true}, {"mnuRedo", true}}, "one step, both used");
     jong().m_iUndoEnabled = 2;
     window().fnSyncCommandStates();
-    expectStates({{"mnuUndo", false}, {"mnuRedo", false}}, "undo switched off");
+    expectStates({{"mnuUndo", true}, {"mnuRedo", true}}, "undo switched off");
+    clickButton("mnuUndo");
+    EXPECT_EQ(m_messages->beeps, 3);
+    EXPECT_EQ(jong().m_iTilesLeft, tiles);
 }
 
 TEST_F(CommandRules, WithoutAGameOnlyWhatCanStartOneIsLeft)
@@ -84,7 +114,7 @@ TEST_F(CommandRules, WithoutAGameOnlyWhatCanStartOneIsLeft)
                  "after Quit Game");
     window().mnuNewGame->trigger();
     landDeal();
-    expectStates({{"mnuSuggestMove", true}, {"mnuPause", true}, {"mnuRestartGame", true}, {"mnuUndo", false}}, "a new game");
+    expectStates({{"mnuSuggestMove", true}, {"mnuPause", true}, {"mnuRestartGame", true}, {"mnuUndo", true}}, "a new game");
 }
 
 TEST_F(CommandRules, MemoryGamesHaveNoUndoRedoOrHint)

@@ -97,6 +97,26 @@ TEST_F(Preferences, ValuesTheGameCannotUseTakeTheirDefaults)
     EXPECT_EQ(e.m_iRandomGameType, 2);
 }
 
+TEST_F(Preferences, ASwitchIsOnExactlyWhenItReadsCapitalY)
+{
+    struct TCase {
+        const char* sValue;
+        bool bOn;
+    };
+    // Blanks around a value are not part of it.
+    for (const TCase& c : {TCase{"Y", true}, TCase{" Y ", true}, TCase{"y", false}, TCase{"yes", false}, TCase{"Yes", false},
+                           TCase{"1", false}, TCase{"N", false}, TCase{"", false}}) {
+        SCOPED_TRACE(c.sValue);
+        // One switch on by default, two off by default.
+        read({{"Preference/Sounds_Enabled", c.sValue}, {"Preference/Disable_Statistics", c.sValue}, {"Forms/info_game_Visible", c.sValue}});
+        EXPECT_EQ(m_engine->m_bSounds_Enabled, c.bOn);
+        EXPECT_EQ(m_engine->m_iDisableStatistics, c.bOn ? 1 : 0);
+        EXPECT_EQ(m_engine->m_bShowInfoGame, c.bOn);
+        m_engine.reset();
+        fnAppDestroy();
+    }
+}
+
 TEST_F(Preferences, StoredColourZeroReadsAsTheDefaultColour)
 {
     read({{"Preference/Background_Col2", "0"}});

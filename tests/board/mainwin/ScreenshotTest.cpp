@@ -1,7 +1,11 @@
-// A picture of the main window with a game in progress, written to the build folder for a look.
+// A picture of the main window with a game in progress, written to the build folder for a look and
+// checked for what it shows.
 #include "MainWindowFixture.h"
+#include "PictureChecks.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMenuBar>
 
 using Screenshot = MainWindowFixture;
 
@@ -27,4 +31,11 @@ TEST_F(Screenshot, MainWindowWithAGameInProgress)
     QDir().mkpath(MAINWIN_SCREENSHOT_DIR);
     const QString file = QString(MAINWIN_SCREENSHOT_DIR) + "/main-window.png";
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
+
+    // The menu, the board and the status bar, the board as its widget draws it, the count after three pairs.
+    fnExpectPictureShows(shot, &window(), {window().menuBar(), window().imgMain, window().lblSBTilesLeft, window().lblSBPlayer});
+    const QImage board = window().imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.copy(fnPlaceInPicture(shot, &window(), window().imgMain)).convertToFormat(QImage::Format_RGB32), board);
+    EXPECT_GT(fnDistinctColours(board, {}, 3), 200) << "tiles on the board";
+    EXPECT_EQ(window().lblSBTilesLeft->text(), "Tiles: 138");
 }

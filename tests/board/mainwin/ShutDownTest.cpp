@@ -63,6 +63,31 @@ TEST_F(ShutDown, UnfinishedGameIsHeldSilentlyAndResumedAtTheNextStart)
     EXPECT_FALSE(fnFileExists(fnHoldAndExitFileName()));
 }
 
+TEST_F(ShutDown, ADamagedHeldGameIsReportedOnceAndKeptAside)
+{
+    startProgram();
+    const QString held = fnHoldAndExitFileName();
+    for (const QString& aside : {fnAppConfig()->m_sDataFolder + "stat_e01_damaged.dat", fnAppConfig()->m_sDataFolder + "stat_e01_damaged2.dat"}) {
+        SCOPED_TRACE(aside.toStdString());
+        playPair();
+        EXPECT_TRUE(window().close());
+        ASSERT_TRUE(fnFileExists(held));
+        const QByteArray damaged = fnReadWholeFile(held).left(200);
+        ASSERT_TRUE(fnWriteFileAtomic(held, damaged));
+        m_messages->messages.clear();
+
+        restartProgram();
+        EXPECT_EQ(m_messages->messages, QStringList{"Error loading the file: " + held});
+        EXPECT_FALSE(fnFileExists(held));
+        EXPECT_EQ(fnReadWholeFile(aside), damaged) << "kept, under another name";
+        // The next start has nothing to complain about.
+        restartProgram();
+        EXPECT_TRUE(m_messages->messages.size() == 1) << m_messages->messages.join(" | ").toStdString();
+        EXPECT_TRUE(jong().m_bStartGame);
+    }
+    EXPECT_TRUE(fnFileExists(fnAppConfig()->m_sDataFolder + "stat_e01_damaged.dat")) << "an older damaged copy stays";
+}
+
 TEST_F(ShutDown, OtherHoldTypeLeavesNothingBehind)
 {
     writeSettings({{"Preference/ConfirmSaveAndExitType", "0"}});

@@ -1,21 +1,8 @@
 // The program's start-up: the resource library, the first activation and the first game.
 #include "MainWindowFixture.h"
+#include "PictureChecks.h"
 
 #include <QLabel>
-
-namespace {
-
-// How many distinct colours a picture shows: a board with tiles shows many, a bare one few.
-int distinctColours(const QImage& picture)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 3)
-        for (int x = 0; x < picture.width(); x += 3)
-            colours.insert(picture.pixel(x, y));
-    return colours.size();
-}
-
-} // namespace
 
 using StartUp = MainWindowFixture;
 
@@ -50,7 +37,7 @@ TEST_F(StartUp, FirstRunSeedsThePlayersAndPlaysTheStandardGame)
     // The board shows the tiles: the screen picture fills the board widget and is far from plain.
     const QImage& screen = jong().fnScreenPicture();
     EXPECT_EQ(screen.size() / screen.devicePixelRatio(), window().imgMain->size());
-    EXPECT_GT(distinctColours(screen), 200);
+    EXPECT_GT(fnDistinctColours(screen, {}, 3), 200);
     // Every tile's face lies inside the board.
     int left = 0, top = 0, level = 0, x = 0, y = 0;
     for (const TJongAnchor& t : jong().fnListAnchors(1, kJongTileLevels, kJongGridSize, kJongGridSize)) {

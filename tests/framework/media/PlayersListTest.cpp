@@ -11,8 +11,9 @@ using namespace mediatest;
 
 namespace {
 
+// The characters are listed with no-break spaces, so a message box never breaks the list.
 const QString kNineCharacters =
-    "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |";
+    "A Player name cannot contain any of the following characters: " + QString("\\ / : * ? \" < > |").replace(' ', QChar(QChar::Nbsp));
 
 class PlayersListTest : public ConfigFixture {
 protected:
@@ -56,7 +57,7 @@ TEST_F(PlayersListTest, NameRules)
 {
     writePlayers({{"Ann", ""}});
     const TPlayersList list(m_players);
-    const QString other = "A Player name cannot contain any of the following characters: ; = + [ ]";
+    const QString other = "A Player name cannot contain any of the following characters: " + QString("; = + [ ]").replace(' ', QChar(QChar::Nbsp));
     struct Case {
         QString name;
         QString error;
