@@ -1,10 +1,10 @@
 #include "C_App_Config.h"
 #include "C_TWidgetMessageService.h"
-#include "J_InfoPanels.h"
-#include "J_Main.h"
+#include "TJInfoPanels.h"
+#include "TfrmJMain.h"
 #include "J_MenuWindows.h"
 #include "J_ProgramSetup.h"
-#include "J_SplashForm.h"
+#include "TfrmJSplashForm.h"
 #include "J_Startup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // A built-in layout as the board benchmarks stand on it: dealt from a fixed shuffle number, in tile
 // set 4 at the largest size that fits a board of the given size, with its background.
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <cstdio>
 

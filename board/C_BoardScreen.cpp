@@ -1,7 +1,7 @@
 #include "C_BoardScreen.h"
 
 #include "C_BoardPicture.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Util1.h"
 
 namespace {

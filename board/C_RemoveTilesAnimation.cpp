@@ -4,7 +4,7 @@
 #include "C_BoardPicture.h"
 #include "C_Random.h"
 #include "C_ResPicture.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QTimer>
 #include <algorithm>

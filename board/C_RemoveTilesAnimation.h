@@ -2,8 +2,8 @@
 // Sprites that burst from a removed pair and fade: one variant per tile family, each with its own
 // pictures, number of sprites, longest fade and path. Runs on the user-interface thread while play
 // goes on; the sprites are drawn over the screen picture, never into the board picture.
-#include "C_AnimatedImage.h"
-#include "C_SpriteLayer.h"
+#include "C_TAnimatedImage.h"
+#include "C_TSpriteLayer.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "C_Files.h"
 #include "C_TIni.h"
 #include "C_TMessages.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
 

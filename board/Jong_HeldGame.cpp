@@ -2,7 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_Files.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "C_App_Config.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "TTilesList.h"
 
 #include <QLocale>

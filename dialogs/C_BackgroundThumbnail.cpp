@@ -7,7 +7,7 @@
 #include "C_InternetCommand.h"
 #include "C_PictureLoader.h"
 #include "C_ResPicture.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "Util1.h"
 
 #include <QLinearGradient>

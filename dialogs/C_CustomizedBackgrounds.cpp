@@ -5,7 +5,7 @@
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "CodePage1252.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "Util1.h"
 
 #include <QDir>

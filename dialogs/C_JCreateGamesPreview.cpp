@@ -4,7 +4,7 @@
 #include "C_Files.h"
 #include "C_JGamePreviewEngine.h"
 #include "C_TMessages.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Util1.h"
 

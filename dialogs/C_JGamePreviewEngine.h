@@ -1,7 +1,7 @@
 #pragma once
 // The private engine object that draws game previews: a layout dealt and drawn small on the preview
 // frame, 320 x 208. The preview builder and the game grid each keep one.
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QImage>
 

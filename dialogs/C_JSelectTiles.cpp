@@ -2,7 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_ResPicture.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 
 #include <QPainter>
 #include <QPainterPath>

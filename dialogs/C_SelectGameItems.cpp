@@ -2,7 +2,7 @@
 
 #include "C_FavoriteGames.h"
 #include "C_SelectGameResults.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Util1.h"
 

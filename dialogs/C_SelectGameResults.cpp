@@ -1,6 +1,6 @@
 #include "C_SelectGameResults.h"
 
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 
 C_SelectGameResults::C_SelectGameResults(TMahJong_Base& engine, const QString& sPlayer)
     : m_oStatistics(engine)

@@ -1,7 +1,7 @@
 #pragma once
 // The current player's games won and lost, read from the per-game statistics file opened once for
 // many reads in a row.
-#include "Jong_Statistics.h"
+#include "TMahJong_Statistics.h"
 
 #include <memory>
 

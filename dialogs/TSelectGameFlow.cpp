@@ -6,7 +6,7 @@
 #include "C_SelectGameItems.h"
 #include "C_TCoverFlowStrip.h"
 #include "CodePage1252.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "TfrmSelectImageFlow.h"
 #include "Util1.h"

@@ -8,7 +8,7 @@
 #include "C_TIni.h"
 #include "C_TMessages.h"
 #include "C_TScreen.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Util1.h"
 
 #include <QCheckBox>

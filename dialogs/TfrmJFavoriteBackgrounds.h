@@ -4,7 +4,7 @@
 // "Random Favorites", which switches the random rotation on. OK stores the marks for the rotation
 // and starts it afresh; Cancel stores nothing.
 #include "C_RandomBackgroundSettings.h"
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 
 #include <QColor>
 

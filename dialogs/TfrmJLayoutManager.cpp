@@ -7,7 +7,7 @@
 #include "C_TScreen.h"
 #include "Dlg_Icons.h"
 #include "Jong_FileDialogs.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "TfrmJLayoutSave.h"
 #include "Util1.h"

@@ -2,7 +2,7 @@
 // The layout manager: lists the player's own layouts with a preview of the selected one, starts a
 // game with it, opens it in the layout editor or starts a new one, and deletes, renames, duplicates,
 // exports and imports layouts.
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 
 #include <QString>
 #include <memory>

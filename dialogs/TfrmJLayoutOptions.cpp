@@ -1,6 +1,6 @@
 #include "TfrmJLayoutOptions.h"
 
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The layout options dialog: whether the layout's tiles are shown face up or face down (a memory
 // game), and whether a tile needs a free side to be removed. It works on the engine's rules directly
 // and puts them back unless OK is pressed.
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 
 class QPushButton;
 class QRadioButton;

@@ -2,7 +2,7 @@
 
 #include "C_Files.h"
 #include "C_TMessages.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJLayoutOptions.h"
 #include "Util1.h"
 

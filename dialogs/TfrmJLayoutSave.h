@@ -1,7 +1,7 @@
 #pragma once
 // The layout name dialog: asks for a layout's name when a layout is saved, renamed or duplicated,
 // checks it, and asks before an existing layout is replaced.
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 
 #include <QString>
 

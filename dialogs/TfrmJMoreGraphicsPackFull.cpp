@@ -3,7 +3,7 @@
 #include "C_InternetCommand.h"
 #include "C_WebAddresses.h"
 #include "Dlg_Icons.h"
-#include "Dlg_LinkLabel.h"
+#include "TDlgLinkLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

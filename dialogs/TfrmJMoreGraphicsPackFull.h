@@ -1,7 +1,7 @@
 #pragma once
 // The graphics-pack notice: the chosen tile set or background needs the free graphics pack, which is
 // not installed; it offers the pack's download page.
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 
 class QLabel;
 class QPushButton;

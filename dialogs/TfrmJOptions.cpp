@@ -6,7 +6,7 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // column on the left. It shows the game's options as the engine and the settings hold them, and on
 // OK writes them back to [Preference] and into the engine at once; a changed tile size rebuilds the
 // board when the dialog closes. Cancel, Escape and the close box keep nothing.
-#include "Dlg_Form.h"
+#include "TDlgForm.h"
 
 #include <QList>
 #include <QStringList>

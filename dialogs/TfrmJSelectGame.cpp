@@ -13,7 +13,7 @@
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
 #include "C_TStretchedBar.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "TSelectGameInfoPanel.h"
 
 #include <QCheckBox>

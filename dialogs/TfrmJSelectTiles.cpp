@@ -9,7 +9,7 @@
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
 #include "C_TStretchedBar.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "TTilesList.h"
 #include "TfrmJMoreGraphicsPackFull.h"
 #include "Util1.h"

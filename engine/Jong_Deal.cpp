@@ -3,7 +3,7 @@
 
 #include "C_Random.h"
 #include "C_TMessages.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "C_TIni.h"
 #include "C_TWidgetMessageService.h"
 #include "FuzzSupport.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TApplicationPlayers.h"
 
 #include <QApplication>

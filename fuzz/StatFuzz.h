@@ -1,8 +1,8 @@
 #pragma once
 // The statistics targets' engine: a game in progress on the fuzz data folder, posted by the current player.
 #include "C_App_Config.h"
-#include "Jong_Base.h"
-#include "Jong_Statistics.h"
+#include "TMahJong_Base.h"
+#include "TMahJong_Statistics.h"
 #include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
 

@@ -2,7 +2,7 @@
 // NUL byte and what follows). Lookups read them as they are; a new name gets a number in 10000..99999
 // that neither the index nor a layout file uses, and is found again under that number.
 #include "FuzzSupport.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 
 #include <QDir>
 

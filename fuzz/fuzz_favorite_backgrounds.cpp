@@ -7,7 +7,7 @@
 #include "CodePage1252.h"
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_RandomBackgroundFiles.h"
 #include "TfrmJFavoriteBackgrounds.h"
 

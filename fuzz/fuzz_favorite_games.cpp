@@ -7,8 +7,8 @@
 #include "C_TIniFile.h"
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
-#include "J_Favorite.h"
-#include "Jong_Base.h"
+#include "TfrmJFavorite.h"
+#include "TMahJong_Base.h"
 
 #include <QDir>
 #include <QHash>

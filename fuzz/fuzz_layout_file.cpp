@@ -1,7 +1,7 @@
 // Layout and saved-game files: the text reader with its checks, then the engine's load of the same bytes.
 // A file that loads writes back and loads to the same contents; a refused file leaves the engine as it was.
 #include "FuzzSupport.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_LayoutFileFormat.h"
 
 namespace {

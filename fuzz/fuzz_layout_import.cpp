@@ -6,7 +6,7 @@
 #include "C_TMessages.h"
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJLayoutManager.h"
 
 #include <QDirIterator>

@@ -9,7 +9,7 @@
 #include "CodePage1252.h"
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_Preferences.h"
 #include "Jong_RandomBackgroundFiles.h"
 #include "TfrmJSelectBackground.h"

@@ -2,8 +2,8 @@
 // whole record that reads back as written, and leaves every other record as it was.
 #include "FuzzSupport.h"
 #include "StatFuzz.h"
-#include "Stat_IniText.h"
-#include "Stat_Record.h"
+#include "TStatIniText.h"
+#include "TStatRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,7 +9,7 @@
 #include "C_WindowPlace.h"
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJSelectBackground.h"
 #include "TfrmJSelectGame.h"
 #include "TfrmJSelectTiles.h"

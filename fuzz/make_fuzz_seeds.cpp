@@ -17,7 +17,7 @@
 #include "FuzzSupport.h"
 #include "FuzzWindows.h"
 #include "Jong_GameCatalogueLines.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_RandomBackgroundFiles.h"
 #include "Jong_LayoutFileFormat.h"
 #include "PictureBytes.h"

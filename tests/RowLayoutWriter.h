@@ -1,6 +1,6 @@
 #pragma once
 // A layout of the player's own, saved through the custom-layout catalogue: one row of tiles.
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 
 #include <gtest/gtest.h>
 

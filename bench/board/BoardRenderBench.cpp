@@ -4,7 +4,7 @@
 #include "BenchProgram.h"
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 // A new game of the Standard layout as the player starts it: the built-in layout read from the
 // resource library and fitted to the board, then the winnable deal.
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <benchmark/benchmark.h>
 

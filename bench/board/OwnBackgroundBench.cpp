@@ -6,7 +6,7 @@
 #include "C_PictureLoader.h"
 #include "C_TIni.h"
 #include "C_TSilentMessages.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "BenchProgram.h"
 #include "C_BoardWidget.h"
 #include "Jong_GameCatalogueLines.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "PlainBoardDrawing.h"
 
 #include <QApplication>

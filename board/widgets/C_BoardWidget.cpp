@@ -1,7 +1,7 @@
 #include "C_BoardWidget.h"
 
 #include "C_BoardScreen.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

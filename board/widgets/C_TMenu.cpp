@@ -6,7 +6,7 @@
 #include "C_TMessages.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Jong_HeldGame.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TApplicationPlayers.h"
 #include "Util1.h"
 

@@ -7,7 +7,7 @@
 // a player could import. Its resource form (UTF-16 with a byte-order mark) goes to <output>/GNNNNN, and
 // the manifest lists every resource as "gNNNNN<TAB>path" for the packer. Files are rewritten only when
 // their contents change, so an unchanged layout does not make the library relink.
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Jong_LayoutFileFormat.h"
 #include "LayoutSource.h"

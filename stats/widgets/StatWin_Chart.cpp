@@ -1,10 +1,11 @@
 #include "StatWin_Chart.h"
 
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 #include "StatWin_Text.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -49,6 +50,23 @@ double niceStep(double span, bool whole)
 bool allWhole(const QList<double>& values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return v == std::trunc(v); });
+}
+
+// The colours the chart gives its series in turn, first to last: its theme's own. A series of many
+// sets would get paler and paler ones, which the chart's ground swallows.
+QList<QColor> chartColours(QChart::ChartTheme theme, qsizetype count)
+{
+    QChart probe;
+    probe.setTheme(theme);
+    QList<QColor> colours;
+    for (qsizetype i = 0; i < count; ++i) {
+        auto* series = new QBarSeries;
+        auto* set = new QBarSet(QString());
+        series->append(set);
+        probe.addSeries(series);
+        colours << set->color();
+    }
+    return colours;
 }
 
 // A value axis from below the smallest to above the largest value (always holding 0), on round ticks.
@@ -202,14 +220,18 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
     // Stacked sets, each holding its value in its own category: one colour per bar.
     QStringList categories;
     QList<double> values;
+    const qsizetype uncoloured = std::count_if(bars.begin(), bars.end(), [](const TStatBar& bar) { return !bar.colour.isValid(); });
+    const QList<QColor> ownColours = chartColours(m_oChart->theme(), uncoloured);
+    qsizetype nextOwn = 0;
     for (qsizetype i = 0; i < bars.size(); ++i) {
         auto* set = new QBarSet(bars[i].label);
         for (qsizetype j = 0; j < bars.size(); ++j)
             set->append(i == j ? bars[i].value : 0.0);
-        if (bars[i].colour.isValid()) {
-            set->setColor(bars[i].colour);
-            set->setBorderColor(bars[i].colour.darker(125));
-        }
+        const QColor colour = bars[i].colour.isValid() ? bars[i].colour : ownColours[nextOwn++];
+        set->setColor(colour);
+        set->setBorderColor(colour.darker(125));
+        // Value labels stay readable on dark bars.
+        set->setLabelColor(qGray(colour.rgb()) < 120 ? QColor(Qt::white) : kTextColour);
         QFont font = set->labelFont();
         font.setPointSize(10);
         font.setBold(true);
@@ -228,12 +250,7 @@ void TStatChart::ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bV
     series->setLabelsVisible(bValueLabels);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     series->setLabelsPrecision(6);
-    // A bar without a colour of its own takes the chart's, given when the series joins the chart.
     m_oChart->addSeries(series);
-    for (QBarSet* set : series->barSets()) {
-        // Value labels stay readable on dark bars.
-        set->setLabelColor(qGray(set->color().rgb()) < 120 ? QColor(Qt::white) : kTextColour);
-    }
     if (bars.isEmpty())
         return;
     auto* categoryAxis = new QBarCategoryAxis;

@@ -52,7 +52,8 @@ public:
 
     // Removes every series and axis.
     void ClearSeries();
-    // One bar per entry in its own colour (the chart's where it has none), labelled on the category axis ("\n" breaks a label);
+    // One bar per entry in its own colour (where it has none, the chart's colours in turn), labelled on
+    // the category axis ("\n" breaks a label);
     // bValueLabels writes each bar's value on it.
     void ShowBars(const QList<TStatBar>& bars, bool bHorizontal, bool bValueLabels);
     // The three slices, largest first, negatives left out; each label is followed by its value.

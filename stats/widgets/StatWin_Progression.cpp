@@ -1,6 +1,6 @@
 #include "StatWin_Progression.h"
 
-#include "Jong_Statistics.h"
+#include "TMahJong_Statistics.h"
 #include "StatWin_Chart.h"
 
 void fnShowProgressionGraph(TMahJong_Base& engine, bool bFitToPage, TStatChart* chart, bool bGraphTotal, int iGame, const QString& sPlayer,

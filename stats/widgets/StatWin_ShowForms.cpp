@@ -4,7 +4,7 @@
 #include "C_GameListFill.h"
 #include "C_PlayersCombo.h"
 #include "C_TMessages.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "StatWin_Hooks.h"
 #include "Stat_Hooks.h"
 #include "TfrmJClearValues.h"

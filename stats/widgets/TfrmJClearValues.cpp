@@ -2,8 +2,8 @@
 
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
-#include "Jong_Base.h"
-#include "Jong_Statistics.h"
+#include "TMahJong_Base.h"
+#include "TMahJong_Statistics.h"
 #include "StatWin_ShowForms.h"
 
 #include <QComboBox>

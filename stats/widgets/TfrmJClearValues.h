@@ -1,6 +1,6 @@
 #pragma once
 // The clear-values chooser: clear everything at once, or pick the kind of values to clear.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QComboBox;

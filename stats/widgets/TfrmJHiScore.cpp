@@ -1,9 +1,9 @@
 #include "TfrmJHiScore.h"
 
 #include "C_GameListFill.h"
-#include "Jong_Base.h"
-#include "Jong_Statistics.h"
-#include "StatWin_PictureFrame.h"
+#include "TMahJong_Base.h"
+#include "TMahJong_Statistics.h"
+#include "TStatPictureFrame.h"
 #include "StatWin_ShowForms.h"
 #include "StatWin_Text.h"
 #include "Stat_HiScoreRow.h"

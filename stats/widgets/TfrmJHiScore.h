@@ -1,6 +1,6 @@
 #pragma once
 // The first ten rows of a game's hi-score list; another game can be chosen.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QAction;

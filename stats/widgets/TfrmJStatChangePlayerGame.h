@@ -1,7 +1,7 @@
 #pragma once
 // The statistics window's chooser of the player and the game shown. Closing it without OK puts both
 // choices back as they were.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QComboBox;

@@ -1,10 +1,10 @@
 #include "TfrmJStatList.h"
 
 #include "C_AppHooks.h"
-#include "Jong_Base.h"
-#include "Jong_Statistics.h"
+#include "TMahJong_Base.h"
+#include "TMahJong_Statistics.h"
 #include "StatWin_Text.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "Util1.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 // One player's results game by game, filtered by result or by chance of winning; a listed game can be
 // chosen to play.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // More about one player's results in one game: longest streaks, progression, current session, chance
 // of winning, and every player's results compared.
-#include "StatWin_PageDialog.h"
+#include "TStatPageDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QButtonGroup;

@@ -1,7 +1,7 @@
 #pragma once
 // More about one player's results over every game: won, lost and not played, progression, chance of
 // winning, and the list of games and the game log, from which a game can be started.
-#include "StatWin_PageDialog.h"
+#include "TStatPageDialog.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Clears the per-game results or the hi-scores of one or all players for one or all games.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QComboBox;

@@ -2,8 +2,8 @@
 
 #include "C_TMessages.h"
 #include "C_TScreen.h"
-#include "Jong_Base.h"
-#include "Jong_Statistics.h"
+#include "TMahJong_Base.h"
+#include "TMahJong_Statistics.h"
 #include "Stat_Text.h"
 
 #include <QFormLayout>

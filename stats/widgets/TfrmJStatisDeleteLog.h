@@ -1,6 +1,6 @@
 #pragma once
 // Keeps only the newest records of the game log, or empties it.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // The game log in a grid, newest first, filtered by game and player; the deal of a row can be played
 // again.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QComboBox;

@@ -1,7 +1,7 @@
 #pragma once
 // The progression curve in a window of its own: month bounds, the whole curve or a scrolled part of
 // a finer one, and zoom.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The statistics window: one player's games won and lost, for one game or summed over every game.
-#include "StatWin_Dialog.h"
+#include "TStatDialog.h"
 
 QT_BEGIN_NAMESPACE
 class QLabel;

@@ -1,7 +1,7 @@
 // Controls that must show what they are on the rendered picture, where the player meets them: the
 // tile legend's tick box on the board while unticked, the arrows of the Options spin box.
 #include "C_TMovableRectangle.h"
-#include "J_InfoPanels.h"
+#include "TJInfoPanels.h"
 #include "ProgramLookFixture.h"
 #include "ReadableText.h"
 #include "TfrmJOptions.h"

@@ -1,7 +1,7 @@
 // The windows the program has reach the menu-command object, and their commands are enabled.
 #include "C_TSortedListBox.h"
-#include "J_Favorite.h"
-#include "J_FavoriteAdd.h"
+#include "TfrmJFavorite.h"
+#include "TfrmJFavoriteAdd.h"
 #include "ProgramFixture.h"
 #include "Util1.h"
 

@@ -2,7 +2,7 @@
 // size on the board at once and after a restart; Cancel changing nothing; the way to the statistics
 // chooser; the winning-animation preview over the board.
 #include "C_Files.h"
-#include "C_WinningAnimation.h"
+#include "C_TWinningAnimation.h"
 #include "ProgramFixture.h"
 #include "TfrmJOptions.h"
 

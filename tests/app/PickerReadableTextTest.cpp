@@ -1,6 +1,6 @@
 // Windows opened over a picker (a message, a question, the graphics-pack notice, a file dialog) keep
 // the program's readable text: the picker's own look stays on its bars and grid.
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "ProgramLookFixture.h"
 #include "ReadableText.h"
 #include "TfrmJFavoriteBackgrounds.h"

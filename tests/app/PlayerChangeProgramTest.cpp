@@ -1,6 +1,6 @@
 // Another player chosen in the players dialog while a game runs: the game ends for the player who
 // played it, and the board, caption, status bar and commands all say that no game runs.
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "ProgramFixture.h"
 #include "TApplicationPlayers.h"
 

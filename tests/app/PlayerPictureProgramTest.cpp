@@ -2,7 +2,7 @@
 // then on, in the next run of the program too; an imported picture deleted there leaves its player the
 // default one.
 #include "C_TMovableImage.h"
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "ProgramFixture.h"
 #include "TApplicationPlayers.h"
 #include "TfrmSelectImageFlow.h"

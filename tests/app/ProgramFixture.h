@@ -4,7 +4,7 @@
 #include "J_MenuWindows.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "TfrmSelectImageFlow.h"
 
 #include <QAbstractButton>

@@ -8,9 +8,9 @@
 #include "C_TWidgetMessageService.h"
 #include "C_TWindowPlacement.h"
 #include "Dlg_Icons.h"
-#include "J_About.h"
+#include "TfrmJAbout.h"
 #include "J_ProgramSetup.h"
-#include "MsgAdviceOKCancel.h"
+#include "TfrmMsgAdviceOKCancel.h"
 #include "ProgramLookFixture.h"
 
 #include <QFileDialog>

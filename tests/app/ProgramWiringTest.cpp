@@ -5,7 +5,7 @@
 #include "C_TApplication.h"
 #include "C_TMovableImage.h"
 #include "J_MenuWindows.h"
-#include "J_News.h"
+#include "TfrmNews.h"
 #include "MainWindowFixture.h"
 #include "StatWin_ShowForms.h"
 #include "TApplicationPlayers.h"

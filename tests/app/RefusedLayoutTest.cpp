@@ -1,7 +1,7 @@
 // A game whose layout the board cannot show is refused before the running game is ended: the game
 // being played goes on as it was, and nothing is posted for it.
 #include "C_Files.h"
-#include "J_SelectGameNumber.h"
+#include "TfrmJSelectGameNumber.h"
 #include "ProgramFixture.h"
 #include "engine/BoardFixture.h"
 

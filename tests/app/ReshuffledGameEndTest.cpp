@@ -1,6 +1,6 @@
 // A game cleared after a reshuffle: the board is left empty, the game counts as lost and what follows
 // the end of a cleared game opens, as it does for any other end.
-#include "J_NoMoreMoves.h"
+#include "TfrmJNoMoreMoves.h"
 #include "ProgramFixture.h"
 #include "TfrmJSelectGame.h"
 

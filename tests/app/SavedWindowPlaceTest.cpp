@@ -2,7 +2,7 @@
 // place saved on a larger screen, or a damaged one, still opens the window wholly on the screen's
 // free area, where the player can reach a modal window. A size the player gave comes back.
 #include "C_TIni.h"
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "ProgramFixture.h"
 #include "TfrmJSelectBackground.h"
 #include "TfrmJSelectGame.h"

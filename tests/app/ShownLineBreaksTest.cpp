@@ -1,7 +1,7 @@
 // Messages that break a line show it: each one the program builds with a line break is raised through
 // its real routine, and the message box's label breaks it there (word wrap aside).
 #include "C_Files.h"
-#include "J_Comments.h"
+#include "TfrmJComments.h"
 #include "MainWindowFixture.h"
 #include "ReadableText.h"
 #include "TApplicationPlayers.h"

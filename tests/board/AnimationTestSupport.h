@@ -3,7 +3,7 @@
 // tests; and a guarded wait that runs the event loop.
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "RealLibraryFixture.h"
 
 #include <QCoreApplication>

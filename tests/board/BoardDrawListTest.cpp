@@ -3,7 +3,7 @@
 // turn to the pixel, at whole pixel ratios and at one that is not.
 #include "C_BoardDrawList.h"
 #include "C_BoardPicture.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "RealLibraryFixture.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
 #include "C_ResourceBlockWriter.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "TGraphicsPack.h"
 #include "ScopedGraphicsPacks.h"
 #include "TestMainSetup.h"

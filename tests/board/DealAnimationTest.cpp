@@ -1,6 +1,6 @@
 #include "AnimationTestSupport.h"
 #include "C_BoardPicture.h"
-#include "C_DealAnimation.h"
+#include "C_TDealAnimation.h"
 
 using namespace animtest;
 

@@ -2,7 +2,7 @@
 // and showing each band in one go. It must give exactly the board that the plain steps give: the
 // clean background, then level by level every shadow and then every tile, then the copy to the screen.
 #include "C_BoardPicture.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "PlainBoardDrawing.h"
 #include "RealLibraryFixture.h"
 

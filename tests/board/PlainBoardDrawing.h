@@ -1,7 +1,7 @@
 #pragma once
 // The board drawn the plain way, tile by tile without bands or tracked areas: the clean background,
 // then level by level every shadow and then every tile. What any faster repaint must equal.
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 
 #include <QImage>
 

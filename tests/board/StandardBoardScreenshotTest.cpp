@@ -3,7 +3,7 @@
 #include "C_App_Config.h"
 #include "C_BoardPicture.h"
 #include "C_ResLibrary.h"
-#include "Jong_Graphic.h"
+#include "TMahJong_graphic.h"
 #include "RealLibraryFixture.h"
 #include "TestMainSetup.h"
 

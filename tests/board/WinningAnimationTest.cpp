@@ -1,5 +1,5 @@
 #include "AnimationTestSupport.h"
-#include "C_WinningAnimation.h"
+#include "C_TWinningAnimation.h"
 
 #include <QRect>
 

@@ -11,7 +11,7 @@
 #include "C_TWidgetMessageService.h"
 #include "DataFolderFixture.h"
 #include "PictureChecks.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "RecordingMessageService.h"
 #include "engine/QtTestPrinters.h"
 #include "TApplicationPlayers.h"

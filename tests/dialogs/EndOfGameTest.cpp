@@ -1,10 +1,10 @@
 #include "DialogFixture.h"
-#include "J_GameWon.h"
-#include "J_MemoryShowTotals.h"
-#include "J_NoMoreMoves.h"
-#include "Jong_Statistics.h"
+#include "TfrmJGameWon.h"
+#include "TfrmJMemoryShowTotals.h"
+#include "TfrmJNoMoreMoves.h"
+#include "TMahJong_Statistics.h"
 #include "ModalDriver.h"
-#include "MsgAdviceOKCancel.h"
+#include "TfrmMsgAdviceOKCancel.h"
 
 #include <QBarSet>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "C_Files.h"
 #include "C_TIniFile.h"
 #include "DialogFixture.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJFavoriteBackgrounds.h"
 
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "C_SelectGameItems.h"
 #include "C_TSortedListBox.h"
 #include "DialogFixture.h"
-#include "J_Favorite.h"
-#include "J_FavoriteAdd.h"
-#include "Jong_Interface.h"
+#include "TfrmJFavorite.h"
+#include "TfrmJFavoriteAdd.h"
+#include "TMahJong_interface.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
-#include "J_HoldAndExit.h"
+#include "TfrmJHoldAndExit.h"
 #include "ModalDriver.h"
-#include "MsgAdviceOKCancel.h"
+#include "TfrmMsgAdviceOKCancel.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "RowLayoutWriter.h"
 
 #include "C_Files.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJLayoutManager.h"
 #include "TfrmJLayoutOptions.h"
 #include "TfrmJLayoutSave.h"

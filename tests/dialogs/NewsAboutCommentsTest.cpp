@@ -1,11 +1,11 @@
 #include "C_Files.h"
 #include "C_WebAddresses.h"
 #include "DialogFixture.h"
-#include "Dlg_LinkLabel.h"
+#include "TDlgLinkLabel.h"
 #include "C_ProgramInfo.h"
-#include "J_About.h"
-#include "J_Comments.h"
-#include "J_News.h"
+#include "TfrmJAbout.h"
+#include "TfrmJComments.h"
+#include "TfrmNews.h"
 #include "ModalDriver.h"
 
 #include <QCheckBox>

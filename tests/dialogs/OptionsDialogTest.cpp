@@ -2,7 +2,7 @@
 // Cancel keeps, the tile size rebuilt on closing, and the buttons that reach out (clear statistics,
 // test sound, winning-animation preview).
 #include "DialogFixture.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "TfrmJOptions.h"
 
 #include <QToolButton>

@@ -9,11 +9,11 @@
 #include "C_TWidgetMessageService.h"
 #include "CodePage1252.h"
 #include "DataFolderFixture.h"
-#include "Jong_Base.h"
-#include "Jong_Statistics.h"
+#include "TMahJong_Base.h"
+#include "TMahJong_Statistics.h"
 #include "RecordingMessageService.h"
-#include "Stat_IniText.h"
-#include "Stat_Record.h"
+#include "TStatIniText.h"
+#include "TStatRecord.h"
 
 #include <QDir>
 #include <memory>

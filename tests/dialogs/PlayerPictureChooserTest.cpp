@@ -4,7 +4,7 @@
 #include "C_TCoverFlowStrip.h"
 #include "DialogFixture.h"
 #include "ModalDriver.h"
-#include "Players.h"
+#include "TfrmPlayers.h"
 #include "TSelectPlayerFlow.h"
 #include "TfrmSelectImageFlow.h"
 

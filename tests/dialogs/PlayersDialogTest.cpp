@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 #include "ModalDriver.h"
-#include "Players.h"
-#include "Players2.h"
+#include "TfrmPlayers.h"
+#include "TfrmPlayers2.h"
 
 #include <QCheckBox>
 #include <QFrame>

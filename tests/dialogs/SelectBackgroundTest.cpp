@@ -11,7 +11,7 @@
 #include "C_TPictureWidget.h"
 #include "C_TSelectImages.h"
 #include "DialogFixture.h"
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "ModalDriver.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJMoreGraphicsPackFull.h"

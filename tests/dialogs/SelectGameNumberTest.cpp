@@ -2,8 +2,8 @@
 #include "CodePage1252.h"
 #include "DialogFixture.h"
 #include "J_GameNumberRows.h"
-#include "J_SelectGameNumber.h"
-#include "Jong_Statistics.h"
+#include "TfrmJSelectGameNumber.h"
+#include "TMahJong_Statistics.h"
 #include "ModalDriver.h"
 #include "Stat_LogLine.h"
 

@@ -3,7 +3,7 @@
 #include "C_JSelectTiles.h"
 #include "C_TApplication.h"
 #include "C_TPictureWidget.h"
-#include "Dlg_LinkLabel.h"
+#include "TDlgLinkLabel.h"
 #include "ModalDriver.h"
 #include "PictureChecks.h"
 #include "PickerFixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Builds boards for engine tests and benchmarks from lists of tile anchors.
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "C_App_Config.h"
 #include "C_Files.h"
 #include "C_TApplication.h"
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "DataFolderFixture.h"
 #include "RecordingMessageService.h"
 

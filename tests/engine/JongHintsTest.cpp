@@ -1,5 +1,5 @@
 #include "BoardFixture.h"
-#include "Jong_MatchSearch.h"
+#include "TJongMatchSearch.h"
 #include "QtTestPrinters.h"
 
 #include <gtest/gtest.h>

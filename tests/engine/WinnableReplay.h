@@ -1,6 +1,6 @@
 #pragma once
 // Replays a winnable deal in the order the shuffle built it, to show that the deal can be cleared.
-#include "Jong_Base.h"
+#include "TMahJong_Base.h"
 #include "Jong_Deal.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "StatFixture.h"
 #include "Stat_GlobalScoreCodec.h"
 #include "Stat_HiScoreRow.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "Stat_Progression.h"
 
 namespace {

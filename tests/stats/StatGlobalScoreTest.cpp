@@ -1,7 +1,7 @@
 #include "LineScramble.h"
 #include "StatFixture.h"
 #include "Stat_GlobalScoreCodec.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "Util1.h"
 
 namespace {

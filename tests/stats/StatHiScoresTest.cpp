@@ -1,7 +1,7 @@
 #include "C_TIni.h"
 #include "StatFixture.h"
 #include "Stat_HiScoreRow.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 
 namespace {
 class StatHiScoresFixture : public StatFixture {

@@ -1,5 +1,5 @@
 #include "StatFixture.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "Stat_Text.h"
 #include "Util1.h"
 

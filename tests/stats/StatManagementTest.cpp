@@ -3,9 +3,9 @@
 #include "Util1.h"
 #include "StatFixture.h"
 #include "Stat_HiScoreRow.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "Stat_LogLine.h"
-#include "Stat_Record.h"
+#include "TStatRecord.h"
 
 namespace {
 class StatManagementFixture : public StatFixture {

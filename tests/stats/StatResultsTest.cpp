@@ -1,7 +1,7 @@
 #include "StatFixture.h"
-#include "Stat_IniText.h"
+#include "TStatIniText.h"
 #include "C_TIni.h"
-#include "Stat_Record.h"
+#include "TStatRecord.h"
 
 namespace {
 class StatResultsFixture : public StatFixture {

@@ -5,7 +5,7 @@
 
 #include "C_TIniFile.h"
 #include "Jong_LayoutFileFormat.h"
-#include "Jong_Statistics.h"
+#include "TMahJong_Statistics.h"
 #include "Util1.h"
 
 #include <QFileInfo>

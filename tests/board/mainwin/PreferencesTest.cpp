@@ -1,6 +1,6 @@
 // Preferences read from the settings file at start-up: defaults, stored values and values the game
 // could not use.
-#include "Jong_Interface.h"
+#include "TMahJong_interface.h"
 #include "Jong_Preferences.h"
 #include "MainWindowFixture.h"
 

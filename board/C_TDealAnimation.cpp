@@ -1,0 +1,106 @@
+#include "C_TDealAnimation.h"
+
+#include "C_BoardPicture.h"
+#include "TMahJong_graphic.h"
+
+#include <QPainter>
+
+C_TDealAnimation::C_TDealAnimation(TMahJong_graphic& engine, QObject* parent) : QObject(parent), m_engine(engine)
+{
+    aniMainDealMoveY.setDuration(kFallMilliseconds);
+    aniMainDealMoveY.setEasingCurve(QEasingCurve::OutQuad);
+    connect(&aniMainDealMoveY, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (FIsRunning == kFalling)
+            fl_ShowFrame(value.toInt());
+    });
+    connect(&aniMainDealMoveY, &QAbstractAnimation::finished, this, [this] { aniMainDealMoveYFinish(); });
+}
+
+C_TDealAnimation::~C_TDealAnimation()
+{
+    // Never leave input blocked behind.
+    if (FIsRunning == kFalling) {
+        aniMainDealMoveY.stop();
+        m_engine.m_bBlockedMouseKeyboard = false;
+    }
+    m_engine.m_bDealShown = false;
+    m_engine.m_oDealTiles = QImage();
+}
+
+QString C_TDealAnimation::AnimationType_Num2Name(int iType)
+{
+    return iType == 1 ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+int C_TDealAnimation::AnimationType_Name2Num(const QString& sName)
+{
+    return sName == QLatin1String("Yes") ? 1 : 0;
+}
+
+void C_TDealAnimation::StartAnimation(bool bDealAnimation)
+{
+    if (FIsRunning == kFalling)
+        fnFinishNow();
+    if (m_engine.m_iDealAnimationType == 0 || !bDealAnimation) {
+        m_engine.fnPaintAllTiles();
+        return;
+    }
+    FIsRunning = kStarting;
+    FAnimationType = 1;
+    // The tiles alone: painted once over a transparent clean background, which is then put back, so
+    // the board picture is whole again before anything can repaint from it.
+    m_engine.fnRePaintTilesOnBackground(false);
+    const QImage cleanBackground = m_engine.m_bmpSaveBackground;
+    m_engine.m_bmpSaveBackground = fnNewBoardPicture(fnPictureWidth(cleanBackground), fnPictureHeight(cleanBackground),
+                                                     cleanBackground.devicePixelRatio());
+    m_engine.fnRePaintTilesOnBackground(false);
+    m_oTilesPicture = m_engine.m_oMainBackground;
+    m_engine.m_bmpSaveBackground = cleanBackground;
+    m_engine.fnRePaintTilesOnBackground(false);
+
+    FIsRunning = kFalling;
+    const int height = m_engine.m_iWindowBoardHeight;
+    m_engine.m_bBlockedMouseKeyboard = true;
+    fl_ShowFrame(-height);
+    aniMainDealMoveY.setStartValue(-height);
+    aniMainDealMoveY.setEndValue(0);
+    aniMainDealMoveY.start();
+}
+
+void C_TDealAnimation::fnFinishNow()
+{
+    if (FIsRunning != kFalling)
+        return;
+    aniMainDealMoveY.stop();
+    aniMainDealMoveYFinish();
+}
+
+void C_TDealAnimation::fl_ShowFrame(int iTop)
+{
+    const int width = m_engine.m_iWindowClientWidth, height = m_engine.m_iWindowBoardHeight;
+    if (width <= 0 || height <= 0)
+        return;
+    // The board widget shows the clean background with the tiles this far down.
+    m_engine.m_bmpImgMain = QImage();
+    m_engine.m_bDealShown = true;
+    m_engine.m_oDealTiles = m_oTilesPicture;
+    m_engine.m_iDealTop = iTop;
+    if (m_engine.m_fnScreenChanged)
+        m_engine.m_fnScreenChanged(QRect(0, 0, width, height));
+}
+
+void C_TDealAnimation::aniMainDealMoveYFinish()
+{
+    if (FIsRunning != kFalling)
+        return;
+    m_oTilesPicture = QImage();
+    // The board widget shows the board picture in full again.
+    m_engine.m_bDealShown = false;
+    m_engine.m_oDealTiles = QImage();
+    m_engine.fnDraw_m_oMainBackground_To_img32Main();
+    m_engine.fnPaintAllTiles();
+    FIsRunning = kFinished;
+    m_engine.m_bBlockedMouseKeyboard = false;
+    if (m_fnFinished)
+        m_fnFinished();
+}

@@ -1,7 +1,0 @@
-#include "Jong_Base.h"
-
-void TMahJong_Base::fnClearStatisSession()
-{
-    m_iStatSesWon = 0;
-    m_iStatSesLost = 0;
-}
