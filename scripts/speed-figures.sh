@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up figures of Tessaline and its peers where installed: time to the first settled screen, CPU
-# time and peak memory, first and second start, the programs taking turns under a virtual 1920 x 1200
-# screen. Another build to compare goes in as name=command (a name with "tessaline" in it).
+# time and peak memory, first and second start, the programs taking turns under a virtual screen of
+# 1920 x 1200 logical pixels. Another build to compare goes in as name=command (a name with "tessaline" in it).
 #   scripts/speed-figures.sh [--runs N] [--scale N] [--no-peers] [tessaline-before=/path/to/Tessaline ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,5 +23,6 @@ if [ "$peers" = 1 ]; then
     if [ -x "/usr/games/$peer" ]; then programs+=("$peer=/usr/games/$peer"); fi
   done
 fi
-exec xvfb-run -a -s "-screen 0 1920x1200x24" \
+# A 1920 x 1200 screen at 100 %, a 3840 x 2400 one at 200 %: the same window in logical pixels.
+exec xvfb-run -a -s "-screen 0 $((1920 * scale))x$((1200 * scale))x24" \
   python3 "$here/bench/startup/startup_figures.py" --runs "$runs" --scale "$scale" "${programs[@]}"
