@@ -8,6 +8,8 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_WebAddresses.h"
+#include "Jong_Constants.h"
+#include "TPlayerPictureWindow.h"
 #include "TfrmJAbout.h"
 #include "TfrmJComments.h"
 #include "TfrmJFavorite.h"
@@ -38,7 +40,6 @@
 namespace {
 
 using EWindow = C_TMenu::EWindow;
-constexpr int kStartNewGame = 1;
 
 QString settingsFile()
 {
@@ -140,8 +141,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
             return SelectPlayerFlow_ShowModal(sImage, QApplication::activeModalWidget(), fnPlayersUsing);
         };
         actions.UpdatePlayerImage = [] {
-            if (const TApplication_Config* current = fnAppConfig(); current && current->Player)
-                current->Player->UpdatePlayerImage();
+            if (TPlayerPictureWindow* picture = TPlayerPictureWindow::Current())
+                picture->UpdatePlayerImage();
         };
         fnPlayers_ShowForm(*config->Player, actions, owner);
     };

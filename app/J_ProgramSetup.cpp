@@ -3,6 +3,7 @@
 #include "C_ProgramInfo.h"
 #include "C_TMessageIconStyle.h"
 #include "C_TProgramStyle.h"
+#include "C_FontSubstitutions.h"
 #include "C_TWidgetMessageService.h"
 #include "C_TWindowPlacement.h"
 

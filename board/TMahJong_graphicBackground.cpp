@@ -11,6 +11,7 @@
 #include "C_TIni.h"
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_graphic.h"
 #include "Jong_RandomBackgroundFiles.h"
 #include "Util1.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kDefaultBackground = 413;
 // Background kinds of fnApplicaSfondo.
 constexpr int kKindNothing = 0;
 constexpr int kKindColour = 1;

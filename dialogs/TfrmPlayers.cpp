@@ -2,11 +2,11 @@
 
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
-#include "C_TMovableImage.h"
 #include "C_TScreen.h"
 #include "Dlg_Icons.h"
 #include "TfrmPlayers2.h"
 #include "TApplicationPlayers.h"
+#include "TPlayerPictureWindow.h"
 #include "Util1.h"
 
 #include <QApplication>
@@ -123,7 +123,8 @@ TfrmPlayers::TfrmPlayers(TApplicationPlayers& players, TPlayersDialogActions act
 
     fnFillList(players.fUsername);
     // The picture window as the player sees it; without one, the setting.
-    chkShowPlayerImage->setChecked(players.ShowImage ? players.ShowImage->Shown() : players.fnShowPlayerImage(fnGetScreenWidth()));
+    const TPlayerPictureWindow* picture = TPlayerPictureWindow::Current();
+    chkShowPlayerImage->setChecked(picture ? picture->Shown() : players.fnShowPlayerImage(fnGetScreenWidth()));
     m_abilitaBtn();
 }
 

@@ -7,20 +7,14 @@
 // (data folder + "Player Images/" + digits + ".png").
 //
 // Start-up (main window's first activation): `Player = std::make_shared<TApplicationPlayers>()` on the
-// configuration object, `ReadUsername()` and `CreateShowImage(board)`; after the main window is
-// shown, `ReadCfgShowImage()` places the picture window and `UpdatePlayerImage()` fills it. Shut-down
-// calls `SaveCfgShowImage()`. The picture window's routines live in the framework's window library
-// (TApplicationPlayersShowImage.cpp); programs without windows use the rest.
+// configuration object and `ReadUsername()`. The picture window on the board is a widget of its own
+// (TPlayerPictureWindow, in the framework's window library) that reads and writes its place here.
 
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
-class C_TMovableImage;
-class QWidget;
 
 class TApplicationPlayers {
 public:
@@ -39,8 +33,6 @@ public:
 
     // The current player's name.
     QString fUsername;
-    // The picture window on the board; owned by the board, so it goes with the main window.
-    QPointer<C_TMovableImage> ShowImage;
 
     // Settings keys of a slot (1 to 20): "User001", "Image001", ...
     static QString fnUserKey(int slot);
@@ -101,20 +93,4 @@ public:
     // Stores the picture file as a new imported picture, shrunk to fit 240 x 280: the 5-digit item
     // code, or empty (after a message) when the file is refused.
     QString fnAddCustomPlayerImage(const QString& fileName);
-
-    // ---- the picture window (window programs only)
-    // Creates the picture window on the owner (the board), hidden; a double click opens the players
-    // dialog.
-    void CreateShowImage(QWidget* aOwner);
-    void ShowImageDblClick();
-    // ReadCfg, then the picture window goes to that place (kept inside the board).
-    void ReadCfgShowImage();
-    // SaveCfg with the picture window's place and whether it shows.
-    void SaveCfgShowImage();
-    // Shows or hides the picture window as [Preference] "Show_Player_Image" says, with the current
-    // player's picture.
-    void UpdatePlayerImage();
-    // The picture with that id (empty: the current player's) into the picture window, with its close
-    // area; nothing when pictures are off or the current player has no slot.
-    void LoadPlayerImage(const QString& sImage);
 };

@@ -4,6 +4,7 @@
 #include "C_JCreateGamesPreview.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
+#include "C_FontSubstitutions.h"
 #include "C_TWidgetMessageService.h"
 #include "FuzzSupport.h"
 #include "TMahJong_interface.h"

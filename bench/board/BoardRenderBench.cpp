@@ -58,12 +58,3 @@ void BM_DrawOrder432Staggered(benchmark::State& state)
 BENCHMARK(BM_DrawOrder432Staggered)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (!fnBenchStartProgram())
-        return 1;
-    return fnBenchRunAndStop(argc, argv);
-}

@@ -8,15 +8,16 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_TMessages.h"
-#include "C_TMovableImage.h"
 #include "C_TScreen.h"
 #include "C_TSounds.h"
+#include "Jong_Constants.h"
 #include "TfrmJMain.h"
 #include "Jong_HeldGame.h"
 #include "TMahJong_interface.h"
 #include "Jong_Preferences.h"
 #include "TApplicationPlayers.h"
 #include "TGraphicsPack.h"
+#include "TPlayerPictureWindow.h"
 #include "TTilesList.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 namespace {
 
 const QString kPreference = QStringLiteral("Preference");
-constexpr int kStartNewGame = 1;
 // From this many starts on, the start-up news notice may show.
 constexpr int kRunsBeforeNews = 5;
 
@@ -128,7 +128,7 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     if (config) {
         config->Player = std::make_shared<TApplicationPlayers>();
         config->Player->ReadUsername();
-        config->Player->CreateShowImage(frmMain.imgMain);
+        new TPlayerPictureWindow(config->Player, frmMain.imgMain);
         oJong.m_sCurrentPlayer = config->Player->fUsername;
     }
 
@@ -185,9 +185,9 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     C_TMenu* menu = fnMenu();
     if (ini && menu && ini->ReadNumRunExe() >= kRunsBeforeNews)
         menu->NewsStartUp_ShowForm();
-    if (config->Player) {
-        config->Player->ReadCfgShowImage();
-        config->Player->UpdatePlayerImage();
+    if (TPlayerPictureWindow* picture = TPlayerPictureWindow::Current()) {
+        picture->ReadCfg();
+        picture->UpdatePlayerImage();
     }
     frmMain.fnUpdateAllForms();
     frmMain.fnUpdateStatusBar();
@@ -214,10 +214,9 @@ void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
     if (oJong.m_oInfoPanels)
         oJong.m_oInfoPanels->fnSaveCfg();
     TApplication_Config* config = fnAppConfig();
-    if (config && config->Player) {
-        config->Player->SaveCfgShowImage();
-        if (config->Player->ShowImage)
-            config->Player->ShowImage->hide();
+    if (TPlayerPictureWindow* picture = TPlayerPictureWindow::Current()) {
+        picture->SaveCfg();
+        picture->hide();
     }
     fnSavePreferencesAtClose(oJong);
     if (config) {

@@ -4,11 +4,10 @@
 #include "C_App_Config.h"
 #include "C_BoardWidget.h"
 #include "C_ResPicture.h"
-#include "C_TMovableImage.h"
 #include "C_TMovableRectangle.h"
 #include "TfrmJMain.h"
 #include "TMahJong_interface.h"
-#include "TApplicationPlayers.h"
+#include "TPlayerPictureWindow.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -49,8 +48,7 @@ QToolButton#fCloseButton:hover { background: rgba(255, 255, 255, 30); }
 
 C_TMovableControl* playerPicture()
 {
-    const TApplication_Config* config = fnAppConfig();
-    return config && config->Player ? config->Player->ShowImage.data() : nullptr;
+    return TPlayerPictureWindow::Current();
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFont>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeView>
@@ -103,10 +102,4 @@ QString C_TWidgetMessageService::OpenFileName(const QString& caption, const QStr
 QString C_TWidgetMessageService::SaveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return fileDialog(QFileDialog::AcceptSave, caption, folder, filter);
-}
-
-void fnInstallFontSubstitutions()
-{
-    for (const char* name : {"Lucida Grande", "Lucida Sans Unicode", "Arial"})
-        QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("DejaVu Sans"));
 }

@@ -13,6 +13,3 @@ public:
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) override;
 };
-
-// The font names the windows ask for, mapped to the fonts this system has.
-void fnInstallFontSubstitutions();

@@ -2,7 +2,7 @@
 // the tile legends following the game's tile kind, the layout editor's panel, the player's picture,
 // and their places and visibility kept from one run to the next.
 #include "C_RemoveTilesAnimation.h"
-#include "C_TMovableImage.h"
+#include "TPlayerPictureWindow.h"
 #include "C_TMovableRectangle.h"
 #include "TfrmJInfoGame.h"
 #include "TfrmJInfoLayoutEditor.h"
@@ -69,13 +69,13 @@ protected:
     void startKnownDeal(int iGame = kStandard)
     {
         jong().m_sShuffleNumber = kShuffle;
-        ASSERT_TRUE(jong().fnStartGame(3, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartGivenShuffle, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
     }
 
     void startGame(int iGame)
     {
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
     }
 
@@ -107,7 +107,7 @@ protected:
         mouse(control, QEvent::MouseButtonRelease, grab + by);
     }
 
-    C_TMovableImage* picture() const { return fnAppConfig()->Player->ShowImage; }
+    C_TMovableImage* picture() const { return TPlayerPictureWindow::Current(); }
     QSize board() { return window().imgMain->size(); }
 
     std::unique_ptr<TJInfoPanels> m_panels;
@@ -389,7 +389,7 @@ TEST_F(InfoPanels, TheLayoutEditorsPanelShowsItsCountsAndMirrorsTheInfoButton)
     startProgram();
     ASSERT_TRUE(window().rectInfoGame->Shown());
     // A new layout in the editor: its panel with the counts, the game's panels out of the way.
-    ASSERT_TRUE(jong().fnStartLayoutEditor(6, -1, QString()));
+    ASSERT_TRUE(jong().fnStartLayoutEditor(kLoadEditor, -1, QString()));
     C_TMovableRectangle* frame = window().rectInfoLayoutEditor;
     ASSERT_TRUE(frame->Shown());
     EXPECT_FALSE(window().rectInfoGame->Shown());

@@ -1,7 +1,7 @@
 // The picture chosen for a player in the players dialog's picture chooser is the player's picture from
 // then on, in the next run of the program too; an imported picture deleted there leaves its player the
 // default one.
-#include "C_TMovableImage.h"
+#include "TPlayerPictureWindow.h"
 #include "TfrmPlayers.h"
 #include "ProgramFixture.h"
 #include "TApplicationPlayers.h"
@@ -62,7 +62,7 @@ TEST_F(PlayerPictureInProgram, DeletingTheImportedPictureOfAPlayerWarnsAndGivesT
     ASSERT_TRUE(own.save(defaultFolder() + "Player Images/01001.png"));
     writeSettings({{"Users/User001", "Player 1"}, {"Users/Image001", "cust_01001"}, {"Preference/Show_Player_Image", "Y"}});
     startProgram();
-    C_TMovableImage* shown = fnAppConfig()->Player->ShowImage;
+    C_TMovableImage* shown = TPlayerPictureWindow::Current();
     ASSERT_TRUE(shown && shown->Shown());
     ASSERT_EQ(shown->size(), QSize(100, 100));
 

@@ -3,7 +3,7 @@
 // sound goes through.
 #include "C_Files.h"
 #include "C_TApplication.h"
-#include "C_TMovableImage.h"
+#include "TPlayerPictureWindow.h"
 #include "J_MenuWindows.h"
 #include "TfrmNews.h"
 #include "MainWindowFixture.h"
@@ -42,13 +42,10 @@ protected:
         startWithWindows();
     }
 
+    // A command, and the deal it may start landed.
     void run(const char* sCommand)
     {
-        QAction* action = window().fnCommand(QLatin1String(sCommand));
-        ASSERT_NE(action, nullptr) << sCommand;
-        ASSERT_TRUE(action->isEnabled()) << sCommand;
-        action->trigger();
-        QApplication::processEvents();
+        runCommand(sCommand);
         landDeal();
     }
 
@@ -134,7 +131,7 @@ TEST_F(ProgramWiring, PlayerPictureSettingsAreReadAtStartUpAndSavedAtShutDown)
     EXPECT_EQ(setting("Preference", "PlayerImageVersion"), "1");
 
     // With no place saved yet the picture stands near the window's lower right corner.
-    const QPoint place = fnAppConfig()->Player->ShowImage->pos();
+    const QPoint place = TPlayerPictureWindow::Current()->pos();
     EXPECT_EQ(place.x(), window().imgMain->width() - 120 - 30);
     closeProgram();
     EXPECT_EQ(setting("Preference", "PlayerImageForm_Left"), QString::number(place.x()));

@@ -95,7 +95,7 @@ TEST_F(StandardBoardScreenshots, PreviewEngineDrawsIntoItsCanvas)
     engine.m_bStartPreview = true;
     engine.fnSetOffscreenCanvas(320, 208);
     engine.m_sTileSet_Size.clear(); // previews draw the preview pictures at their own size
-    ASSERT_TRUE(engine.fnLoadLayout(6, QString(), 0));
+    ASSERT_TRUE(engine.fnLoadLayout(kLoadEditor, QString(), 0));
     ASSERT_TRUE(engine.fnLoadTilesSet(-1, QString()));
     EXPECT_EQ(engine.m_iTileSet_3D_Border_Width, 2);
     EXPECT_EQ(engine.m_iTileWidth, 12);

@@ -8,6 +8,7 @@
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
+#include "C_FontSubstitutions.h"
 #include "C_TWidgetMessageService.h"
 #include "DataFolderFixture.h"
 #include "PictureChecks.h"

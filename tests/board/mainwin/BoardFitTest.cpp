@@ -53,7 +53,7 @@ TEST_F(BoardFit, PlayersOwnSizeIsKeptWhenTheGameChanges)
                    {"Preference/MainWindowState_Width", "1000"}, {"Preference/MainWindowState_Height", "700"}});
     startProgram();
     for (const int iGame : {0, 1, 0}) {
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
         EXPECT_EQ(jong().m_sTileSet_Size, "N") << iGame;
         EXPECT_TRUE(jong().m_sOldTileSet_Size.isEmpty()) << iGame;

@@ -88,7 +88,7 @@ TEST_F(SelectionDrawing, ADeselectedTileLeftByThePointerIsNotDrawnSelected)
 TEST_F(SelectionDrawing, AMemoryGamesWrongPairIsTurnedDownForGood)
 {
     startProgram();
-    ASSERT_TRUE(jong().fnStartGame(1, 89, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 89, jong().fnCurrentPlayer(), QString()));
     landDeal();
     ASSERT_TRUE(jong().fnIsMemoryTypeGame());
     // Two free tiles of different faces.

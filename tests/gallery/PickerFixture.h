@@ -6,7 +6,7 @@
 #include "C_Files.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
-#include "C_TWidgetMessageService.h"
+#include "C_FontSubstitutions.h"
 #include "CodePage1252.h"
 #include "DataFolderFixture.h"
 #include "TMahJong_Base.h"
