@@ -8,6 +8,7 @@
 #include "C_TIni.h"
 #include "C_TMenu.h"
 #include "C_WebAddresses.h"
+#include "Jong_Constants.h"
 #include "TPlayerPictureWindow.h"
 #include "TfrmJAbout.h"
 #include "TfrmJComments.h"
@@ -39,7 +40,6 @@
 namespace {
 
 using EWindow = C_TMenu::EWindow;
-constexpr int kStartNewGame = 1;
 
 QString settingsFile()
 {

@@ -4,6 +4,7 @@
 #include "C_BoardPicture.h"
 #include "C_Random.h"
 #include "C_ResPicture.h"
+#include "Jong_Constants.h"
 #include "TMahJong_graphic.h"
 
 #include <QTimer>
@@ -167,7 +168,7 @@ void TAnimatedRemoveTiles::fnAddLayersRemoveTiles(int iTileNumber, int iLeft1, i
 void TAnimatedRemoveTiles::StartAnimation(int aTileType, int iLeft1, int iTop1, int iLeft2, int iTop2)
 {
     TVariant variant = kVariants;
-    if (m_engine.m_sScoreType == QLatin1String("02") || (aTileType >= 1 && aTileType <= 3))
+    if (m_engine.m_sScoreType == kMatchingScoring || (aTileType >= 1 && aTileType <= 3))
         variant = kBamboo;
     else if (aTileType == 4)
         variant = kWinds;

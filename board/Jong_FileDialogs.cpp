@@ -3,6 +3,7 @@
 #include "C_Files.h"
 #include "C_TIni.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "Util1.h"
@@ -15,7 +16,6 @@ namespace {
 const QString kParameters = QStringLiteral("Parameters");
 constexpr int kOpenSavedGame = 4;
 constexpr int kSaveGame = 2;
-constexpr int kStartSavedGame = 4;
 
 struct TDialogKind {
     QString sDescription; // the filter's text before its patterns

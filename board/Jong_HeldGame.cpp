@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_Files.h"
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 constexpr int kSaveHeldGame = 3;
-constexpr int kStartHeldGame = 5;
 constexpr int kMaxDamagedCopies = 99;
 }
 

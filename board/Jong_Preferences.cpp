@@ -3,6 +3,7 @@
 #include "C_App_Config.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
+#include "Jong_Constants.h"
 #include "TMahJong_graphic.h"
 #include "TTilesList.h"
 
@@ -17,7 +18,6 @@ const QString kForms = QStringLiteral("Forms");
 const QString kSettings = QStringLiteral("Settings");
 const QString kParameters = QStringLiteral("Parameters");
 
-constexpr int kDefaultBackground = 413;
 // A colour stored as 0 means "never chosen": an opaque dark blue-grey stands in.
 constexpr double kDefaultBackgroundColour = -16777201.0;
 constexpr int kRunCounterCap = 51;
@@ -51,9 +51,9 @@ bool isKnownTileSet(int iTileSet)
 
 void readTileSet(C_TIniFile& ini, TMahJong_graphic& oJong)
 {
-    oJong.m_sScoreType = ini.ReadString(kPreference, QStringLiteral("Score_Type"), QStringLiteral("01"));
+    oJong.m_sScoreType = ini.ReadString(kPreference, QStringLiteral("Score_Type"), kMahJongScoring);
     if (!oJong.fnIsValidScoreType())
-        oJong.m_sScoreType = QStringLiteral("01");
+        oJong.m_sScoreType = kMahJongScoring;
 
     const QString defaultSize = oJong.fnTileSetSizeDefault();
     oJong.m_sTileSet_Size = ini.ReadString(kPreference, QStringLiteral("Tile_Set_Size"), defaultSize).trimmed();

@@ -5,6 +5,7 @@
 #include "C_ResPicture.h"
 #include "C_TIni.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_graphic.h"
 #include "TTilesList.h"
 #include "Util1.h"
@@ -103,7 +104,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
         sSize = m_sTileSet_Size;
         if (!fnIsValidScoreType()) {
             Util1::fnMsg(QStringLiteral("Score Type Error (fnLT):"));
-            m_sScoreType = QStringLiteral("01");
+            m_sScoreType = kMahJongScoring;
         }
         if (m_bAdditionalTileSet) {
             const C_TIni* ini = settings();
@@ -129,14 +130,14 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
         naturalBorder = 2;
         iTileSetNum = 1;
     } else {
-        m_sScoreType = QStringLiteral("01");
+        m_sScoreType = kMahJongScoring;
         m_iTileFormat = 1;
         const QString number = fnIntToStrZero(iTileSetNum, 3);
         if (fromPack) {
             sheetName = packCode;
             naturalBorder = 22;
             if (packCode.size() >= 3 && packCode.at(2).toUpper() == QLatin1Char('T'))
-                m_sScoreType = QStringLiteral("02");
+                m_sScoreType = kMatchingScoring;
         } else if (iTileSetNum == 1) {
             sheetName = QStringLiteral("tiles_X_001");
             naturalBorder = 23;
@@ -150,7 +151,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
             sheetName = QStringLiteral("tiles_X_") + number;
             naturalBorder = 22;
             if (iTileSetNum >= 501)
-                m_sScoreType = QStringLiteral("02");
+                m_sScoreType = kMatchingScoring;
         }
         const QString base = fromPack ? packCode : QStringLiteral("tiles_x_") + number;
         for (int s = 0; s < 3; ++s)
@@ -260,7 +261,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     // highlight picture the patch still covers the whole body.
     const int marginW = std::max(0, fnPictureWidth(m_bmpTileHighlight) - w);
     const int marginH = std::max(0, fnPictureHeight(m_bmpTileHighlight) - h);
-    m_bmpDrawTileT = fnNewBoardPicture((w + b) + b + marginW + 1, (h + b) + b + marginH + 1, dpr);
+    m_bmpDrawTileT = fnNewOpaqueBoardPicture((w + b) + b + marginW + 1, (h + b) + b + marginH + 1, dpr);
 
     fnSetCanvasCoord();
     fnLoadMouseOverTileImages();
@@ -281,7 +282,7 @@ void TMahJong_graphic::fnSetTilesSizePreview(QString& sTileSetFileName)
 
 void TMahJong_graphic::fnLoadMouseOverTileImages()
 {
-    m_bmpMouseOverTileSaveBkg = fnNewBoardPicture(fnPictureWidth(m_bmpDrawTileT), fnPictureHeight(m_bmpDrawTileT), m_dDevicePixelRatio);
+    m_bmpMouseOverTileSaveBkg = fnNewOpaqueBoardPicture(fnPictureWidth(m_bmpDrawTileT), fnPictureHeight(m_bmpDrawTileT), m_dDevicePixelRatio);
 }
 
 void TMahJong_graphic::fnSetOffscreenCanvas(int iWidth, int iHeight)

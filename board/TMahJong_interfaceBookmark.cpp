@@ -2,11 +2,11 @@
 // the player likes until another game starts.
 #include "C_App_Config.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 
 namespace {
 constexpr int kSaveBookmark = 5;
-constexpr int kLoadBookmark = 8;
 } // namespace
 
 QString TMahJong_interface::fnBookmarkFileName()

@@ -5,6 +5,7 @@
 #include "C_AppHooks.h"
 #include "C_TIni.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "Jong_GameCatalogueLines.h"
 #include "TMahJong_interface.h"
 #include "Util1.h"
@@ -93,5 +94,5 @@ bool TMahJong_interface::fnPlayRandomGame(int iWhichGames)
     if (!fnAppConfirmQuitGame(QString()) || !fnEndGame())
         return false;
     m_iRandomGameType = iWhichGames == kRandomFromFavorites ? kRandomFromFavorites : kRandomFromAll;
-    return fnStartGame(1, iGame, fnCurrentPlayer(), QString());
+    return fnStartGame(kStartNewGame, iGame, fnCurrentPlayer(), QString());
 }

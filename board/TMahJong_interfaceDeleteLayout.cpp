@@ -1,6 +1,7 @@
 // What a deleted custom layout leaves behind in the settings and statistics: its favourites
 // entries, its results, log lines and hi-scores, the session counters and the recently played list.
 #include "C_FavoriteGames.h"
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 #include "TMahJong_Statistics.h"
 
@@ -10,7 +11,7 @@ bool TMahJong_interface::fnDeleteCustomLayout(int iGame, const QString& sGameNam
     fnDeleteFavoriteGame(iGame);
     TMahJong_Statistics statistics(*this);
     statistics.fnDeleteStatis(iGame, QString(), false, true);
-    statistics.fnDeleteHiScoreGame(iGame, QStringLiteral("01"));
+    statistics.fnDeleteHiScoreGame(iGame, kMahJongScoring);
     fnClearStatisSession();
     statistics.fnDeleteOneLastPlayedGames(iGame);
     return true;

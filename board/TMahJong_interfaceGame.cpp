@@ -6,6 +6,7 @@
 #include "C_TCounter.h"
 #include "C_TIni.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
 #include "TMahJong_Statistics.h"
@@ -13,9 +14,6 @@
 #include "Util1.h"
 
 namespace {
-constexpr int kStartNew = 1;
-constexpr int kStartRestart = 2;
-constexpr int kStartGivenShuffle = 3;
 constexpr int kPendingWon = 1;
 constexpr int kPendingCleared = 2;
 } // namespace
@@ -214,9 +212,9 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
             m_sOldTileSet_Size.clear();
         }
 
-        if (iStartType == kStartNew)
+        if (iStartType == kStartNewGame)
             fnRandomGameNumber();
-        if (iStartType == kStartNew || iStartType == kStartRestart || iStartType == kStartGivenShuffle) {
+        if (iStartType == kStartNewGame || iStartType == kStartRestart || iStartType == kStartGivenShuffle) {
             if (fnShuffleMemoryTypeMultipleLevels())
                 fnShuffleMemoryLevels();
             else
@@ -233,7 +231,7 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
             fnAppClearStatisSession();
         }
 
-        if (iStartType == kStartNew)
+        if (iStartType == kStartNewGame)
             fnPlaySound(QStringLiteral("sound_new"), m_bSound_New_Game);
         if (iStartType == kStartRestart)
             fnPlaySound(QStringLiteral("sound_restart"), m_bSounds_Restart);
@@ -242,7 +240,7 @@ bool TMahJong_interface::fnStartGame(int iStartType, int iGame, const QString& s
             fnRandomBackGround();
         m_bFirstRandomBackground = false;
 
-        fnAfterLoadLayout(iStartType == kStartNew);
+        fnAfterLoadLayout(iStartType == kStartNewGame);
         fl_RememberShuffleNumber(m_sShuffleNumber);
         if (m_oAddRecentGame)
             m_oAddRecentGame(m_iGameNum);

@@ -2,6 +2,7 @@
 // shows follows the running game's tile kind; the panels draw themselves.
 #include "TMahJong_interface.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 
 namespace {
 constexpr EJongInfoPanel kLegends[] = {EJongInfoPanel::Legend, EJongInfoPanel::LegendMatching};
@@ -9,9 +10,9 @@ constexpr EJongInfoPanel kLegends[] = {EJongInfoPanel::Legend, EJongInfoPanel::L
 
 bool TMahJong_interface::fnInfoLegendFor(EJongInfoPanel& ePanel) const
 {
-    if (m_sScoreType == QLatin1String("02") || fnIsMemoryTypeGame())
+    if (m_sScoreType == kMatchingScoring || fnIsMemoryTypeGame())
         ePanel = EJongInfoPanel::LegendMatching;
-    else if (m_sScoreType == QLatin1String("01"))
+    else if (m_sScoreType == kMahJongScoring)
         ePanel = EJongInfoPanel::Legend;
     else
         return false;

@@ -1,5 +1,6 @@
 #include "TfrmJInfoLegend.h"
 
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ TfrmJInfoLegend::TfrmJInfoLegend(TfrmJMain& frmMain, TMahJong_interface& oJong)
 
 bool TfrmJInfoLegend::fl_SuitsGame() const
 {
-    return m_oJong.m_sScoreType == QLatin1String("01");
+    return m_oJong.m_sScoreType == kMahJongScoring;
 }
 
 void TfrmJInfoLegend::fl_DrawRow(const QLabel* label, int x, int iFirst, int iLast)

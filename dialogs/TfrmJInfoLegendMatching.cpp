@@ -1,5 +1,6 @@
 #include "TfrmJInfoLegendMatching.h"
 
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ TfrmJInfoLegendMatching::TfrmJInfoLegendMatching(TfrmJMain& frmMain, TMahJong_in
 
 bool TfrmJInfoLegendMatching::fl_SuitsGame() const
 {
-    return m_oJong.m_sScoreType == QLatin1String("02") || m_oJong.fnIsMemoryTypeGame();
+    return m_oJong.m_sScoreType == kMatchingScoring || m_oJong.fnIsMemoryTypeGame();
 }
 
 void TfrmJInfoLegendMatching::fl_DrawFaces()

@@ -6,6 +6,7 @@
 #include "C_TMessages.h"
 #include "C_TScreen.h"
 #include "Dlg_Icons.h"
+#include "Jong_Constants.h"
 #include "Jong_FileDialogs.h"
 #include "TMahJong_interface.h"
 #include "Jong_LayoutFileFormat.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-constexpr int kFirstCustomGame = 10000;
-constexpr int kStartNewGame = 1;
-constexpr int kLoadEditor = 6;
 constexpr int kOpenLayout = 7;
 constexpr int kSaveLayout = 4;
 

@@ -6,6 +6,7 @@
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "C_TScreen.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "TMahJong_Statistics.h"
 #include "Util1.h"
@@ -288,14 +289,14 @@ void TfrmJSelectGameNumber::btnOkClick()
     m_sPlayedNumber = shuffleNumber;
     m_sPlayedGame = game;
     hide();
-    if (m_oActions.CanStartGame && !m_oActions.CanStartGame(3, gameNum, QString())) {
+    if (m_oActions.CanStartGame && !m_oActions.CanStartGame(kStartGivenShuffle, gameNum, QString())) {
         accept();
         return;
     }
     if (fnAppConfirmQuitGame(QString()) && m_oActions.EndGame && m_oActions.EndGame()) {
         m_oEngine.m_sShuffleNumber = shuffleNumber;
         if (m_oActions.StartGame)
-            m_oActions.StartGame(3, gameNum, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
+            m_oActions.StartGame(kStartGivenShuffle, gameNum, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
     }
     accept();
 }

@@ -28,7 +28,7 @@ void TMahJong_Base::fnCreateVar()
     m_bStartLayoutEditor = false;
     m_bStartGame = false;
     m_bStartTime = false;
-    m_sScoreType = QStringLiteral("01");
+    m_sScoreType = kMahJongScoring;
     // Preview engines draw into a canvas of the screen's size.
     m_iWidthMaxCanvas = fnGetScreenWidth();
     m_iHeightMaxCanvas = fnGetScreenHeight();

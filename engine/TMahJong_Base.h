@@ -2,6 +2,7 @@
 // The state and rules of one game: the board grid, tile numbers and faces, the free-tile rule,
 // the deal, the winnable shuffle, the match search and the scoring. No window: several engine
 // objects may live side by side (the game's own and the preview builders').
+#include "Jong_Constants.h"
 #include "TJongLayoutFileHooks.h"
 
 #include <QRect>
@@ -97,7 +98,7 @@ public:
     int m_iShowPartialCardY = 0;
     int m_iReshuffleNum = 0;
     int m_iReshuffleScore = 0;
-    QString m_sScoreType = QStringLiteral("01");
+    QString m_sScoreType = kMahJongScoring;
     QString m_sLayoutFileName;
     int m_iGameNum = -1;
 
@@ -241,7 +242,7 @@ public:
     QString m_sOldBigTileSetSize;
     bool m_bCustomizedTileSet = false;
     bool m_bAdditionalTileSet = false;
-    int m_iBackgroundBmp = 413;
+    int m_iBackgroundBmp = kDefaultBackground;
     // 32-bit colours (alpha, red, green, blue) held as the settings store them.
     double m_iBackgroundCol = 0;
     double m_iBackgroundFixed = 0;

@@ -5,6 +5,7 @@
 #include "C_Files.h"
 #include "C_TMessages.h"
 #include "CodePage1252.h"
+#include "Jong_Constants.h"
 #include "Util1.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kNameWidth = 50;
-constexpr int kFirstCustomGame = 10000;
 constexpr int kLastCustomGame = 99999;
 
 QString indexName(const QString& line)

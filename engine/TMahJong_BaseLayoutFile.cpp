@@ -1,7 +1,9 @@
 // Writing and reading layout, saved-game, held-game and bookmark files on the engine object.
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "Jong_Deal.h"
 #include "Jong_LayoutFileFormat.h"
+#include "TJongLoadBackup.h"
 
 #include "C_App_Config.h"
 #include "C_Files.h"
@@ -11,129 +13,32 @@
 #include "Util1.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace {
 
-constexpr int kFirstCustomGame = 10000;
 constexpr int kFirstBuiltInGame = 0;
 
 bool fl_IsValidScoreType(const QString& s)
 {
-    return s == QStringLiteral("01") || s == QStringLiteral("02");
+    return s == kMahJongScoring || s == kMatchingScoring;
 }
 
 bool fl_IsSavedGameKind(int iLoadType)
 {
-    return iLoadType == 4 || iLoadType == 5;
+    return iLoadType == kStartSavedGame || iLoadType == kStartHeldGame;
 }
 
 // Kinds that carry the score of a game in progress: saved game, held game, bookmark.
 bool fl_RestoresScore(int iLoadType)
 {
-    return fl_IsSavedGameKind(iLoadType) || iLoadType == 8;
+    return fl_IsSavedGameKind(iLoadType) || iLoadType == kLoadBookmark;
 }
 
 QString fl_LoadErrorText(const QString& sSource)
 {
     return QStringLiteral("Error loading the file: ") + sSource;
 }
-
-// Everything a load changes, so that a load refused after the grid was rebuilt puts the running game
-// back exactly as it was.
-class TJongLoadBackup {
-public:
-    explicit TJongLoadBackup(const TMahJong_Base& e)
-        : m_grid(std::make_unique<TJongGridCells[]>(kJongLevels + 1))
-        , m_iGameNum(e.m_iGameNum)
-        , m_rules{e.m_iRule_Match_Num, e.m_iRule_Matches_There_Are, e.m_iRule_Tile_Delete_Condition,
-                  e.m_iRule_Tiles_Size, e.m_iRule_MahJong_Matching_Type, e.m_iRule_Show_Faces}
-        , m_bLayoutSaved(e.m_bLayoutSaved)
-        , m_bCustomLayout(e.m_bCustomLayout)
-        , m_sShuffleNumber(e.m_sShuffleNumber)
-        , m_counters{e.m_iTotalMoves, e.m_iTotalUndo, e.m_iScoreUndo, e.m_iTotalRedo, e.m_iScoreRedo,
-                     e.m_iTotalSuggestAMove, e.m_iScoreSuggestAMove, e.m_iReshuffleNum, e.m_iReshuffleScore, e.m_iTotalScore}
-        , m_sScoreType(e.m_sScoreType)
-        , m_sPreviousSuggestMoves(e.m_sPreviousSuggestMoves)
-        , m_slUndo(e.m_slUndo)
-        , m_slRedo(e.m_slRedo)
-        , m_sLayoutFileName(e.m_sLayoutFileName)
-        , m_iCounts{e.m_iLevelsNumber, e.m_iTilesTotal, e.m_iTilesLeft, e.m_iEditorTileNum, e.m_iGridMax, e.m_iGridMaxX, e.m_iGridMaxY}
-        , m_iSelected{e.m_iTileSelected01, e.m_iTileSelected02, e.m_iTileSelected03, e.m_iTileSelected04}
-    {
-        std::memcpy(m_grid.get(), e.m_iGridTile01.get(), sizeof(TJongGridCells) * (kJongLevels + 1));
-        m_gridColumns = e.fnGridColumns();
-        std::copy(std::begin(e.m_iLevelsNumTiles), std::end(e.m_iLevelsNumTiles), std::begin(m_iLevelsNumTiles));
-        std::copy(std::begin(e.m_iGridX01), std::end(e.m_iGridX01), std::begin(m_iGridX01));
-        std::copy(std::begin(e.m_iGridY01), std::end(e.m_iGridY01), std::begin(m_iGridY01));
-    }
-
-    void fnRestore(TMahJong_Base& e) const
-    {
-        std::memcpy(e.m_iGridTile01.get(), m_grid.get(), sizeof(TJongGridCells) * (kJongLevels + 1));
-        e.fnSetGridColumns(m_gridColumns);
-        std::copy(std::begin(m_iLevelsNumTiles), std::end(m_iLevelsNumTiles), std::begin(e.m_iLevelsNumTiles));
-        std::copy(std::begin(m_iGridX01), std::end(m_iGridX01), std::begin(e.m_iGridX01));
-        std::copy(std::begin(m_iGridY01), std::end(m_iGridY01), std::begin(e.m_iGridY01));
-        e.m_iGameNum = m_iGameNum;
-        e.m_iRule_Match_Num = m_rules[0];
-        e.m_iRule_Matches_There_Are = m_rules[1];
-        e.m_iRule_Tile_Delete_Condition = m_rules[2];
-        e.m_iRule_Tiles_Size = m_rules[3];
-        e.m_iRule_MahJong_Matching_Type = m_rules[4];
-        e.m_iRule_Show_Faces = m_rules[5];
-        e.m_bLayoutSaved = m_bLayoutSaved;
-        e.m_bCustomLayout = m_bCustomLayout;
-        e.m_sShuffleNumber = m_sShuffleNumber;
-        e.m_iTotalMoves = m_counters[0];
-        e.m_iTotalUndo = m_counters[1];
-        e.m_iScoreUndo = m_counters[2];
-        e.m_iTotalRedo = m_counters[3];
-        e.m_iScoreRedo = m_counters[4];
-        e.m_iTotalSuggestAMove = m_counters[5];
-        e.m_iScoreSuggestAMove = m_counters[6];
-        e.m_iReshuffleNum = m_counters[7];
-        e.m_iReshuffleScore = m_counters[8];
-        e.m_iTotalScore = m_counters[9];
-        e.m_sScoreType = m_sScoreType;
-        e.m_sPreviousSuggestMoves = m_sPreviousSuggestMoves;
-        e.m_slUndo = m_slUndo;
-        e.m_slRedo = m_slRedo;
-        e.m_sLayoutFileName = m_sLayoutFileName;
-        e.m_iLevelsNumber = m_iCounts[0];
-        e.m_iTilesTotal = m_iCounts[1];
-        e.m_iTilesLeft = m_iCounts[2];
-        e.m_iEditorTileNum = m_iCounts[3];
-        e.m_iGridMax = m_iCounts[4];
-        e.m_iGridMaxX = m_iCounts[5];
-        e.m_iGridMaxY = m_iCounts[6];
-        e.m_iTileSelected01 = m_iSelected[0];
-        e.m_iTileSelected02 = m_iSelected[1];
-        e.m_iTileSelected03 = m_iSelected[2];
-        e.m_iTileSelected04 = m_iSelected[3];
-    }
-
-private:
-    std::unique_ptr<TJongGridCells[]> m_grid;
-    TJongGridColumns m_gridColumns;
-    int m_iGameNum;
-    int m_rules[6];
-    bool m_bLayoutSaved;
-    bool m_bCustomLayout;
-    QString m_sShuffleNumber;
-    int m_counters[10];
-    QString m_sScoreType;
-    QString m_sPreviousSuggestMoves;
-    QStringList m_slUndo;
-    QStringList m_slRedo;
-    QString m_sLayoutFileName;
-    int m_iCounts[7];
-    int m_iSelected[4];
-    int m_iLevelsNumTiles[kJongTileLevels + 1] = {};
-    int m_iGridX01[kJongGridSize + 1] = {};
-    int m_iGridY01[kJongGridSize + 1] = {};
-};
 
 // The stored file a load reads, in its 8-bit form; nothing after a refusal, which is reported here except
 // for a file name given with a kind that reads no file. sSource names the source in messages.
@@ -157,7 +62,7 @@ std::optional<QByteArray> fl_ReadLayoutSource(int iLoadType, const QString& sFil
     if (iGameNum >= kFirstCustomGame) {
         sSource = sCustomFile;
     } else {
-        if (sFileName.isEmpty() || !(fl_IsSavedGameKind(iLoadType) || iLoadType == 7 || iLoadType == 8))
+        if (sFileName.isEmpty() || !(fl_IsSavedGameKind(iLoadType) || iLoadType == kLoadExportedLayout || iLoadType == kLoadBookmark))
             return std::nullopt;
         sSource = sFileName;
     }
@@ -296,7 +201,7 @@ bool TMahJong_Base::fnReadLayoutCells(int iLoadType, const QString& sFileName, i
         return false;
     cells.clear();
     fnParseGridSnapshot(file.sSnapshot, cells);
-    iLayoutGameNum = iLoadType == 7 ? -1 : iGameNum < 0 ? file.header.iGameNum : iGameNum;
+    iLayoutGameNum = iLoadType == kLoadExportedLayout ? -1 : iGameNum < 0 ? file.header.iGameNum : iGameNum;
     return true;
 }
 
@@ -324,7 +229,7 @@ bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iG
     QString sScoreType = fl_RestoresScore(iLoadType) ? h.sScoreType : m_sScoreType;
     if (!fl_IsValidScoreType(sScoreType)) {
         Util1::fnMsg(QStringLiteral("Score Type Error (fnL): ") + sScoreType);
-        sScoreType = QStringLiteral("01");
+        sScoreType = kMahJongScoring;
     }
 
     const TJongLoadBackup backup(*this);
@@ -339,16 +244,16 @@ bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iG
     m_iRule_MahJong_Matching_Type = file.rules.iMahJongMatchingType;
     m_iRule_Show_Faces = file.rules.iShowFaces;
     m_bCustomLayout = h.bCustomLayout;
-    if (iLoadType != 8) {
+    if (iLoadType != kLoadBookmark) {
         m_iTotalMoves = m_iTotalUndo = m_iScoreUndo = m_iTotalRedo = m_iScoreRedo = 0;
         m_iTotalSuggestAMove = m_iScoreSuggestAMove = m_iReshuffleNum = m_iReshuffleScore = 0;
     }
     if (iGameNum < 0)
         m_iGameNum = h.iGameNum;
-    if (iLoadType == 7)
+    if (iLoadType == kLoadExportedLayout)
         m_iGameNum = -1;
     m_sPreviousSuggestMoves = file.sHints;
-    const bool bStartFromExtraLarge = m_iGameNum != iOldGameNum || iLoadType == 5;
+    const bool bStartFromExtraLarge = m_iGameNum != iOldGameNum || iLoadType == kStartHeldGame;
 
     const QString sOldScoreType = m_sScoreType;
     m_sScoreType = sScoreType;
@@ -391,7 +296,7 @@ bool TMahJong_Base::fnLoadLayout(int iLoadType, const QString& sFileName, int iG
             m_oLayoutFileHooks.SetGameSeconds(h.iSeconds);
     }
     // The held game goes only once it is safely on the board.
-    if (iLoadType == 5 && iGameNum < kFirstBuiltInGame)
+    if (iLoadType == kStartHeldGame && iGameNum < kFirstBuiltInGame)
         fnDeleteFile(sFileName);
     return true;
 }

@@ -1,5 +1,6 @@
 // The points of every scoring event, for mahjong scoring ("01") and matching scoring ("02").
 // Penalties are returned as positive numbers; the controller subtracts them.
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 
 #include "C_TMessages.h"
@@ -10,9 +11,6 @@
 #include <limits>
 
 namespace {
-const QString kMahJongScoring = QStringLiteral("01");
-const QString kMatchingScoring = QStringLiteral("02");
-
 // Nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 int roundHalfEven(double value)
 {

@@ -153,14 +153,14 @@ void TMahJong_Base::fnSetTileSetFormatSquare(int iTileSetNum, const QString& sTi
 
 bool TMahJong_Base::fnIsValidScoreType() const
 {
-    return m_sScoreType == QLatin1String("01") || m_sScoreType == QLatin1String("02");
+    return m_sScoreType == kMahJongScoring || m_sScoreType == kMatchingScoring;
 }
 
 int TMahJong_Base::fnDefaultTileNumber(const QString& sScoreType)
 {
-    if (sScoreType == QLatin1String("01"))
+    if (sScoreType == kMahJongScoring)
         return 4;
-    if (sScoreType == QLatin1String("02"))
+    if (sScoreType == kMatchingScoring)
         return 505;
     return -1;
 }

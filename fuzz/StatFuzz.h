@@ -18,7 +18,7 @@ inline TMahJong_Base& fnStatEngine()
         engine->m_iGameNum = 7;
         engine->m_sLayoutFileName = QStringLiteral("Fuzz Game");
         engine->m_sShuffleNumber = QStringLiteral("1234567890123");
-        engine->m_sScoreType = QStringLiteral("01");
+        engine->m_sScoreType = kMahJongScoring;
         engine->m_iTilesTotal = 144;
         engine->m_iTilesLeft = 0;
         engine->m_iTotalScore = 1500;

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QString path = fuzz::fnWriteInput(QStringLiteral("game.mjg"), bytes);
     const QString before = engineState(*engine);
-    if (!engine->fnLoadLayout(4, path, -1))
+    if (!engine->fnLoadLayout(kStartSavedGame, path, -1))
         FUZZ_CHECK(engineState(*engine) == before);
     return 0;
 }

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TMahJong_Base player;
         player.m_iScreenWidth = player.m_iWidthMaxCanvas = 1920;
         player.m_iScreenHeight = player.m_iHeightMaxCanvas = 1080;
-        FUZZ_CHECK(player.fnLoadLayout(1, QString(), iGame));
+        FUZZ_CHECK(player.fnLoadLayout(kStartNewGame, QString(), iGame));
     }
 
     answers->sSave = fuzz::fnDataFolder() + QStringLiteral("Outside/Fuzz Again.mjl");

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList games;
     for (const QString& player : players.mid(0, 8))
         stats.fnOverallScoreForPlayer(player, score, time, games);
-    stats.fnWriteGlobalScore(7, QStringLiteral("Ann"), QStringLiteral("01"), 1500, 300, false);
+    stats.fnWriteGlobalScore(7, QStringLiteral("Ann"), kMahJongScoring, 1500, 300, false);
     FUZZ_CHECK(stats.fnOverallScoreForPlayer(QStringLiteral("Ann"), score, time, games));
     return 0;
 }

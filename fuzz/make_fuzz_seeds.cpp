@@ -84,7 +84,7 @@ void layoutSeeds()
     game.header.iSaveMode = 2;
     game.header.sShuffleNumber = QStringLiteral("0012345678901");
     game.header.sPlayer = QStringLiteral("Ann");
-    game.header.sScoreType = QStringLiteral("01");
+    game.header.sScoreType = kMahJongScoring;
     game.header.iGameNum = 12;
     game.header.iTotalMoves = 1;
     game.header.iTotalUndo = 1;
@@ -224,7 +224,7 @@ void importSeeds()
         seed("layout_import", "Castle.mjl", fnReadWholeFile(catalogue.fnCustomGame_FileName(iCastle)));
     TMahJong_interface turtle;
     turtle.m_bStartPreview = true;
-    if (turtle.fnLoadLayout(6, QString(), 0)) {
+    if (turtle.fnLoadLayout(kLoadEditor, QString(), 0)) {
         turtle.m_sLayoutFileName = QStringLiteral("My Turtle");
         turtle.m_bCustomLayout = true;
         if (turtle.fnSaveLayout(1, QString()))

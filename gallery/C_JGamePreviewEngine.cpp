@@ -2,6 +2,7 @@
 
 #include "C_BoardPicture.h"
 #include "C_TSilentMessages.h"
+#include "Jong_Constants.h"
 
 #include <QPainter>
 
@@ -47,7 +48,7 @@ bool C_JGamePreviewEngine::fnStartPreview()
 
 bool C_JGamePreviewEngine::fl_LoadDealAndDraw(int iGame)
 {
-    if (!fnLoadLayout(6, QString(), iGame) || !fnShuffleTiles())
+    if (!fnLoadLayout(kLoadEditor, QString(), iGame) || !fnShuffleTiles())
         return false;
     fnPaintAllTiles();
     return true;

@@ -32,14 +32,11 @@ int defaultScore(int row)
 QString THiScoreRow::fnText() const
 {
     const QChar blank = QLatin1Char(' ');
-    const QString sep = fnGetTimeSeparator();
-    const QString clock = fnStatIntToStrZero(oTime.hour(), 2) + sep + fnStatIntToStrZero(oTime.minute(), 2) + sep +
-                          fnStatIntToStrZero(oTime.second(), 2);
     QString row;
     row += fnStatIntToStrZero(iScore, 12) + blank;
     row += fnStatIntToStrZero(iElapsed, 6) + blank;
     row += fnStatFieldText(oDate.toString(QStringLiteral("yyyyMMdd")), 8) + blank;
-    row += fnStatFieldText(clock, 8) + blank;
+    row += fnStatFieldText(fnStatClockText(oTime), 8) + blank;
     row += fnStatFieldText(sPlayer, kPlayerWidth) + blank;
     row += fnStatFieldText(sShuffleNumber, 15) + blank;
     row += (bWon ? QStringLiteral("Won ") : QStringLiteral("Lost")) + blank;

@@ -1,5 +1,7 @@
 #pragma once
 // The rows of a game's hi-score list in "stat_scr.dat": 20 rows of 122 fixed columns, best first.
+#include "Jong_Constants.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ struct THiScoreRow {
     int iHints = 0;
     int iUndo = 0;
     int iRedo = 0;
-    QString sScoreType = QStringLiteral("01");
+    QString sScoreType = kMahJongScoring;
 
     // The 120 columns of data, followed by " x".
     QString fnText() const;

@@ -12,12 +12,9 @@ constexpr int kPlayerWidth = 30;
 QString TStatLogEntry::fnText() const
 {
     const QChar blank = QLatin1Char(' ');
-    const QString sep = fnGetTimeSeparator();
-    const QString clock = fnStatIntToStrZero(oTime.hour(), 2) + sep + fnStatIntToStrZero(oTime.minute(), 2) + sep +
-                          fnStatIntToStrZero(oTime.second(), 2);
     QString line;
     line += fnStatFieldText(oDate.toString(QStringLiteral("yyyyMMdd")), 8) + blank;
-    line += fnStatFieldText(clock, 8) + blank;
+    line += fnStatFieldText(fnStatClockText(oTime), 8) + blank;
     line += fnStatIntToStrZero(iElapsed, 6) + blank;
     line += fnStatIntToStrZero(iGame, 5) + blank;
     line += fnStatFieldText(sGameName, 50) + blank;

@@ -1,6 +1,8 @@
 #pragma once
 // One line of the game log "stat_log.dat": 255 fixed columns, one finished game.
 #include <QByteArray>
+#include "Jong_Constants.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -14,7 +16,7 @@ struct TStatLogEntry {
     QString sGameName;
     QString sPlayer;
     bool bWon = false;
-    QString sScoreType = QStringLiteral("01");
+    QString sScoreType = kMahJongScoring;
     int iScore = 0;
     QString sShuffleNumber;
     int iMoves = 0;

@@ -51,6 +51,12 @@ QString fnStatFieldText(const QString& text, int width)
     return field;
 }
 
+QString fnStatClockText(const QTime& oTime)
+{
+    const QString sep = fnGetTimeSeparator();
+    return fnStatIntToStrZero(oTime.hour(), 2) + sep + fnStatIntToStrZero(oTime.minute(), 2) + sep + fnStatIntToStrZero(oTime.second(), 2);
+}
+
 bool fnStatNameUsable(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char(' ')))

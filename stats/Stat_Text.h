@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the fixed-column records of the statistics files.
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 // A whole number written as an optional "-" followed by digits only; false for anything else
@@ -9,6 +10,8 @@ bool fnStatParseInt(const QString& text, qint64& value);
 bool fnStatParseInt(const QString& text, int& value);
 // Zero-padded to the width with the sign first, as every numeric field; "*" x width when too wide.
 QString fnStatIntToStrZero(qint64 value, int width);
+// The clock time of a record, "hh:mm:ss".
+QString fnStatClockText(const QTime& oTime);
 // A text field of a fixed-column line: cut or blank-padded to the width; control characters become
 // "?" so a name can never split a line.
 QString fnStatFieldText(const QString& text, int width);

@@ -2,6 +2,7 @@
 
 #include "C_Files.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "Stat_Hooks.h"
 #include "TStatIniText.h"
@@ -12,7 +13,6 @@
 
 namespace {
 const QString kGlobalFile = QStringLiteral("stat_glo.dat");
-constexpr int kFirstCustomGame = 10000;
 
 QByteArray readValue(const TStatIniText& ini, const QString& section, const QString& key)
 {

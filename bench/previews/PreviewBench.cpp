@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -75,12 +74,3 @@ void BM_PreviewCache_AllBuiltIn_Background(benchmark::State& state)
 BENCHMARK(BM_PreviewCache_AllBuiltIn_Background)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (!fnBenchStartProgram())
-        return 1;
-    return fnBenchRunAndStop(argc, argv);
-}

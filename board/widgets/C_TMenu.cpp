@@ -4,6 +4,7 @@
 #include "C_AppHooks.h"
 #include "C_Files.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "Jong_GameCatalogueLines.h"
 #include "Jong_HeldGame.h"
 #include "TMahJong_interface.h"
@@ -14,7 +15,6 @@ namespace {
 
 const QString kStatisticsDisabled = QStringLiteral(
     "The Statistics are disabled. To enable the Statistics, change the value in the \"Options\" dialog box.");
-constexpr int kStartNewGame = 1;
 
 struct TWindowName {
     C_TMenu::EWindow eWindow;
@@ -158,7 +158,7 @@ void C_TMenu::EditCurrentLayout()
 {
     m_oJong.fnEndGame();
     m_oJong.fnAfterEndGame();
-    m_oJong.fnStartLayoutEditor(6, m_oJong.m_iGameNum, QString());
+    m_oJong.fnStartLayoutEditor(kLoadEditor, m_oJong.m_iGameNum, QString());
     // Saving the edited layout makes a new one: it keeps no name of its source.
     m_oJong.m_sLayoutFileName.clear();
     m_oJong.fnPaintAllTiles();

@@ -4,6 +4,7 @@
 #include "C_AppHooks.h"
 #include "C_TMenu.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TfrmJMain.h"
 #include "Jong_FileDialogs.h"
 #include "TMahJong_interface.h"
@@ -32,7 +33,7 @@ void TfrmJMain::mnuNewGameClick()
         m_oMenu.SelectSolitaire_ShowForm();
         return;
     }
-    m_oJong.fnStartGame(1, m_oJong.m_iGameNum, m_oJong.fnCurrentPlayer(), QString());
+    m_oJong.fnStartGame(kStartNewGame, m_oJong.m_iGameNum, m_oJong.fnCurrentPlayer(), QString());
 }
 
 void TfrmJMain::mnuPauseClick()

@@ -4,6 +4,7 @@
 #include "C_TMenu.h"
 #include "TfrmJMain.h"
 #include "J_MainIcons.h"
+#include "Jong_Constants.h"
 #include "TMahJong_interface.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 namespace {
 const QColor kIconInk(0xEC, 0xE6, 0xDA);
 const QColor kIconAccent(0xF2, 0xB6, 0x4C);
-constexpr int kStartNewGame = 1;
 }
 
 void TfrmJMain::fl_CreateLayoutToolBar()

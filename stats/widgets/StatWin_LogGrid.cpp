@@ -1,5 +1,6 @@
 #include "StatWin_LogGrid.h"
 
+#include "Jong_Constants.h"
 #include "StatWin_Text.h"
 #include "Stat_Text.h"
 #include "Util1.h"
@@ -66,7 +67,7 @@ QStringList fnStatLogGridCells(const QString& line)
     cells[14] = negated(n[nRedoSum]);
     cells[kLogColPlayer] = field(line, 83, 30);
     cells[kLogColDeal] = fnLTrim(field(line, 135, 13));
-    cells[17] = type == QStringLiteral("01") ? QStringLiteral("MahJong") : type == QStringLiteral("02") ? QStringLiteral("Matching") : QString();
+    cells[17] = type == kMahJongScoring ? QStringLiteral("MahJong") : type == kMatchingScoring ? QStringLiteral("Matching") : QString();
     return cells;
 }
 

@@ -2,6 +2,7 @@
 
 #include "C_AppHooks.h"
 #include "C_TMessages.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "TMahJong_Statistics.h"
 #include "StatWin_ShowForms.h"
@@ -127,6 +128,6 @@ void TfrmJClearValues::fnClearAll()
     TMahJong_Statistics stats(m_oEngine);
     stats.fnDeleteStatis(0, QString(), true, true);
     m_oEngine.fnClearStatisSession();
-    stats.fnDeleteHiScores(0, QString(), QStringLiteral("01"), true, true);
+    stats.fnDeleteHiScores(0, QString(), kMahJongScoring, true, true);
     stats.fnDeleteAllStatPrg();
 }

@@ -1,6 +1,7 @@
 #include "TfrmJHiScore.h"
 
 #include "C_GameListFill.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "TMahJong_Statistics.h"
 #include "TStatPictureFrame.h"
@@ -179,7 +180,7 @@ void TfrmJHiScore::m_ShowHiScores()
     setWindowTitle(m_sStartCaption.isEmpty() ? QStringLiteral("Hi-Scores for ") + fnRTrim(name) : m_sStartCaption);
     const int game = m_oEngine.fnGameNameToNum(name);
     QStringList rows;
-    TMahJong_Statistics(m_oEngine).fnReadHiScoresToSl(true, game, QStringLiteral("01"), rows);
+    TMahJong_Statistics(m_oEngine).fnReadHiScoresToSl(true, game, kMahJongScoring, rows);
     for (int r = 0; r < kRows; ++r) {
         const QString row = rows.value(r);
         QString score, time, date, player, wl;

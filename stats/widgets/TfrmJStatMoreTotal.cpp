@@ -2,6 +2,7 @@
 
 #include "C_AppHooks.h"
 #include "C_TScreen.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "Jong_GameCatalogueLines.h"
 #include "TMahJong_Statistics.h"
@@ -147,8 +148,8 @@ void TfrmJStatMoreTotal::lblBtnListClick()
     hide();
     if (m_oOwnerForm1)
         m_oOwnerForm1->hide();
-    if (fnStatWinCanStartGame(1, game, QString()) && fnStatWinEndGame())
-        fnStatWinStartGame(1, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
+    if (fnStatWinCanStartGame(kStartNewGame, game, QString()) && fnStatWinEndGame())
+        fnStatWinStartGame(kStartNewGame, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "C_TMessages.h"
 #include "C_TScreen.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "TMahJong_Statistics.h"
 #include "Util1.h"
@@ -82,7 +83,7 @@ void TfrmJStatisDelete::btnOKClick()
     TMahJong_Statistics stats(m_oEngine);
     if (hiScores) {
         const C_TScreenBusy busy;
-        stats.fnDeleteHiScores(game, player, QStringLiteral("01"), allGames, allPlayers);
+        stats.fnDeleteHiScores(game, player, kMahJongScoring, allGames, allPlayers);
     } else {
         stats.fnDeleteStatis(game, player, allGames, allPlayers);
     }

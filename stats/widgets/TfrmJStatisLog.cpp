@@ -5,6 +5,7 @@
 #include "C_TMessages.h"
 #include "C_TScreen.h"
 #include "CodePage1252.h"
+#include "Jong_Constants.h"
 #include "TMahJong_Base.h"
 #include "TMahJong_Statistics.h"
 #include "StatWin_Hooks.h"
@@ -180,7 +181,7 @@ void TfrmJStatisLog::btnPlayClick()
     const QString deal = m_oModel->Cell(row, kLogColDeal);
     const int game = m_oEngine.fnGameNameToNum(m_oModel->Cell(row, kLogColGame));
     // A deal whose layout the board cannot show leaves the running game alone.
-    if (!fnStatWinCanStartGame(3, game, QString()))
+    if (!fnStatWinCanStartGame(kStartGivenShuffle, game, QString()))
         return;
     // The windows give way to the game that is to start behind them.
     m_bPlayGame = true;
@@ -192,6 +193,6 @@ void TfrmJStatisLog::btnPlayClick()
     }
     fnStatWinEndGame();
     m_oEngine.m_sShuffleNumber = deal;
-    fnStatWinStartGame(3, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
+    fnStatWinStartGame(kStartGivenShuffle, game, TMahJong_Statistics(m_oEngine).fnCurrentPlayer(), QString());
     accept();
 }

@@ -69,13 +69,13 @@ protected:
     void startKnownDeal(int iGame = kStandard)
     {
         jong().m_sShuffleNumber = kShuffle;
-        ASSERT_TRUE(jong().fnStartGame(3, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartGivenShuffle, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
     }
 
     void startGame(int iGame)
     {
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
     }
 
@@ -389,7 +389,7 @@ TEST_F(InfoPanels, TheLayoutEditorsPanelShowsItsCountsAndMirrorsTheInfoButton)
     startProgram();
     ASSERT_TRUE(window().rectInfoGame->Shown());
     // A new layout in the editor: its panel with the counts, the game's panels out of the way.
-    ASSERT_TRUE(jong().fnStartLayoutEditor(6, -1, QString()));
+    ASSERT_TRUE(jong().fnStartLayoutEditor(kLoadEditor, -1, QString()));
     C_TMovableRectangle* frame = window().rectInfoLayoutEditor;
     ASSERT_TRUE(frame->Shown());
     EXPECT_FALSE(window().rectInfoGame->Shown());

@@ -483,7 +483,7 @@ TEST_F(LayoutEditorProgram, TheLayoutToolBarClearsMovesSetsTheRulesSavesAsAndPla
 
 TEST_F(LayoutEditorProgram, EditCurrentLayoutMakesANewLayoutOfTheGameInProgress)
 {
-    jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString());
+    jong().fnStartGame(kStartNewGame, 0, jong().fnCurrentPlayer(), QString());
     landDeal();
     ASSERT_TRUE(jong().m_bStartGame);
     const int iTiles = jong().m_iTilesTotal;
@@ -510,7 +510,7 @@ TEST_F(LayoutEditorProgram, TheLayoutOfTheGameInProgressGoesOnlyWhenItsGameMayEn
     writer.m_sLayoutFileName = "Castle";
     ASSERT_TRUE(writer.fnSaveLayout(1, QString()));
     jong().m_bConfirmQuitGame = true;
-    jong().fnStartGame(1, 10000, jong().fnCurrentPlayer(), QString());
+    jong().fnStartGame(kStartNewGame, 10000, jong().fnCurrentPlayer(), QString());
     landDeal();
     ASSERT_TRUE(jong().m_bStartGame);
 

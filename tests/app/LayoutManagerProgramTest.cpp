@@ -34,7 +34,7 @@ protected:
     void play(int iGame)
     {
         jong().fnEndGame();
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
         ASSERT_TRUE(jong().m_bStartGame);
     }

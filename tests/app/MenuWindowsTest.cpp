@@ -93,7 +93,7 @@ TEST_F(MenuWindows, AddToFavoritesWaitsForAGame)
     EXPECT_FALSE(window().fnCommand("mnuAddFavorites")->isEnabled());
     EXPECT_TRUE(window().fnCommand("mnuOrganizeFavorites")->isEnabled());
 
-    ASSERT_TRUE(jong().fnStartGame(1, 3, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 3, jong().fnCurrentPlayer(), QString()));
     landDeal();
     EXPECT_TRUE(window().fnCommand("mnuAddFavorites")->isEnabled());
     EXPECT_EQ(setting("Favorite Games", "Game0000"), "<none>");

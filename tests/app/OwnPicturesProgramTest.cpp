@@ -320,7 +320,7 @@ TEST_F(OwnPicturesInProgram, TheRotationDrawsOnlyPicturesItCanShow)
     }
     ASSERT_TRUE(jong().m_bRandomBackground);
     for (int game = 0; game < 16; ++game) {
-        ASSERT_TRUE(jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 0, jong().fnCurrentPlayer(), QString()));
         landDeal();
         EXPECT_FALSE(jong().m_bBackgroundAdditional) << "no pack is installed";
         if (jong().m_bBackgroundCustomized) {
@@ -332,7 +332,7 @@ TEST_F(OwnPicturesInProgram, TheRotationDrawsOnlyPicturesItCanShow)
     // A pack that lists the picture but cannot give it: the message names the picture.
     ScopedGraphicsPacks packs(QString(), QStringLiteral("b_felt=Green Felt\r\n"));
     fnWriteFileAtomic(defaultFolder() + "rnd_cfg.dat", "[Backgrounds]\nGreen Felt=y -103\n");
-    ASSERT_TRUE(jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 0, jong().fnCurrentPlayer(), QString()));
     landDeal();
     EXPECT_EQ(m_messages->messages, QStringList{"Error loading the Background: b_felt\nPlease install again Tessaline Graphics Pack"});
     EXPECT_EQ(jong().m_iBackgroundBmp, 413);

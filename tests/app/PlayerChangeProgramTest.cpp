@@ -47,7 +47,7 @@ TEST_F(PlayerChangeInProgram, EscInTheGamePickerLeavesACleanBoardWithNoGame)
     const QImage board = window().imgMain->grab().toImage();
 
     // The board the player sees is the one Quit Game leaves.
-    ASSERT_TRUE(jong().fnStartGame(1, 0, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 0, jong().fnCurrentPlayer(), QString()));
     landDeal();
     ASSERT_NE(window().imgMain->grab().toImage(), board);
     m_messages->answers = {A::Yes};

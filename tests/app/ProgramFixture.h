@@ -31,7 +31,7 @@ protected:
             driver.then([](QWidget* picker) { picker->close(); });
             m_window->FormActivate();
         }
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
     }
     // The next run of the program on the same data folder.
@@ -40,15 +40,6 @@ protected:
         closeProgram();
         fnAppDestroy();
         startWithWindows(true);
-    }
-    // Triggers a command as a click on its menu item does.
-    void runCommand(const char* sName)
-    {
-        QAction* action = window().fnCommand(QLatin1String(sName));
-        ASSERT_NE(action, nullptr) << sName;
-        ASSERT_TRUE(action->isEnabled()) << sName;
-        action->trigger();
-        QApplication::processEvents();
     }
     // Opens the players dialog from its menu item, and from it the picture chooser, on which the action runs.
     void withPlayerPictureChooser(const std::function<void(TfrmSelectImageFlow*)>& fnAction)

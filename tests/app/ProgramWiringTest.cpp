@@ -42,13 +42,10 @@ protected:
         startWithWindows();
     }
 
+    // A command, and the deal it may start landed.
     void run(const char* sCommand)
     {
-        QAction* action = window().fnCommand(QLatin1String(sCommand));
-        ASSERT_NE(action, nullptr) << sCommand;
-        ASSERT_TRUE(action->isEnabled()) << sCommand;
-        action->trigger();
-        QApplication::processEvents();
+        runCommand(sCommand);
         landDeal();
     }
 

@@ -40,7 +40,7 @@ protected:
         engine.m_iTileSet_Number = iTileSet;
         engine.m_sTileSet_Size = QStringLiteral("X");
         engine.m_bAutomaticTileSet_Size = true;
-        if (!engine.fnLoadLayout(1, QString(), 0))
+        if (!engine.fnLoadLayout(kStartNewGame, QString(), 0))
             return false;
         engine.m_bStartGame = true;
         engine.m_sShuffleNumber = QStringLiteral("4711081512345");

@@ -24,7 +24,7 @@ protected:
     static void save(const TMahJong_graphic& engine, const QString& name)
     {
         // Light compression: the pictures are for looking at, and saving them is most of the time.
-        EXPECT_TRUE(engine.m_bmpImgMain.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
+        EXPECT_TRUE(engine.fnScreenPicture().save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
     }
 
 };
@@ -95,7 +95,7 @@ TEST_F(StandardBoardScreenshots, PreviewEngineDrawsIntoItsCanvas)
     engine.m_bStartPreview = true;
     engine.fnSetOffscreenCanvas(320, 208);
     engine.m_sTileSet_Size.clear(); // previews draw the preview pictures at their own size
-    ASSERT_TRUE(engine.fnLoadLayout(6, QString(), 0));
+    ASSERT_TRUE(engine.fnLoadLayout(kLoadEditor, QString(), 0));
     ASSERT_TRUE(engine.fnLoadTilesSet(-1, QString()));
     EXPECT_EQ(engine.m_iTileSet_3D_Border_Width, 2);
     EXPECT_EQ(engine.m_iTileWidth, 12);

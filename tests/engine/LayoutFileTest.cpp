@@ -325,7 +325,7 @@ TEST_F(LayoutFileTest, LayoutRoundTripThroughTheCustomCatalogue)
 
     TMahJong_Base preview;
     preview.m_bStartPreview = true;
-    ASSERT_TRUE(preview.fnLoadLayout(6, "", 10000));
+    ASSERT_TRUE(preview.fnLoadLayout(kLoadEditor, "", 10000));
     EXPECT_EQ(preview.m_iGameNum, 10000);
     EXPECT_EQ(preview.m_sLayoutFileName, "My Layout");
     EXPECT_EQ(preview.m_iTilesTotal, 6);
@@ -344,7 +344,7 @@ TEST_F(LayoutFileTest, LayoutRoundTripThroughTheCustomCatalogue)
 
     // A custom layout whose file is gone.
     ASSERT_TRUE(fnDeleteFile(path));
-    EXPECT_FALSE(preview.fnLoadLayout(6, "", 10000));
+    EXPECT_FALSE(preview.fnLoadLayout(kLoadEditor, "", 10000));
     EXPECT_EQ(m_messages->messages, QStringList{"File not found: " + path});
 }
 
@@ -381,7 +381,7 @@ TEST_F(LayoutFileTest, SavedGameRoundTrip)
     otherSide.sPlayer = QStringLiteral("Bert");
     otherSide.iSeconds = 0;
     otherSide.fnInstall(other);
-    ASSERT_TRUE(other.fnLoadLayout(4, fnPath("game.mjg"), -1));
+    ASSERT_TRUE(other.fnLoadLayout(kStartSavedGame, fnPath("game.mjg"), -1));
     QStringList expected = fnDescribe(game);
     expected[1] = QStringLiteral("game=12 custom=0 name=Double X"); // the name comes from the catalogue
     // Removed tiles count in the layout's totals, not among the tiles left; the editor counter follows
@@ -420,7 +420,7 @@ TEST_F(LayoutFileTest, ScoresAreWrittenWithinTheLimitAndReadBack)
     TMahJong_Base other;
     TGameSide otherSide;
     otherSide.fnInstall(other);
-    ASSERT_TRUE(other.fnLoadLayout(4, fnPath("limits.mjg"), -1));
+    ASSERT_TRUE(other.fnLoadLayout(kStartSavedGame, fnPath("limits.mjg"), -1));
     EXPECT_EQ(other.m_iTotalScore, kLayoutScoreLimit);
     EXPECT_EQ(other.m_iReshuffleScore, -kLayoutScoreLimit);
     EXPECT_EQ(other.m_iScoreUndo, kLayoutScoreLimit);
@@ -446,14 +446,14 @@ TEST_F(LayoutFileTest, HeldGameIsDeletedOnlyAfterItLoaded)
     damaged.chop(30);
     ASSERT_TRUE(fnWriteFileAtomic(held, damaged));
     TMahJong_Base next;
-    EXPECT_FALSE(next.fnLoadLayout(5, held, -1));
+    EXPECT_FALSE(next.fnLoadLayout(kStartHeldGame, held, -1));
     EXPECT_TRUE(fnFileExists(held));
 
     ASSERT_TRUE(fnWriteFileAtomic(held, saved));
     TGameSide nextSide;
     nextSide.fnInstall(next);
     m_messages->messages.clear();
-    ASSERT_TRUE(next.fnLoadLayout(5, held, -1));
+    ASSERT_TRUE(next.fnLoadLayout(kStartHeldGame, held, -1));
     EXPECT_FALSE(fnFileExists(held));
     EXPECT_EQ(next.m_iTotalMoves, 1);
     EXPECT_EQ(nextSide.iClockSets, 1);
@@ -487,7 +487,7 @@ TEST_F(LayoutFileTest, BookmarkRestoresScoreButKeepsTheMoveCounters)
     side.sPlayer = QStringLiteral("Someone Else");
     side.iSeconds = 2000;
 
-    ASSERT_TRUE(game.fnLoadLayout(8, bookmark, -1));
+    ASSERT_TRUE(game.fnLoadLayout(kLoadBookmark, bookmark, -1));
     QStringList expected = atBookmark;
     expected[1] = QStringLiteral("game=12 custom=0 name=Double X");
     expected[3] = QStringLiteral("counters=9 8 80 3 30 4 20 1 100");
@@ -510,7 +510,7 @@ TEST_F(LayoutFileTest, ExportedLayoutAndNewDealKinds)
     TMahJong_Base e;
     e.m_iTotalMoves = 5;
     e.m_iTotalScore = 77;
-    ASSERT_TRUE(e.fnLoadLayout(7, fnPath("game.mjg"), -1));
+    ASSERT_TRUE(e.fnLoadLayout(kLoadExportedLayout, fnPath("game.mjg"), -1));
     EXPECT_EQ(e.m_iGameNum, -1);
     EXPECT_EQ(e.m_iTotalMoves, 0);
     EXPECT_EQ(e.m_iTotalScore, 77) << "only kinds 4, 5 and 8 restore the points";
@@ -520,9 +520,9 @@ TEST_F(LayoutFileTest, ExportedLayoutAndNewDealKinds)
     // Files are read only for kinds 4, 5, 7 and 8; other kinds give False without a message.
     for (int kind : {1, 2, 3, 6})
         EXPECT_FALSE(e.fnLoadLayout(kind, fnPath("game.mjg"), -1)) << kind;
-    EXPECT_FALSE(e.fnLoadLayout(4, "", -1));
+    EXPECT_FALSE(e.fnLoadLayout(kStartSavedGame, "", -1));
     EXPECT_TRUE(m_messages->messages.isEmpty());
-    EXPECT_FALSE(e.fnLoadLayout(4, fnPath("none.mjg"), -1));
+    EXPECT_FALSE(e.fnLoadLayout(kStartSavedGame, fnPath("none.mjg"), -1));
     EXPECT_EQ(m_messages->messages, QStringList{"File not found: " + fnPath("none.mjg")});
 }
 
@@ -717,7 +717,7 @@ TEST_F(LayoutFileTest, RandomDamageIsRefusedOrLoadsWhole)
         fnBuildBoard(e, fnTileRow(1, 3, 3, 2), {1, 2});
         const QStringList before = fnDescribe(e);
         m_messages->messages.clear();
-        if (e.fnLoadLayout(4, path, -1)) {
+        if (e.fnLoadLayout(kStartSavedGame, path, -1)) {
             // Whatever loaded is whole: every tile complete.
             ++iAccepted;
             EXPECT_TRUE(m_messages->messages.isEmpty() || m_messages->messages[0].startsWith("Score Type Error"));
@@ -751,7 +751,7 @@ TEST_F(LayoutFileTest, LayoutThatCannotBeShownLeavesTheGame)
         return false;
     };
     const QStringList before = fnDescribe(running);
-    EXPECT_FALSE(running.fnLoadLayout(4, fnPath("game.mjg"), -1));
+    EXPECT_FALSE(running.fnLoadLayout(kStartSavedGame, fnPath("game.mjg"), -1));
     EXPECT_EQ(iFits, 1);
     EXPECT_EQ(fnDescribe(running), before);
     EXPECT_EQ(runningSide.sPlayer, "Anna");
@@ -802,7 +802,7 @@ TEST_F(LayoutFileTest, EveryPlayerNameByteSurvivesOrBecomesAQuestionMark)
         TMahJong_Base other;
         TGameSide otherSide;
         otherSide.fnInstall(other);
-        ASSERT_TRUE(other.fnLoadLayout(4, fnPath("name.mjg"), -1));
+        ASSERT_TRUE(other.fnLoadLayout(kStartSavedGame, fnPath("name.mjg"), -1));
         const QByteArray back = fnStrTo8Bit(otherSide.sPlayer);
         ASSERT_EQ(back.size(), bytes.size());
         // A "?" only where the header would have scrambled to CR followed by LF.

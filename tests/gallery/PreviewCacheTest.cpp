@@ -50,7 +50,7 @@ protected:
     {
         TMahJong_Base engine;
         engine.m_bStartPreview = true;
-        EXPECT_TRUE(engine.fnLoadLayout(6, QString(), 0));
+        EXPECT_TRUE(engine.fnLoadLayout(kLoadEditor, QString(), 0));
         engine.m_sLayoutFileName = name;
         engine.m_bCustomLayout = true;
         EXPECT_TRUE(engine.fnSaveLayout(1, QString()));
@@ -149,7 +149,7 @@ TEST_F(PreviewCache, LayoutsTooLargeForThePreviewAreDrawnWithTheSmallTiles)
             continue;
         SCOPED_TRACE(g);
         // The layout as the normal preview tiles draw it.
-        ASSERT_TRUE(engine.fnLoadLayout(6, QString(), g));
+        ASSERT_TRUE(engine.fnLoadLayout(kLoadEditor, QString(), g));
         ASSERT_TRUE(engine.fnShuffleTiles());
         engine.fnPaintAllTiles();
         const QSize normal(engine.m_iLayoutMaxRight - engine.m_iLayoutMinLeft, engine.m_iLayoutMaxBottom - engine.m_iLayoutMinTop);

@@ -116,7 +116,7 @@ TEST_F(PreviewLoader, StartUpCheckBuildsEveryMissingPreviewInTheBackground)
 {
     TMahJong_Base engine;
     engine.m_bStartPreview = true;
-    ASSERT_TRUE(engine.fnLoadLayout(6, QString(), 0));
+    ASSERT_TRUE(engine.fnLoadLayout(kLoadEditor, QString(), 0));
     engine.m_sLayoutFileName = QStringLiteral("My Garden");
     engine.m_bCustomLayout = true;
     ASSERT_TRUE(engine.fnSaveLayout(1, QString()));

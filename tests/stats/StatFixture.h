@@ -10,6 +10,7 @@
 #include "RecordingMessageService.h"
 #include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
+#include "stats/FinishedGame.h"
 #include "engine/QtTestPrinters.h"
 
 #include <QDate>
@@ -68,19 +69,7 @@ protected:
     TMahJong_Statistics stats() { return TMahJong_Statistics(*m_engine); }
 
     // Sets the engine up as a game of `game` just finished with the given score, after a move.
-    void finishGame(int game, int score, bool won)
-    {
-        TMahJong_Base& e = *m_engine;
-        e.m_iGameNum = game;
-        e.m_sLayoutFileName = e.fnGameNumToName(game);
-        e.m_sShuffleNumber = QStringLiteral("1234567890123");
-        e.m_iUserMoves = 1;
-        e.m_iTotalScore = score;
-        e.m_iScoreSuggestAMove = e.m_iScoreUndo = e.m_iScoreRedo = e.m_iReshuffleScore = 0;
-        e.m_bGameWon = won;
-        e.m_iTilesTotal = 144;
-        e.m_iTilesLeft = won ? 0 : 40;
-    }
+    void finishGame(int game, int score, bool won) { fnSetFinishedGame(*m_engine, game, score, won); }
     // The whole end of a game as the controller runs it.
     void playGame(int game, int score, bool won, int elapsed = 300)
     {

@@ -48,7 +48,7 @@ protected:
     // A new layout of four tiles in a row at (10, 10), placed by clicks.
     void fnDrawFourTiles()
     {
-        c.fnStartLayoutEditor(6, -1, QString());
+        c.fnStartLayoutEditor(kLoadEditor, -1, QString());
         for (int i = 0; i < 4; ++i)
             fnEditorClick(Qt::LeftButton, 1, 10 + 2 * i, 10);
         ASSERT_EQ(c.m_iTilesTotal, 4);
@@ -68,7 +68,7 @@ TEST_F(Editor, StartingOnALayoutLoadsItWithDefaultRulesAndEndingLeavesAnEmptyBoa
     const int iGame = fnFixtureGame(fnRow(6), 1, 3);
     c.m_iRule_Match_Num = 4;
     c.m_iStatSesWon = 3;
-    ASSERT_TRUE(c.fnStartLayoutEditor(6, iGame, QString()));
+    ASSERT_TRUE(c.fnStartLayoutEditor(kLoadEditor, iGame, QString()));
     EXPECT_TRUE(c.m_bStartLayoutEditor);
     EXPECT_FALSE(c.m_bStartGame);
     EXPECT_TRUE(c.m_bLayoutSaved);
@@ -103,7 +103,7 @@ TEST_F(Editor, ANewLayoutStartsEmptyWithTheDefaultRules)
     c.m_iRule_Show_Faces = 1;
     c.fnEndGame();
     c.fnAfterEndGame();
-    ASSERT_TRUE(c.fnStartLayoutEditor(6, -1, QString()));
+    ASSERT_TRUE(c.fnStartLayoutEditor(kLoadEditor, -1, QString()));
     EXPECT_TRUE(fnTiles().empty());
     EXPECT_EQ(c.m_iRule_Show_Faces, 0);
     EXPECT_EQ(c.m_iGameNum, -1);
@@ -115,7 +115,7 @@ TEST_F(Editor, ANewLayoutStartsEmptyWithTheDefaultRules)
 
 TEST_F(Editor, ClicksAddAndRemoveTilesAndThePanelFollows)
 {
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     // Left click: a tile where the pointer is; the middle button adds as well.
     fnEditorClick(Qt::LeftButton, 1, 10, 10);
     EXPECT_TRUE(fnIsAnchor(1, 10, 10));
@@ -157,7 +157,7 @@ TEST_F(Editor, ClicksAddAndRemoveTilesAndThePanelFollows)
 
 TEST_F(Editor, ACoveredTileStaysUntilTheTileOnItIsGone)
 {
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     fnEditorClick(Qt::LeftButton, 1, 10, 10);
     fnEditorClick(Qt::LeftButton, 1, 12, 10);
     fnEditorClick(Qt::LeftButton, 2, 11, 10);
@@ -170,7 +170,7 @@ TEST_F(Editor, ACoveredTileStaysUntilTheTileOnItIsGone)
 
 TEST_F(Editor, ThePointerFollowsTheMouseAndHidesWhenItLeaves)
 {
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     const QPoint p = fnEditorPoint(1, 10, 10);
     c.fnFormMouseMove(Qt::NoModifier, p.x(), p.y());
     const int b = c.m_iTileSet_3D_Border_Width;
@@ -183,7 +183,7 @@ TEST_F(Editor, ThePointerFollowsTheMouseAndHidesWhenItLeaves)
 
 TEST_F(Editor, The433rdTileIsRefused)
 {
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     // Stacks of tiles over the grid, leaving the corner around (2, 2) free.
     int iPlaced = 0;
     for (int level = 1; level <= kJongTileLevels && iPlaced < 432; ++level)
@@ -209,7 +209,7 @@ TEST_F(Editor, The433rdTileIsRefused)
 
 TEST_F(Editor, MovingTheLayoutStopsAtTheGridsEdgeWithTheMessage)
 {
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     fnEditorClick(Qt::LeftButton, 1, 1, 5);
     const QString sBefore = fnGrid();
     c.m_bLayoutSaved = true;
@@ -258,7 +258,7 @@ TEST_F(Editor, AnIncompleteLayoutIsNotSaved)
     };
     m_sAnswerName = "Never";
     for (const auto& t : cases) {
-        c.fnStartLayoutEditor(6, -1, QString());
+        c.fnStartLayoutEditor(kLoadEditor, -1, QString());
         for (int i = 0; i < t.iTiles; ++i)
             fnEditorClick(Qt::LeftButton, 1, 10 + 2 * i, 10);
         messages->messages.clear();
@@ -307,7 +307,7 @@ TEST_F(Editor, SavingNamesANewLayoutOnceAndSaveAsAsksAgain)
 
 TEST_F(Editor, AMemoryLayoutNeedsFullLevels)
 {
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     c.m_iRule_Show_Faces = 1;
     for (int i = 0; i < 3; ++i)
         fnEditorClick(Qt::LeftButton, 1, 10 + 2 * i, 10);
@@ -322,7 +322,7 @@ TEST_F(Editor, LeavingWithUnsavedChangesAsks)
 {
     using A = C_TMessageService::Answer;
     const QString sQuestion = "Do you want to save the changes you made to the Layout?";
-    c.fnStartLayoutEditor(6, -1, QString());
+    c.fnStartLayoutEditor(kLoadEditor, -1, QString());
     fnEditorClick(Qt::LeftButton, 1, 10, 10);
 
     // Cancel stays in the editor; Yes with an incomplete layout stays too, with the reason.
@@ -363,7 +363,7 @@ TEST_F(Editor, YesSavesBeforeLeaving)
     ASSERT_GE(iTower, 10000);
     EXPECT_TRUE(QFileInfo::exists(c.fnCustomGame_FileName(iTower)));
     // Saved: leaving again asks nothing.
-    c.fnStartLayoutEditor(6, iTower, QString());
+    c.fnStartLayoutEditor(kLoadEditor, iTower, QString());
     EXPECT_EQ(c.m_sLayoutFileName, "Tower");
     EXPECT_EQ(c.m_iTilesTotal, 4);
     messages->messages.clear();

@@ -12,9 +12,7 @@ TEST_F(EndGame, AClearedBoardEndsTheGameAsWonWithBonuses)
 {
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(2))));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     m_iNowMs += 30000;
     m_waits.clear();
     m_sounds.clear();
@@ -64,9 +62,7 @@ TEST_F(EndGame, AReshuffledGameCountsAsLostUnlessTheReshuffleIsUndone)
         m_iWinningAnimations = m_iGamePickers = 0;
         ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(3))));
         TTileOnBoard a, b;
-        ASSERT_TRUE(fnFreePair(a, b));
-        fnClick(a);
-        fnClick(b);
+        ASSERT_TRUE(fnTakeFreePair(a, b));
         ASSERT_TRUE(c.fnReshuffle());
         if (bUndoReshuffle) {
             ASSERT_TRUE(c.fnRestUndo());

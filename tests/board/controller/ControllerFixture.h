@@ -249,15 +249,25 @@ protected:
         c.fnFormMouseUp(Qt::LeftButton, shift, p.x(), p.y());
     }
 
+    // Takes a free pair by two clicks; false when the board has none.
+    bool fnTakeFreePair(TTileOnBoard& a, TTileOnBoard& b)
+    {
+        if (!fnFreePair(a, b))
+            return false;
+        fnClick(a);
+        fnClick(b);
+        return true;
+    }
+
     // Plays free pairs by clicks until none is left; returns the pairs taken.
     int fnPlayOut()
     {
         int pairs = 0;
         TTileOnBoard a, b;
-        while (c.m_bStartGame && fnFreePair(a, b)) {
+        while (c.m_bStartGame) {
             const int iTilesLeft = c.m_iTilesLeft;
-            fnClick(a);
-            fnClick(b);
+            if (!fnTakeFreePair(a, b))
+                break;
             if (c.m_iTilesLeft == iTilesLeft) {
                 ADD_FAILURE() << "the pair at " << a.level << "/" << a.x << "/" << a.y << " and " << b.level << "/" << b.x << "/" << b.y
                               << " did not go; shuffle " << c.m_sShuffleNumber.toStdString();

@@ -158,9 +158,7 @@ TEST_F(Helps, SavedGameResumesItsClockScoreAndUndoList)
 {
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(3))));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     m_iNowMs += 125000;
     const QString sFile = QDir(fnAppConfig()->GetDataFolder()).filePath("saved.mjg");
     ASSERT_TRUE(c.fnSaveLayout(2, sFile));
@@ -168,7 +166,7 @@ TEST_F(Helps, SavedGameResumesItsClockScoreAndUndoList)
     const QStringList slUndo = c.m_slUndo;
     const int iScore = c.m_iTotalScore;
 
-    ASSERT_TRUE(c.fnStartGame(4, -1, m_sPlayer, sFile));
+    ASSERT_TRUE(c.fnStartGame(kStartSavedGame, -1, m_sPlayer, sFile));
     EXPECT_TRUE(c.m_bStartGame);
     EXPECT_EQ(c.m_sTime, "0:02:05");
     EXPECT_EQ(fnGrid(), sGrid);

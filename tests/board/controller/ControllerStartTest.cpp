@@ -72,9 +72,7 @@ TEST_F(StartGame, RestartAsksUnlessTheTypeSaysNot)
     c.m_bSounds_Restart = true;
     ASSERT_TRUE(fnStart(iGame));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     const QString sAfterMove = fnGrid();
 
     messages->answers = {C_TMessageService::Answer::Cancel};
@@ -130,7 +128,7 @@ TEST_F(StartGame, ALayoutThatCannotBeLoadedIsRefusedAndTheRunningGameGoesOn)
     const int iGame = fnFixtureGame(fnRow(6));
     ASSERT_TRUE(fnStart(iGame));
     const QString sShuffle = c.m_sShuffleNumber;
-    EXPECT_FALSE(c.fnStartGame(1, kFirstFixtureGame + 50, m_sPlayer, QString()));
+    EXPECT_FALSE(c.fnStartGame(kStartNewGame, kFirstFixtureGame + 50, m_sPlayer, QString()));
     EXPECT_TRUE(c.m_bStartGame);
     EXPECT_TRUE(c.m_bStartTime);
     EXPECT_EQ(c.m_iGameNum, iGame);
@@ -142,7 +140,7 @@ TEST_F(StartGame, ALayoutThatCannotBeLoadedIsRefusedAndTheRunningGameGoesOn)
 TEST_F(StartGame, AnotherPlayerBecomesCurrent)
 {
     const int iGame = fnFixtureGame(fnRow(6));
-    ASSERT_TRUE(c.fnStartGame(1, iGame, "Anna", QString()));
+    ASSERT_TRUE(c.fnStartGame(kStartNewGame, iGame, "Anna", QString()));
     EXPECT_EQ(c.fnCurrentPlayer(), "Anna");
     EXPECT_EQ(fnAppConfig()->Player->fUsername, "Anna");
 }

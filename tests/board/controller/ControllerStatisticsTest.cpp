@@ -38,9 +38,7 @@ TEST_F(Statistics, ANewGamePostsALossOnlyWhenAMoveWasMade)
     EXPECT_EQ(fnGameResults(iGame).iLost, 0);
 
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     ASSERT_TRUE(fnStart(iGame));
     EXPECT_EQ(fnGameResults(iGame).iLost, 1);
     EXPECT_EQ(fnGameResults(iGame).iLogRecords, 1);

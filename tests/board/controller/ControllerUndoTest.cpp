@@ -16,9 +16,7 @@ TEST_F(UndoRedo, RoundTripRestoresGridScoreAndCounters)
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4))));
     const QString sStart = fnGrid();
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     const QString sAfter = fnGrid();
     const int iMoveScore = c.m_iTotalScore;
     const int iMatchesAfter = c.m_iMatchesNum;
@@ -60,9 +58,7 @@ TEST_F(UndoRedo, PreferenceLimitsUndoAndRedo)
         ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4))));
         for (int i = 0; i < 2; ++i) {
             TTileOnBoard a, b;
-            ASSERT_TRUE(fnFreePair(a, b));
-            fnClick(a);
-            fnClick(b);
+            ASSERT_TRUE(fnTakeFreePair(a, b));
         }
         EXPECT_EQ(c.fnRestUndo(), k.bFirstUndo);
         EXPECT_EQ(c.fnRestUndo(), k.bSecondUndo);
@@ -76,15 +72,11 @@ TEST_F(UndoRedo, OneStepIsReArmedByAMove)
     c.m_iUndoEnabled = 1;
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4))));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     ASSERT_TRUE(c.fnRestUndo());
     ASSERT_TRUE(c.fnRedo());
     EXPECT_FALSE(c.fnRestUndo()) << "a redo does not re-arm undo";
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     EXPECT_TRUE(c.fnRestUndo());
 }
 
@@ -92,13 +84,9 @@ TEST_F(UndoRedo, NewMoveClearsRedo)
 {
     ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4))));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     ASSERT_TRUE(c.fnRestUndo());
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     EXPECT_FALSE(c.fnRedo());
 }
 
@@ -106,9 +94,7 @@ TEST_F(UndoRedo, ReshuffleIsUndoneAndRedoneWithItsPenalty)
 {
     ASSERT_TRUE(fnStart(0));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     const QString sBefore = fnGrid();
     const int iScore = c.m_iTotalScore;
     const int iPenalty = c.fnScoreForReshuffle();
@@ -154,9 +140,7 @@ TEST_F(UndoRedo, ReshuffleAtTheScoreLimitsUndoesAndRedoesWithoutOverflow)
     constexpr int L = kLayoutScoreLimit;
     ASSERT_TRUE(fnStart(0));
     TTileOnBoard a, b;
-    ASSERT_TRUE(fnFreePair(a, b));
-    fnClick(a);
-    fnClick(b);
+    ASSERT_TRUE(fnTakeFreePair(a, b));
     ASSERT_TRUE(c.fnReshuffle());
     QString& record = c.m_slUndo.last();
     record.replace(record.size() - 24, 24, fnLayoutScoreText(L) + fnLayoutScoreText(-L));

@@ -189,7 +189,7 @@ protected:
                 const QString sPath = fnAppConfig()->m_sDataFolder + "soak.mjg";
                 const QString sBefore = fnGrid();
                 ASSERT_TRUE(c.fnSaveLayout(2, sPath));
-                ASSERT_TRUE(c.fnLoadLayout(4, sPath, -1));
+                ASSERT_TRUE(c.fnLoadLayout(kStartSavedGame, sPath, -1));
                 ASSERT_EQ(fnGrid(), sBefore);
                 ASSERT_NO_FATAL_FAILURE(fnCheck(m, "save and reload"));
             } else {

@@ -27,7 +27,7 @@ protected:
         for (int game = 0; game < fnGameCatalogueLines().size(); ++game) {
             m_messages->messages.clear();
             // The layout read as a new game reads it, with the window's fit.
-            const bool started = jong().fnLoadLayout(1, QString(), game);
+            const bool started = jong().fnLoadLayout(kStartNewGame, QString(), game);
             jong().m_bStartGame = started;
             const QRect drawn = jong().fnLayoutDrawnRect();
             const QString why = !started || !jong().m_bStartGame || jong().m_iGameNum != game ? QStringLiteral("not started")
@@ -76,7 +76,7 @@ TEST_F(LaptopScreen, PicturesOfTallAndWideLayoutsInTheMaximisedWindow)
     QDir().mkpath(LAPTOP_SCREENSHOT_DIR);
     for (const char* name : {"Kite", "Diamond", "Leaf", "Parthenon", "Giraffe", "Net", "Headphones", "Lizard", "Festoons"}) {
         const int game = jong().fnGameNameToNum(QString::fromLatin1(name));
-        ASSERT_TRUE(jong().fnStartGame(1, game, QString(), QString())) << name;
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, game, QString(), QString())) << name;
         landDeal();
         EXPECT_TRUE(m_messages->messages.isEmpty()) << name;
         const QString file = QStringLiteral(LAPTOP_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(name).toLower());

@@ -17,7 +17,7 @@ TEST_F(BoardFit, SmallerWindowGetsSmallerTilesAndTheLayoutStillFits)
     QApplication::processEvents();
     EXPECT_LT(jong().m_iTileWidth, bigWidth);
     EXPECT_TRUE(jong().fnLayoutOKOnScreen());
-    EXPECT_EQ(jong().m_bmpImgMain.size() / jong().m_bmpImgMain.devicePixelRatio(), window().imgMain->size());
+    EXPECT_EQ(jong().fnScreenPicture().size() / jong().fnScreenPicture().devicePixelRatio(), window().imgMain->size());
     window().resize(780, 580);
     QApplication::processEvents();
     EXPECT_EQ(jong().m_iTileWidth, bigWidth);
@@ -26,11 +26,11 @@ TEST_F(BoardFit, SmallerWindowGetsSmallerTilesAndTheLayoutStillFits)
 TEST_F(BoardFit, SameSizeTwiceDoesNotRefit)
 {
     startProgram();
-    jong().m_bmpImgMain.setPixel(0, 0, kMarker);
+    jong().m_oMainBackground.setPixel(0, 0, kMarker);
     window().fnFormResize(false);
-    EXPECT_EQ(jong().m_bmpImgMain.pixel(0, 0), kMarker);
+    EXPECT_EQ(jong().m_oMainBackground.pixel(0, 0), kMarker);
     window().fnFormResize(true);
-    EXPECT_NE(jong().m_bmpImgMain.pixel(0, 0), kMarker);
+    EXPECT_NE(jong().m_oMainBackground.pixel(0, 0), kMarker);
 }
 
 TEST_F(BoardFit, PlayersOwnSizeIsKeptWithoutAutomaticSize)
@@ -53,7 +53,7 @@ TEST_F(BoardFit, PlayersOwnSizeIsKeptWhenTheGameChanges)
                    {"Preference/MainWindowState_Width", "1000"}, {"Preference/MainWindowState_Height", "700"}});
     startProgram();
     for (const int iGame : {0, 1, 0}) {
-        ASSERT_TRUE(jong().fnStartGame(1, iGame, jong().fnCurrentPlayer(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iGame, jong().fnCurrentPlayer(), QString()));
         landDeal();
         EXPECT_EQ(jong().m_sTileSet_Size, "N") << iGame;
         EXPECT_TRUE(jong().m_sOldTileSet_Size.isEmpty()) << iGame;

@@ -28,7 +28,7 @@ protected:
     {
         const int game = jong().fnGameNameToNum(QString::fromLatin1(sGame));
         ASSERT_GE(game, 0) << sGame;
-        ASSERT_TRUE(jong().fnStartGame(1, game, QString(), QString()));
+        ASSERT_TRUE(jong().fnStartGame(kStartNewGame, game, QString(), QString()));
         landDeal();
         ASSERT_TRUE(jong().m_bStartGame) << sGame;
         ASSERT_EQ(jong().m_iGameNum, game);
@@ -176,7 +176,7 @@ TEST_F(BoardPlacement, LayoutTooLargeForTheScreenIsRefusedAndTheWindowStays)
     const QString file = defaultFolder() + "tower.mjg";
     ASSERT_TRUE(tall.fnSaveLayout(2, file));
 
-    jong().fnStartGame(4, -1, QString(), file);
+    jong().fnStartGame(kStartSavedGame, -1, QString(), file);
     ASSERT_FALSE(m_messages->messages.isEmpty());
     const QSize screen = QGuiApplication::primaryScreen()->size();
     EXPECT_EQ(m_messages->messages.last().section('\n', 0, 0),

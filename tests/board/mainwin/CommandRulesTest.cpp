@@ -120,7 +120,7 @@ TEST_F(CommandRules, WithoutAGameOnlyWhatCanStartOneIsLeft)
 TEST_F(CommandRules, MemoryGamesHaveNoUndoRedoOrHint)
 {
     startProgram();
-    ASSERT_TRUE(jong().fnStartGame(1, kMemoryGame, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, kMemoryGame, jong().fnCurrentPlayer(), QString()));
     landDeal();
     ASSERT_TRUE(jong().fnIsMemoryTypeGame());
     // A pair found by its faces, whatever the board shows.

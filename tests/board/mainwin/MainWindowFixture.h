@@ -75,6 +75,16 @@ protected:
         QApplication::processEvents();
     }
 
+    // Triggers a command as a click on its menu item does.
+    void runCommand(const char* sName)
+    {
+        QAction* action = window().fnCommand(QLatin1String(sName));
+        ASSERT_NE(action, nullptr) << sName;
+        ASSERT_TRUE(action->isEnabled()) << sName;
+        action->trigger();
+        QApplication::processEvents();
+    }
+
     // Closing and freeing, in the program's order.
     virtual void closeProgram()
     {

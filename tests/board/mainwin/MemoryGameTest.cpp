@@ -8,7 +8,7 @@ TEST_F(MemoryGame, InnerFaceDownTileCanBePicked)
 {
     startProgram();
     const int rectangle40 = jong().fnGameNameToNum("Rectangle 40");
-    ASSERT_TRUE(jong().fnStartGame(1, rectangle40, QString(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, rectangle40, QString(), QString()));
     landDeal();
     ASSERT_TRUE(jong().fnIsMemoryTypeGame());
     EXPECT_EQ(jong().m_iRule_Tile_Delete_Condition, 1);

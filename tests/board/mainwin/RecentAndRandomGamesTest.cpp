@@ -37,15 +37,15 @@ TEST_F(RecentAndRandomGames, StartedGamesGoFirstOnceAndTheOldestFallsOff)
     EXPECT_EQ(setting("Last Played Games", "Game020"), gameText(28));
 
     // A game already in the list keeps its place; a new deal of the same game changes nothing either.
-    ASSERT_TRUE(jong().fnStartGame(1, 15, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 15, jong().fnCurrentPlayer(), QString()));
     landDeal();
-    ASSERT_TRUE(jong().fnStartGame(1, 15, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 15, jong().fnCurrentPlayer(), QString()));
     landDeal();
     EXPECT_EQ(setting("Last Played Games", "Game001"), gameText(iFirst));
     EXPECT_EQ(setting("Last Played Games", "Game007"), gameText(15));
 
     const int iNew = iFirst == 5 ? 6 : 5;
-    ASSERT_TRUE(jong().fnStartGame(1, iNew, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iNew, jong().fnCurrentPlayer(), QString()));
     landDeal();
     EXPECT_EQ(setting("Last Played Games", "Game001"), gameText(iNew));
     EXPECT_EQ(setting("Last Played Games", "Game002"), gameText(iFirst));
@@ -58,7 +58,7 @@ TEST_F(RecentAndRandomGames, AnEmptyListFillsFromTheTop)
     startProgram();
     const int iFirst = jong().m_iGameNum;
     const int iNext = iFirst == 3 ? 4 : 3;
-    ASSERT_TRUE(jong().fnStartGame(1, iNext, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, iNext, jong().fnCurrentPlayer(), QString()));
     landDeal();
     const QStringList games = TMahJong_interface::fnReadLastPlayedGames();
     EXPECT_EQ(games.mid(0, 3), QStringList({gameText(iNext), gameText(iFirst), QString()}));

@@ -60,7 +60,7 @@ TEST_F(RefusedLayoutBoard, ALoadThatFailsAfterTheEndLeavesACleanBoardWithNoGame)
     // The board can no longer show any layout by the time the load fits it.
     jong().m_oLayoutFileHooks.AutomaticTileSetSize = [](bool, bool) { return false; };
     m_messages->messages.clear();
-    jong().fnStartGame(1, kDiamond, jong().fnCurrentPlayer(), QString());
+    jong().fnStartGame(kStartNewGame, kDiamond, jong().fnCurrentPlayer(), QString());
     EXPECT_EQ(m_messages->messages.size(), 1);
     EXPECT_FALSE(jong().m_bStartGame);
     EXPECT_FALSE(jong().m_bStartTime);
@@ -72,9 +72,9 @@ TEST_F(RefusedLayoutBoard, ALoadThatFailsAfterTheEndLeavesACleanBoardWithNoGame)
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(window().mnuNewGame->isEnabled());
     // The board shows the bare background.
-    const QImage shown = jong().m_bmpImgMain;
+    const QImage shown = jong().fnScreenPicture();
     jong().fnPaintAllTiles();
-    EXPECT_EQ(shown, jong().m_bmpImgMain);
+    EXPECT_EQ(shown, jong().fnScreenPicture());
 }
 
 TEST_F(RefusedLayoutBoard, TheCheckBeforeTheStartAgreesWithTheLoad)
@@ -93,12 +93,12 @@ TEST_F(RefusedLayoutBoard, TheCheckBeforeTheStartAgreesWithTheLoad)
                 jong().m_iWindowBoardHeight = board.height();
                 std::vector<TJongSnapshotCell> cells;
                 int layoutGame = -1;
-                ASSERT_TRUE(jong().fnReadLayoutCells(1, QString(), game, cells, layoutGame));
+                ASSERT_TRUE(jong().fnReadLayoutCells(kStartNewGame, QString(), game, cells, layoutGame));
                 EXPECT_EQ(layoutGame, game);
                 const bool fits = jong().fnLayoutFitsBoard(cells, jong().m_oScreenCanHoldBoard);
                 if (!bScreenHolds)
                     jong().m_oFitWindowToLayout = nullptr;
-                EXPECT_EQ(fits, jong().fnLoadLayout(1, QString(), game));
+                EXPECT_EQ(fits, jong().fnLoadLayout(kStartNewGame, QString(), game));
             }
     }
 }

@@ -14,13 +14,10 @@ using Answer = C_TMessageService::Answer;
 
 class SavedGame : public MainWindowFixture {
 protected:
+    // A command, and the deal it may start landed.
     void run(const char* sCommand)
     {
-        QAction* action = window().fnCommand(QLatin1String(sCommand));
-        ASSERT_NE(action, nullptr) << sCommand;
-        ASSERT_TRUE(action->isEnabled()) << sCommand;
-        action->trigger();
-        QApplication::processEvents();
+        runCommand(sCommand);
         landDeal();
     }
 

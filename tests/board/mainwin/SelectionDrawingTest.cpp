@@ -19,7 +19,7 @@ protected:
     // The board as a full repaint from the engine draws it: the tiles, the selected ones marked.
     QImage boardFromTheEngine()
     {
-        const QImage shown = jong().m_bmpImgMain;
+        const QImage shown = jong().m_oMainBackground.copy();
         jong().m_iMouseOverTileNum = -1;
         jong().fnPaintAllTiles();
         for (int tile : {jong().m_iTileSelected01, jong().m_iTileSelected02, jong().m_iTileSelected03, jong().m_iTileSelected04}) {
@@ -27,8 +27,8 @@ protected:
             if (tile > 0)
                 jong().fnDrawTile(tile, kDrawSelected, true, -1, -1, -1, -1, -1, drawn);
         }
-        QImage expected = jong().m_bmpImgMain;
-        jong().m_bmpImgMain = shown;
+        QImage expected = jong().fnScreenPicture();
+        jong().m_oMainBackground = shown;
         return expected;
     }
     // How far the shown board is from the engine's: the largest difference of one colour channel.
@@ -36,7 +36,7 @@ protected:
     // moves a few pixels by less than 64; a selection mark or a face moves whole tiles by far more.
     int distanceFromTheEngine()
     {
-        const QImage shown = jong().m_bmpImgMain.convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = jong().fnScreenPicture().convertToFormat(QImage::Format_ARGB32);
         const QImage expected = boardFromTheEngine().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(shown.size(), expected.size());
         int distance = 0;
@@ -88,7 +88,7 @@ TEST_F(SelectionDrawing, ADeselectedTileLeftByThePointerIsNotDrawnSelected)
 TEST_F(SelectionDrawing, AMemoryGamesWrongPairIsTurnedDownForGood)
 {
     startProgram();
-    ASSERT_TRUE(jong().fnStartGame(1, 89, jong().fnCurrentPlayer(), QString()));
+    ASSERT_TRUE(jong().fnStartGame(kStartNewGame, 89, jong().fnCurrentPlayer(), QString()));
     landDeal();
     ASSERT_TRUE(jong().fnIsMemoryTypeGame());
     // Two free tiles of different faces.

@@ -73,7 +73,7 @@ TEST(BuiltInLayouts, ReadFromAResourceBlock)
     const TScopedResourceLibrary library(fnOpenResourceBlock(writer.build()));
 
     TMahJong_Base engine;
-    ASSERT_TRUE(engine.fnLoadLayout(1, "", 7));
+    ASSERT_TRUE(engine.fnLoadLayout(kStartNewGame, "", 7));
     EXPECT_EQ(engine.m_iGameNum, 7);
     EXPECT_EQ(engine.m_sLayoutFileName, fnGameCatalogueLines().at(7).left(50).trimmed());
     EXPECT_EQ(engine.m_iTilesTotal, 6);
@@ -85,8 +85,8 @@ TEST(BuiltInLayouts, ReadFromAResourceBlock)
     EXPECT_TRUE(messages->messages.isEmpty());
 
     const QStringList before = {engine.m_sLayoutFileName, QString::number(engine.m_iGameNum)};
-    EXPECT_FALSE(engine.fnLoadLayout(1, "", 8));
-    EXPECT_FALSE(engine.fnLoadLayout(2, "", 9));
+    EXPECT_FALSE(engine.fnLoadLayout(kStartNewGame, "", 8));
+    EXPECT_FALSE(engine.fnLoadLayout(kStartRestart, "", 9));
     EXPECT_EQ(messages->messages, (QStringList{"File not found: G00008", "Error loading the file: G00009"}));
     EXPECT_EQ((QStringList{engine.m_sLayoutFileName, QString::number(engine.m_iGameNum)}), before);
     EXPECT_EQ(engine.m_iTilesTotal, 6);
@@ -120,7 +120,7 @@ TEST(BuiltInLayouts, EveryLayoutInTheLibraryMatchesItsGame)
 
         TMahJong_Base engine;
         engine.m_bStartPreview = true;
-        ASSERT_TRUE(engine.fnLoadLayout(6, "", i));
+        ASSERT_TRUE(engine.fnLoadLayout(kLoadEditor, "", i));
         const QString& sLine = slGames.at(i);
         EXPECT_EQ(engine.m_sLayoutFileName, sLine.left(50).trimmed());
         EXPECT_EQ(engine.m_iTilesTotal, fnCatalogueField(sLine, 67, 3));

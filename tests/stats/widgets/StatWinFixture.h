@@ -16,6 +16,7 @@
 #include "Stat_Hooks.h"
 #include "TApplicationPlayers.h"
 #include "engine/QtTestPrinters.h"
+#include "stats/FinishedGame.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -104,15 +105,7 @@ protected:
         setPlayer(player);
         TMahJong_Base& e = *m_engine;
         const int previousGame = e.m_iGameNum;
-        e.m_iGameNum = game;
-        e.m_sLayoutFileName = e.fnGameNumToName(game);
-        e.m_sShuffleNumber = QStringLiteral("1234567890123");
-        e.m_iUserMoves = 1;
-        e.m_iTotalScore = score;
-        e.m_iScoreSuggestAMove = e.m_iScoreUndo = e.m_iScoreRedo = e.m_iReshuffleScore = 0;
-        e.m_bGameWon = won;
-        e.m_iTilesTotal = 144;
-        e.m_iTilesLeft = won ? 0 : 40;
+        fnSetFinishedGame(e, game, score, won);
         TMahJong_Statistics s(e);
         s.fnStatScrCreate();
         s.fnPostGameStatistics(won, elapsed, date, QTime(21, 5, 9));
