@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 // False, after saying why, when the resource library is missing.
 inline bool fnBenchStartProgram()
@@ -25,11 +26,14 @@ inline bool fnBenchStartProgram()
     return false;
 }
 
-// Runs the benchmarks the command line asks for, then lets the program go.
-inline int fnBenchRunAndStop(int& argc, char** argv)
+// Runs the benchmarks the command line asks for, then lets the program go; fnRelease frees what the
+// benchmarks kept (windows, engines) while the application still runs.
+inline int fnBenchRunAndStop(int& argc, char** argv, const std::function<void()>& fnRelease = {})
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (fnRelease)
+        fnRelease();
     benchmark::Shutdown();
     fnFreeLibrary(fnAppConfig()->m_hDllHandle);
     fnAppDestroy();

@@ -5,16 +5,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <set>
+
 namespace {
+// A fast wrong deal does not pass: every deal succeeded, and the last one put each of the board's
+// tiles on it once.
+void checkDeal(benchmark::State& state, TMahJong_Base& engine, bool ok, size_t tiles)
+{
+    std::set<int> values;
+    for (const TJongAnchor& anchor : engine.fnListAnchors(1, 5, 200, 200))
+        values.insert(anchor.value);
+    if (!ok || values.size() != tiles || engine.m_iTilesLeft != int(tiles))
+        state.SkipWithError("not a valid deal");
+}
+
 void dealBoard(benchmark::State& state, const std::vector<TTilePos>& layout)
 {
     TMahJong_Base engine;
     fnBuildBoard(engine, layout);
     engine.m_sShuffleNumber = QStringLiteral("4711081512345");
-    for (auto _ : state) {
-        bool ok = engine.fnShuffleTilesWinnable(nullptr, 1, 5);
-        benchmark::DoNotOptimize(ok);
-    }
+    bool ok = true;
+    for (auto _ : state)
+        ok = engine.fnShuffleTilesWinnable(nullptr, 1, 5) && ok;
+    checkDeal(state, engine, ok, layout.size());
 }
 
 void BM_WinnableDeal_Turtle144(benchmark::State& state)
@@ -38,12 +51,13 @@ BENCHMARK(BM_WinnableDeal_AllFree432)->Unit(benchmark::kMicrosecond);
 void BM_PlainDeal_Turtle144(benchmark::State& state)
 {
     TMahJong_Base engine;
-    fnBuildBoard(engine, fnTurtleLayout());
+    const auto layout = fnTurtleLayout();
+    fnBuildBoard(engine, layout);
     engine.m_sShuffleNumber = QStringLiteral("4711081512345");
-    for (auto _ : state) {
-        bool ok = engine.fnShuffleTiles();
-        benchmark::DoNotOptimize(ok);
-    }
+    bool ok = true;
+    for (auto _ : state)
+        ok = engine.fnShuffleTiles() && ok;
+    checkDeal(state, engine, ok, layout.size());
 }
 BENCHMARK(BM_PlainDeal_Turtle144)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr QImage::Format kBoardFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr QImage::Format kOpaqueFormat = QImage::Format_RGB32;
 
 int devicePixels(int iLogical, qreal dDevicePixelRatio)
 {
@@ -55,15 +56,44 @@ bool copyRows(QPainter& painter, const QRect& destination, const QImage& source,
                     source.constScanLine(y - shift.y()) + qsizetype(area.left() - shift.x()) * 4, rowBytes);
     return true;
 }
+// A picture of width x height logical pixels (at least 1 x 1), filled.
+QImage newPicture(int iWidth, int iHeight, qreal dDevicePixelRatio, QImage::Format format, Qt::GlobalColor fill)
+{
+    QImage picture(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio), format);
+    picture.setDevicePixelRatio(dDevicePixelRatio);
+    picture.fill(fill);
+    return picture;
+}
 } // namespace
 
 QImage fnNewBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio)
 {
-    QImage picture(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio),
-                   kBoardFormat);
-    picture.setDevicePixelRatio(dDevicePixelRatio);
-    picture.fill(Qt::transparent);
-    return picture;
+    return newPicture(iWidth, iHeight, dDevicePixelRatio, kBoardFormat, Qt::transparent);
+}
+
+QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio)
+{
+    return newPicture(iWidth, iHeight, dDevicePixelRatio, kOpaqueFormat, Qt::black);
+}
+
+bool fnOpaqueBoardPicture(const QImage& picture)
+{
+    return picture.format() == kOpaqueFormat;
+}
+
+void fnMakeBoardPictureOpaque(QImage& picture)
+{
+    if (picture.isNull() || fnOpaqueBoardPicture(picture))
+        return;
+    if (picture.format() != kBoardFormat)
+        picture.convertTo(kBoardFormat);
+    // A premultiplied pixel over black keeps its colour channels: only its alpha becomes full.
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+    picture.reinterpretAsFormat(kOpaqueFormat);
 }
 
 QImage fnScaledBoardPicture(const QImage& source, int iWidth, int iHeight, qreal dDevicePixelRatio)

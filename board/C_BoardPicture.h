@@ -10,6 +10,13 @@
 
 // A transparent picture of width x height logical pixels (at least 1 x 1).
 QImage fnNewBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio);
+// A black picture without alpha, for what is always opaque (backgrounds and the board): drawing and
+// showing it need not blend.
+QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio);
+// Whether a board picture has no alpha.
+bool fnOpaqueBoardPicture(const QImage& picture);
+// The picture as it shows over black, without alpha.
+void fnMakeBoardPictureOpaque(QImage& picture);
 // The picture scaled smoothly to width x height logical pixels, alpha kept.
 QImage fnScaledBoardPicture(const QImage& source, int iWidth, int iHeight, qreal dDevicePixelRatio);
 // Logical size.

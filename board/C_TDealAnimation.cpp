@@ -23,6 +23,8 @@ C_TDealAnimation::~C_TDealAnimation()
         aniMainDealMoveY.stop();
         m_engine.m_bBlockedMouseKeyboard = false;
     }
+    m_engine.m_bDealShown = false;
+    m_engine.m_oDealTiles = QImage();
 }
 
 QString C_TDealAnimation::AnimationType_Num2Name(int iType)
@@ -78,20 +80,13 @@ void C_TDealAnimation::fl_ShowFrame(int iTop)
     const int width = m_engine.m_iWindowClientWidth, height = m_engine.m_iWindowBoardHeight;
     if (width <= 0 || height <= 0)
         return;
-    QImage& screen = m_engine.m_bmpImgMain;
-    if (fnPictureWidth(screen) != width || fnPictureHeight(screen) != height
-        || screen.devicePixelRatio() != m_engine.m_dDevicePixelRatio)
-        screen = fnNewBoardPicture(width, height, m_engine.m_dDevicePixelRatio);
-    const QRect all(0, 0, width, height);
-    {
-        QPainter painter(&screen);
-        fnCopyBoardPictureArea(painter, all, m_engine.m_bmpSaveBackground, all);
-        const QRect visible = all & QRect(0, iTop, width, height);
-        if (!visible.isEmpty())
-            fnDrawBoardPictureArea(painter, visible, m_oTilesPicture, visible.translated(0, -iTop));
-    }
+    // The board widget shows the clean background with the tiles this far down.
+    m_engine.m_bmpImgMain = QImage();
+    m_engine.m_bDealShown = true;
+    m_engine.m_oDealTiles = m_oTilesPicture;
+    m_engine.m_iDealTop = iTop;
     if (m_engine.m_fnScreenChanged)
-        m_engine.m_fnScreenChanged(all);
+        m_engine.m_fnScreenChanged(QRect(0, 0, width, height));
 }
 
 void C_TDealAnimation::aniMainDealMoveYFinish()
@@ -99,6 +94,10 @@ void C_TDealAnimation::aniMainDealMoveYFinish()
     if (FIsRunning != kFalling)
         return;
     m_oTilesPicture = QImage();
+    // The board widget shows the board picture in full again.
+    m_engine.m_bDealShown = false;
+    m_engine.m_oDealTiles = QImage();
+    m_engine.fnDraw_m_oMainBackground_To_img32Main();
     m_engine.fnPaintAllTiles();
     FIsRunning = kFinished;
     m_engine.m_bBlockedMouseKeyboard = false;

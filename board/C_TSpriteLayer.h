@@ -1,6 +1,6 @@
 #pragma once
-// Draws sprites over the board's screen picture without touching the board picture: each frame puts
-// the board picture back where sprites lay and draws the sprites where they are now.
+// Shows sprites over the board without touching the board picture: each frame hands the board widget
+// the sprites as they are now, and the areas where they lay and lie are shown anew.
 #include <QRect>
 #include <vector>
 

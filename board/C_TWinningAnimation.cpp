@@ -107,10 +107,10 @@ void C_TWinningAnimation::fl_DrawFrame(const TWinningFrame& frame)
     // Once stopped the board belongs to the game again: late hand-overs draw nothing.
     if (!m_engine.m_bWinningAnimations)
         return;
-    QImage& screen = m_engine.m_bmpImgMain;
-    const QRect screenArea(0, 0, fnPictureWidth(screen), fnPictureHeight(screen));
-    if (frame.iFace < 1 || frame.iFace >= kBlankFront || screenArea.width() <= 1)
+    if (frame.iFace < 1 || frame.iFace >= kBlankFront || m_engine.m_iWindowClientWidth <= 1 || m_engine.m_iWindowBoardHeight <= 0)
         return;
+    QImage& screen = m_engine.fnScreenPictureForDrawing();
+    const QRect screenArea(0, 0, fnPictureWidth(screen), fnPictureHeight(screen));
     const QImage& face = m_engine.m_bmpTile[frame.iFace];
     QRect area(frame.iLeft, frame.iTop, fnPictureWidth(face), fnPictureHeight(face));
     if (frame.bWithShadow) {

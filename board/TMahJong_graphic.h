@@ -1,9 +1,12 @@
 #pragma once
 // The rendering layer of the engine object: tile-set pictures, backgrounds, and the board drawn
-// from the grid. Three pictures make the board: the clean background, the board picture (background,
-// shadows, tile bodies, faces and overlays) and the screen picture the board widget shows. A full
-// repaint rebuilds the board picture; a partial repaint rebuilds a small patch around one tile.
+// from the grid. Two pictures make the board: the clean background and the board picture
+// (background, shadows, tile bodies, faces and overlays), both opaque; the board widget shows the
+// board picture with what floats over it (C_BoardScreen.h). A full repaint rebuilds the board
+// picture where it can have changed; a partial repaint rebuilds a small patch around one tile.
 // Everything runs on the user-interface thread; nothing here needs a window.
+#include "C_BoardDrawList.h"
+#include "C_BoardScreen.h"
 #include "C_PictureLoader.h"
 #include "C_TBitmap.h"
 #include "TMahJong_Base.h"
@@ -41,20 +44,29 @@ public:
 
     // ---- pictures (board pictures carry m_dDevicePixelRatio; sizes are logical pixels)
     qreal m_dDevicePixelRatio = 1.0;
-    C_TBitmap m_bmpSaveBackground;
+    // The clean background and the board picture are opaque (fnNewOpaqueBoardPicture).
+    QImage m_bmpSaveBackground;
     // Preview engines lay the game-preview frame under the tiles; off for a tiles-only picture.
     bool m_bPreviewFrame = true;
-    C_TBitmap m_oMainBackground;
+    QImage m_oMainBackground;
     // Off-screen target of preview engines (fnSetOffscreenCanvas); 1 x 1 in the game.
     C_TBitmap m_oCanvas;
-    // The screen picture of the board image, the size of the board widget.
-    C_TBitmap m_bmpImgMain;
+    // A picture of the board image that an animation draws on (the winning animation), shown in
+    // place of the board picture; null while the board picture shows as it is.
+    QImage m_bmpImgMain;
+    // Over the shown picture: the removal animation's sprites and a tile peeking out.
+    std::vector<TScreenSprite> m_oScreenSprites;
+    std::vector<TScreenSprite> m_oPeekSprites;
+    // While the deal falls: the clean background shows, with the tiles' picture this far down.
+    bool m_bDealShown = false;
+    QImage m_oDealTiles;
+    int m_iDealTop = 0;
     C_TBitmap m_bmpTile[kBlankFront + 1];
     C_TBitmap m_bmpTile1_3D, m_bmpTile2_3D, m_bmpTile3_3D;
     C_TBitmap m_bmpTile1_3D_Right, m_bmpTile2_3D_Right, m_bmpTile3_3D_Right;
     C_TBitmap m_bmpTile1_3D_Bottom, m_bmpTile2_3D_Bottom, m_bmpTile3_3D_Bottom;
     C_TBitmap m_bmpTile3D;
-    C_TBitmap m_bmpDrawTileT;
+    QImage m_bmpDrawTileT;
     C_TBitmap m_bmpTile3DShadow;
     C_TBitmap m_bmpTileSelected, m_bmpTileHighlight, m_bmpTileSuggestMove;
     // The editor's tile pointer (the picture of the pointer image) and where it shows.
@@ -63,7 +75,7 @@ public:
     int m_iLayoutPointerLeft = 0;
     int m_iLayoutPointerTop = 0;
     // Saved background under the hover highlight, sized to the patch.
-    C_TBitmap m_bmpMouseOverTileSaveBkg;
+    QImage m_bmpMouseOverTileSaveBkg;
 
     // The main window's frame height (outer height minus client height), for the background built
     // before the window first shows.
@@ -124,8 +136,18 @@ public:
     void fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop);
     void fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop);
     void fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4);
+    // Shows the board picture as it is: a picture an animation drew on goes.
     void fnDraw_m_oMainBackground_To_img32Main();
+    // Copies into the picture an animation draws on, when there is one; either way the area is shown
+    // anew (without one the screen shows the board picture, which the caller has written).
     void fnImg32Main_CopyRect(const QRect& oRectDest, const QImage& oBitmap, const QRect& oRectSource);
+    // The picture an animation draws on, made from what the screen shows when there is none.
+    QImage& fnScreenPictureForDrawing();
+    // What the board widget shows, in one picture the size of the board image.
+    QImage fnScreenPicture() const;
+    // The board's own drawing wrote this logical area of the board picture, whose cache key was
+    // iKeyBefore: the next full repaint puts back only what it has to.
+    void fnBoardWritten(qint64 iKeyBefore, const QRect& oArea);
     // Border style 1, 2 or 3 of a cell value or tile number.
     static int fnBorderStyle(int iTileNum);
     // Front index of a cell value: its face, or the blank front when faces are hidden.
@@ -147,36 +169,44 @@ private:
     bool fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLayout, bool bStartFromExtraLarge, bool bDecrease);
     struct TPatch;
     void fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch& patch);
-    void fl_PaintTile3D(QPainter& painter, int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
+    void fl_PaintTile3D(C_BoardDrawList& list, int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
                         bool bPaintBottom, bool bRulePaintFace);
-    void fl_DrawTileShadow(QPainter& painter, int iLeft, int iTop);
-    void fl_DrawTileBody(QPainter& painter, int iLeft, int iTop, int iCellValue, int iFront);
-    void fl_DrawOverlay(QPainter& painter, const QImage& overlay, int iLeft, int iTop);
+    void fl_DrawTileShadow(C_BoardDrawList& list, int iLeft, int iTop);
+    void fl_DrawTileBody(C_BoardDrawList& list, int iLeft, int iTop, int iCellValue, int iFront);
+    void fl_DrawOverlay(C_BoardDrawList& list, const QImage& overlay, int iLeft, int iTop);
     const QImage& fl_Body(int iStyle) const;
     const QImage& fl_BodyRight(int iStyle) const;
     const QImage& fl_BodyBottom(int iStyle) const;
     void fl_ShowScreenArea(const QRect& area);
+    // Shows the board picture over a device area it changed in.
+    void fl_ShowBoardArea(QRect oDeviceArea);
     // fnCreateBackground; the board picture is left as it is unless bRestoreBoard.
     void fl_CreateBackground(bool bForceCreateBackground, bool bRestoreBoard);
-    // The screen picture sized to the board image, made again when its size or ratio changed.
-    void fl_FitScreenPicture();
-    // The tiles drawn over the board picture. bRestore: the board picture is first made the clean
-    // background; pScreen: the board picture is then copied into it. Both band by band. False when
-    // the screen picture was not filled (pictures of another kind).
-    bool fl_PaintTileBands(bool bRestore, QImage* pScreen);
-    // What the last full repaint into the screen picture left: outside device area rDrawn the board
-    // picture is the clean background and the screen picture shows it. Holds only while the three
-    // pictures still have the cache keys noted then (any write to a picture changes its key).
+    // The tiles drawn over the board picture, band by band; bRestore: the board picture is first
+    // made the clean background. The device area of the board picture that may have changed.
+    QRect fl_PaintTileBands(bool bRestore);
+    // What the board's own drawing has left since the last full repaint: outside device area rDrawn
+    // the board picture is the clean background. Holds only while both pictures still have the cache
+    // keys noted (any write to a picture changes its key).
     struct TPaintedState {
-        qint64 board = 0, screen = 0, clean = 0;
-        const QImage* pScreen = nullptr;
+        qint64 board = 0, clean = 0;
         QRect rDrawn;
     };
     TPaintedState m_oPainted;
+    // The pictures of a repaint, in drawing order (kept: it remembers what is opaque in them).
+    C_BoardDrawList m_oDrawList;
+    // Device area of the board picture changed by repaints that did not show it.
+    QRect m_rBoardUnshown;
     int fl_BoardImageHeight() const;
     QString fl_OverlayFamily(const QString& sPackCode) const;
     bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);
     bool m_bBackgroundBuilt = false;
+    // What the clean background was last built from, and its cache key then.
+    QString m_sBackgroundBuilt;
+    qint64 m_iBackgroundBuiltKey = 0;
+    // bKeepBefore: the clean background before stands in while the player's picture is decoded.
+    void fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore);
+    QString fl_BackgroundKey(int iWidth, int iHeight) const;
     // The player's own picture as background: painted when decoded, and until then the background
     // before it (or a plain colour) in its place.
     bool fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sFile);

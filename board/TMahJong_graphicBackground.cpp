@@ -16,6 +16,8 @@
 #include "Jong_RandomBackgroundFiles.h"
 #include "Util1.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 
@@ -106,7 +108,7 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         return;
     }
     if (m_bStartLayoutEditor) {
-        m_oMainBackground = fnNewBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
+        m_oMainBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
         fnDesignGridLines();
         m_bmpSaveBackground = m_oMainBackground;
         m_bBackgroundBuilt = true;
@@ -116,8 +118,7 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         m_iBackgroundFixed = 32768.0;
 
     if (!m_bBackgroundBuilt || bForceCreateBackground) {
-        m_oBackgroundBefore = m_bBackgroundBuilt ? QImage(m_bmpSaveBackground) : QImage();
-        m_bmpSaveBackground = fnNewBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
+        const bool bBuiltBefore = m_bBackgroundBuilt;
         int width = m_iWindowClientWidth;
         int height = fnGetBackgroundHeight();
         const TApplication_Config* config = fnAppConfig();
@@ -138,17 +139,9 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
                 height = m_iScreenHeight - m_iWindowFrameHeight;
         }
         m_bBackgroundBuilt = true;
-        if (m_bBackgroundCustomized)
-            fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindPictureFile, 0, 0, false, QString());
-        else if (m_bBackgroundAdditional)
-            fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindPackPicture, 0, 0, false, QString());
-        else if (m_iBackgroundBmp != 0)
-            fnApplicaSfondo(m_bmpSaveBackground, width, height, m_iBackgroundBmp, 0, 0, false, QString());
-        else
-            fnApplicaSfondo(m_bmpSaveBackground, width, height, kKindColour, m_iBackgroundCol, m_iBackgroundFixed, false,
-                            QString());
-        m_oBackgroundBefore = QImage();
-        m_oBackgroundPaintedSize = QSize(width, height);
+        // The same background built again would be the same picture: it is built once.
+        if (fl_BackgroundKey(width, height) != m_sBackgroundBuilt || m_bmpSaveBackground.cacheKey() != m_iBackgroundBuiltKey)
+            fl_BuildBackground(width, height, bBuiltBefore);
     }
     if (bRestoreBoard)
         fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
@@ -160,6 +153,45 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         bool bDecreased = false;
         fnAutomaticTileSetSize(bDecreased, true, m_bAutomaticTileSet_Size, m_bAutomaticTileSet_Size);
     }
+}
+
+void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore)
+{
+    m_oBackgroundBefore = bKeepBefore ? m_bmpSaveBackground : QImage();
+    m_bmpSaveBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, m_dDevicePixelRatio);
+    if (m_bBackgroundCustomized)
+        fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindPictureFile, 0, 0, false, QString());
+    else if (m_bBackgroundAdditional)
+        fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindPackPicture, 0, 0, false, QString());
+    else if (m_iBackgroundBmp != 0)
+        fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, m_iBackgroundBmp, 0, 0, false, QString());
+    else
+        fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindColour, m_iBackgroundCol, m_iBackgroundFixed, false, QString());
+    m_oBackgroundBefore = QImage();
+    m_oBackgroundPaintedSize = QSize(iWidth, iHeight);
+    // Shown over black, as the board widget shows it.
+    fnMakeBoardPictureOpaque(m_bmpSaveBackground);
+    // What it was built from once a picture that could not be used has given way to the default; a
+    // stand-in while the player's picture is decoded is built again when it comes.
+    m_sBackgroundBuilt = m_bOwnPictureRequested ? QString() : fl_BackgroundKey(iWidth, iHeight);
+    m_iBackgroundBuiltKey = m_bmpSaveBackground.cacheKey();
+}
+
+QString TMahJong_graphic::fl_BackgroundKey(int iWidth, int iHeight) const
+{
+    const C_TIni* ini = settings();
+    QStringList key{QString::number(iWidth), QString::number(iHeight), QString::number(m_dDevicePixelRatio),
+                    QString::number(m_iScreenWidth), QString::number(m_iScreenHeight), QString::number(m_iBackgroundBmp),
+                    QString::number(m_iBackgroundCol, 'g', 17), QString::number(m_iBackgroundFixed, 'g', 17)};
+    if (m_bBackgroundCustomized) {
+        // The player's own picture: the file as it is now.
+        const QString file = ini ? ini->ReadString(kPreference, QStringLiteral("Customized_Background"), QString()) : QString();
+        const QFileInfo info(file);
+        key << QStringLiteral("file") << file << QString::number(info.size()) << info.lastModified().toString(Qt::ISODateWithMs);
+    } else if (m_bBackgroundAdditional) {
+        key << QStringLiteral("pack") << (ini ? ini->ReadString(kPreference, QStringLiteral("Additional_Background"), QString()) : QString());
+    }
+    return key.join(QLatin1Char('|'));
 }
 
 QRect TMahJong_graphic::fnBackgroundFrameRect() const

@@ -1,5 +1,6 @@
 // Partial repaint: the patch around one tile is rebuilt from the clean background and every tile
 // that overlaps it, level by level, shadows before tiles, and put back into the board picture.
+#include "C_BoardDrawList.h"
 #include "C_BoardPicture.h"
 #include "TMahJong_graphic.h"
 
@@ -15,7 +16,7 @@ struct TMahJong_graphic::TPatch {
     int height = 0;
     int wSH = 0;
     int hSH = 0;
-    QPainter* painter = nullptr;
+    C_BoardDrawList* list = nullptr;
     // The target's overlay (types 6 and 9) waits for the end of its level's tile pass.
     bool overlayPending = false;
     int overlayLevel = 0;
@@ -60,37 +61,40 @@ bool TMahJong_graphic::fnDrawTile(int iSelectedTileNum, int iDrawType, bool bFrm
     const int width = fnPictureWidth(m_bmpDrawTileT);
     const int height = fnPictureHeight(m_bmpDrawTileT);
     const int imageHeight = fl_BoardImageHeight();
-    m_bmpDrawTileT.fill(Qt::transparent);
-    {
-        QPainter painter(&m_bmpDrawTileT);
-        const int visibleHeight = std::min(height, imageHeight - iStartTop);
+    // The patch is rebuilt in the board picture itself, as far down as the board image reaches.
+    const QRect patchArea(iStartLeft, iStartTop, width, height);
+    const QRect visible = patchArea & QRect(0, 0, fnPictureWidth(m_oMainBackground), imageHeight);
+    const qint64 iBoardKey = m_oMainBackground.cacheKey();
+    if (m_bStartLayoutEditor)
+        m_iLevelsNumber = 0;
+    m_oDrawList.fnClear();
+    TPatch patch{iSelectedTileNum, iDrawType, iStartLeft, iStartTop, width, height, wSH, hSH, &m_oDrawList};
+    for (int level = 1; level <= kJongTileLevels; ++level) {
+        fl_DrawTile(level, true, patch);
+        fl_DrawTile(level, false, patch);
+    }
+    if (!visible.isEmpty()) {
+        // Only what shows of the stack under and around the tile is drawn, and the background goes
+        // back only where no opaque picture lies over it. The editor grid lives only in the board
+        // picture, so the editor's own tiles are drawn over it as it is.
+        m_oDrawList.fnCull(m_oMainBackground.size(), m_oMainBackground.devicePixelRatio());
         const bool editorSource = m_bStartLayoutEditor && (iDrawType == kDrawSelected || iDrawType == kDrawEditorSource);
-        // The editor grid lives only in the board picture.
-        const QImage& source = editorSource ? m_oMainBackground : m_bmpSaveBackground;
-        fnCopyBoardPictureArea(painter, QRect(0, 0, width, visibleHeight), source,
-                               QRect(iStartLeft, iStartTop, width, visibleHeight));
-
-        if (m_bStartLayoutEditor)
-            m_iLevelsNumber = 0;
-        TPatch patch;
-        patch.tile = iSelectedTileNum;
-        patch.type = iDrawType;
-        patch.left = iStartLeft;
-        patch.top = iStartTop;
-        patch.width = width;
-        patch.height = height;
-        patch.wSH = wSH;
-        patch.hSH = hSH;
-        patch.painter = &painter;
-        for (int level = 1; level <= kJongTileLevels; ++level) {
-            fl_DrawTile(level, true, patch);
-            fl_DrawTile(level, false, patch);
+        const qreal ratio = m_oMainBackground.devicePixelRatio();
+        const QRect device = QRectF(visible.x() * ratio, visible.y() * ratio, visible.width() * ratio, visible.height() * ratio).toAlignedRect();
+        if (!editorSource) {
+            if (m_bmpSaveBackground.format() == m_oMainBackground.format() && m_bmpSaveBackground.devicePixelRatio() == ratio) {
+                m_oDrawList.fnForUncovered(device, [&](const QRect& area) {
+                    fnCopyBoardPictureRows(m_oMainBackground, m_bmpSaveBackground, area.top(), area.height(), area.left(), area.width());
+                });
+            } else {
+                QPainter painter(&m_oMainBackground);
+                fnCopyBoardPictureArea(painter, visible, m_bmpSaveBackground, visible);
+            }
         }
-    }
-    {
         QPainter painter(&m_oMainBackground);
-        fnCopyBoardPictureArea(painter, QRect(iStartLeft, iStartTop, width, height), m_bmpDrawTileT, QRect(0, 0, width, height));
+        m_oDrawList.fnDraw(painter, visible);
     }
+    fnBoardWritten(iBoardKey, visible);
     const int top = std::max(0, iStartTop);
     const int bottom = std::min(iStartTop + height, imageHeight);
     oRectDraw = QRect(iStartLeft, top, width, std::max(0, bottom - top));
@@ -101,7 +105,7 @@ bool TMahJong_graphic::fnDrawTile(int iSelectedTileNum, int iDrawType, bool bFrm
 
 void TMahJong_graphic::fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch& patch)
 {
-    QPainter& painter = *patch.painter;
+    C_BoardDrawList& list = *patch.list;
     const bool memory = m_iRule_Show_Faces != 0;
     const int type = patch.type;
     const int overlayShiftX = fnRoundHalfEven(patch.wSH / 2.0);
@@ -114,8 +118,8 @@ void TMahJong_graphic::fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch
         int left = 0, top = 0;
         if (entry.level != iGridLevelCount || !fnPaintEntryToXY(entry, left, top))
             continue;
-        const int x = left - patch.left;
-        const int y = top - patch.top;
+        const int x = left;
+        const int y = top;
         const int ox = x - overlayShiftX;
         const int oy = y - overlayShiftY;
         const bool target = entry.value == patch.tile;
@@ -136,7 +140,7 @@ void TMahJong_graphic::fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch
             if (type == kDrawRemoved)
                 continue;
             if (bDrawShadow) {
-                fl_DrawTileShadow(painter, x, y);
+                fl_DrawTileShadow(list, x, y);
                 continue;
             }
             // The front the target ends up with. The editor never shows faces.
@@ -145,7 +149,7 @@ void TMahJong_graphic::fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch
                 faceShown = true;
             if (type == kDrawBlank || type == kDrawFaceDown || m_bStartLayoutEditor)
                 faceShown = false;
-            fl_DrawTileBody(painter, x, y, entry.value, fnFrontIndex(entry.value, faceShown));
+            fl_DrawTileBody(list, x, y, entry.value, fnFrontIndex(entry.value, faceShown));
             continue;
         }
 
@@ -153,23 +157,23 @@ void TMahJong_graphic::fl_DrawTile(int iGridLevelCount, bool bDrawShadow, TPatch
         if (std::abs(left - patch.left) > patch.width || std::abs(top - patch.top) > patch.height)
             continue;
         if (bDrawShadow) {
-            fl_DrawTileShadow(painter, x, y);
+            fl_DrawTileShadow(list, x, y);
             continue;
         }
         bool faceShown = !memory || selected;
         if (type == kDrawBlank || type == kDrawFaceDown || m_bStartLayoutEditor)
             faceShown = false;
-        fl_DrawTileBody(painter, x, y, entry.value, fnFrontIndex(entry.value, faceShown));
+        fl_DrawTileBody(list, x, y, entry.value, fnFrontIndex(entry.value, faceShown));
         if (type == kDrawHint && selected)
-            fl_DrawOverlay(painter, m_bmpTileSuggestMove, ox, oy);
+            fl_DrawOverlay(list, m_bmpTileSuggestMove, ox, oy);
     }
 
     if (bDrawShadow)
         return;
     if (selectedFound)
-        fl_DrawOverlay(painter, m_bmpTileSelected, selectedX, selectedY);
+        fl_DrawOverlay(list, m_bmpTileSelected, selectedX, selectedY);
     if (patch.overlayPending && patch.overlayLevel == iGridLevelCount) {
-        fl_DrawOverlay(painter, type == kDrawHighlight ? m_bmpTileHighlight : m_bmpTileSuggestMove, patch.overlayX,
+        fl_DrawOverlay(list, type == kDrawHighlight ? m_bmpTileHighlight : m_bmpTileSuggestMove, patch.overlayX,
                        patch.overlayY);
         patch.overlayPending = false;
     }

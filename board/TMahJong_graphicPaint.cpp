@@ -1,6 +1,8 @@
 // Full repaint of the board: the clean background, then level by level the shadows of that level
 // and its tiles in paint order; showing the board picture on screen.
+#include "C_BoardDrawList.h"
 #include "C_BoardPicture.h"
+#include "C_BoardScreen.h"
 #include "TMahJong_graphic.h"
 
 #include <QPainter>
@@ -58,7 +60,7 @@ void TMahJong_graphic::fnRePaintTilesOnBackground(bool bForceCreateBackground)
 
 void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground, bool bCheckPause)
 {
-    // The game's board: background, tiles and screen picture in one pass down the board.
+    // The game's board: background and tiles in one pass down the board.
     const bool bGameBoard = !m_bStartPreview && !m_bStartLayoutEditor && !(bCheckPause && m_bStartPause) && !(bDraw && m_bCanvasOffscreen);
     fl_CreateBackground(bForceCreateBackground, !bGameBoard);
     if (bCheckPause && m_bStartPause) {
@@ -68,18 +70,13 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
         return;
     }
     m_iLevelsNumber = 0;
-    if (bGameBoard && bDraw && m_iWindowClientWidth > 0 && m_iWindowBoardHeight > 0) {
-        fl_FitScreenPicture();
-        if (!fl_PaintTileBands(true, &m_bmpImgMain))
-            fnDraw_m_oMainBackground_To_img32Main();
-        else if (m_fnScreenChanged)
-            m_fnScreenChanged(QRect(0, 0, m_iWindowClientWidth, m_iWindowBoardHeight));
-        return;
-    }
-    fl_PaintTileBands(bGameBoard, nullptr);
+    // What changed in the board picture and is not shown yet.
+    m_rBoardUnshown |= fl_PaintTileBands(bGameBoard);
     if (!bDraw)
         return;
-    if (m_bStartLayoutEditor || !m_bCanvasOffscreen) {
+    if (bGameBoard) {
+        fl_ShowBoardArea(m_rBoardUnshown);
+    } else if (m_bStartLayoutEditor || !m_bCanvasOffscreen) {
         fnDraw_m_oMainBackground_To_img32Main();
     } else {
         const QRect all(0, 0, fnPictureWidth(m_oCanvas), fnPictureHeight(m_oCanvas));
@@ -90,10 +87,10 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
 
 void TMahJong_graphic::fnPaintTiles(bool /*bUnused1*/, bool /*bUnused2*/)
 {
-    fl_PaintTileBands(false, nullptr);
+    fl_PaintTileBands(false);
 }
 
-bool TMahJong_graphic::fl_PaintTileBands(bool bRestore, QImage* pScreen)
+QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
 {
     fnMinMaxCoordClearValues();
     fnPaintSequenceCreateList();
@@ -115,27 +112,23 @@ bool TMahJong_graphic::fl_PaintTileBands(bool bRestore, QImage* pScreen)
 
     const QImage& clean = m_bmpSaveBackground;
     const qreal ratio = clean.devicePixelRatio();
-    if (bRestore || pScreen) {
-        // Row copies need pictures of one kind; the screen picture and the clean background are
-        // made so, and the board picture is made so here (every row of it is restored below).
-        const bool bSameKind = clean.format() == QImage::Format_ARGB32_Premultiplied
-            && (!pScreen || (pScreen->format() == clean.format() && pScreen->devicePixelRatio() == ratio));
-        if (!bSameKind) {
-            if (bRestore)
-                fnCopyBoardPicture(m_oMainBackground, clean);
+    if (bRestore) {
+        // Row copies need pictures of one kind: the board picture is made the clean background's
+        // kind here (every row of it is restored below).
+        if (clean.depth() != 32) {
+            fnCopyBoardPicture(m_oMainBackground, clean);
             bRestore = false;
-            pScreen = nullptr;
-        } else if (bRestore && (!m_oMainBackground.isDetached() || m_oMainBackground.size() != clean.size()
-                                || m_oMainBackground.format() != clean.format() || m_oMainBackground.devicePixelRatio() != ratio)) {
+        } else if (!m_oMainBackground.isDetached() || m_oMainBackground.size() != clean.size()
+                   || m_oMainBackground.format() != clean.format() || m_oMainBackground.devicePixelRatio() != ratio) {
             m_oMainBackground = QImage(clean.size(), clean.format());
             m_oMainBackground.setDevicePixelRatio(ratio);
         }
     }
 
     // Band by band down the board: a band's rows stay in the cache while the background is put
-    // back, every shadow and tile over them is blended and they are shown, where whole passes over
-    // large pictures would fetch them again and again. Every pixel still gets the same pictures in
-    // the same order. A band needs whole device rows, so a ratio that is not whole works in one go.
+    // back and every shadow and tile over them is blended, where whole passes over large pictures
+    // would fetch them again and again. Every pixel still gets the same pictures in the same order.
+    // A band needs whole device rows, so a ratio that is not whole works in one go.
     const bool faces = m_iRule_Show_Faces == 0;
     const qreal boardRatio = m_oMainBackground.devicePixelRatio();
     const bool bBands = boardRatio == std::round(boardRatio);
@@ -173,82 +166,95 @@ bool TMahJong_graphic::fl_PaintTileBands(bool bRestore, QImage* pScreen)
                           reached.height() * scale)
                         .intersected(boardArea);
     }
-    // Only the area this repaint and the last one reach needs putting back and showing, when nothing
-    // else has written the pictures since: the rest is background in both, already in step.
+    // Only the area this repaint and what was drawn since the last one reach needs putting back,
+    // when nothing else has written the pictures since: the rest is clean background already.
     QRect work = boardArea;
-    const bool bTracked = bBands && bRestore && pScreen;
-    if (bTracked && m_oPainted.pScreen == pScreen && m_oPainted.board == m_oMainBackground.cacheKey()
-        && m_oPainted.screen == pScreen->cacheKey() && m_oPainted.clean == clean.cacheKey())
+    const bool bTracked = bBands && bRestore;
+    if (bTracked && m_oPainted.board == m_oMainBackground.cacheKey() && m_oPainted.clean == clean.cacheKey())
         work = tilesArea.united(m_oPainted.rDrawn);
     m_oPainted = TPaintedState();
     int bottom = placed.empty() ? 0 : m_iLayoutMaxBottom + reach;
-    if (bRestore || pScreen)
+    if (bRestore)
         bottom = std::max(bottom, fnPictureHeight(m_oMainBackground));
     const int bandRows = bBands ? kPaintBandRows : std::max(1, bottom);
+    // Level by level, its shadows and then its tiles; each drawn only where it shows.
+    C_BoardDrawList& list = m_oDrawList;
+    list.fnClear();
+    for (size_t first = 0; first < placed.size();) {
+        size_t end = first;
+        while (end < placed.size() && placed[end].level == placed[first].level)
+            ++end;
+        for (int pass = m_bCanvasOffscreen ? 1 : 0; pass < 2; ++pass)
+            for (size_t i = first; i < end; ++i) {
+                const TPlaced& p = placed[i];
+                if (pass == 0)
+                    fl_DrawTileShadow(list, p.left, p.top);
+                else
+                    fl_PaintTile3D(list, p.left, p.top, p.value, true, true, true, faces);
+            }
+        first = end;
+    }
+    list.fnCull(m_oMainBackground.size(), boardRatio);
     QPainter painter(&m_oMainBackground);
+    // Nothing outside the work area was put back, so nothing may be blended there.
+    const QRect logicalWork(work.left() / scale, work.top() / scale, work.width() / scale, work.height() / scale);
     for (int bandTop = 0, firstRow = 0; bandTop < bottom; bandTop += bandRows, firstRow += deviceRows) {
         if (bTracked && (firstRow + deviceRows <= work.top() || firstRow > work.bottom()))
             continue;
+        // The background goes back only where no opaque tile picture will lie over it.
         if (bRestore)
-            fnCopyBoardPictureRows(m_oMainBackground, clean, firstRow, deviceRows, work.left(), work.width());
-        if (bBands) {
-            QRect clip(0, bandTop, fnPictureWidth(m_oMainBackground), bandRows);
-            // Nothing outside the work area was put back, so nothing may be blended there.
-            if (bTracked)
-                clip = clip.intersected(QRect(work.left() / scale, work.top() / scale, work.width() / scale,
-                                              work.height() / scale));
-            painter.setClipRect(clip);
-        }
-        for (size_t first = 0; first < placed.size();) {
-            // One level: its shadows, then its tiles.
-            size_t end = first;
-            while (end < placed.size() && placed[end].level == placed[first].level)
-                ++end;
-            for (int pass = m_bCanvasOffscreen ? 1 : 0; pass < 2; ++pass)
-                for (size_t i = first; i < end; ++i) {
-                    const TPlaced& p = placed[i];
-                    if (bBands && (p.top + reach <= bandTop || p.top - reach >= bandTop + bandRows))
-                        continue;
-                    if (pass == 0)
-                        fl_DrawTileShadow(painter, p.left, p.top);
-                    else
-                        fl_PaintTile3D(painter, p.left, p.top, p.value, true, true, true, faces);
-                }
-            first = end;
-        }
-        if (pScreen)
-            fnCopyBoardPictureRows(*pScreen, m_oMainBackground, firstRow, deviceRows, work.left(), work.width());
+            list.fnForUncovered(QRect(work.left(), firstRow, work.width(), deviceRows), [&](const QRect& area) {
+                fnCopyBoardPictureRows(m_oMainBackground, clean, area.top(), area.height(), area.left(), area.width());
+            });
+        QRect clip = bBands ? QRect(0, bandTop, fnPictureWidth(m_oMainBackground), bandRows) : QRect();
+        if (bTracked)
+            clip &= logicalWork;
+        if (bBands && clip.isEmpty())
+            continue;
+        list.fnDraw(painter, clip);
     }
     painter.end();
     if (bTracked)
-        m_oPainted = {m_oMainBackground.cacheKey(), pScreen->cacheKey(), clean.cacheKey(), pScreen, tilesArea};
-    return pScreen != nullptr;
+        m_oPainted = {m_oMainBackground.cacheKey(), clean.cacheKey(), tilesArea};
+    return work;
+}
+
+void TMahJong_graphic::fnBoardWritten(qint64 iKeyBefore, const QRect& oArea)
+{
+    if (m_oPainted.board != iKeyBefore || iKeyBefore == 0)
+        return;
+    const qreal ratio = m_oMainBackground.devicePixelRatio();
+    const QRect device = QRectF(oArea.x() * ratio, oArea.y() * ratio, oArea.width() * ratio, oArea.height() * ratio).toAlignedRect();
+    m_oPainted.board = m_oMainBackground.cacheKey();
+    m_oPainted.rDrawn |= device & m_oMainBackground.rect();
 }
 
 void TMahJong_graphic::fnPaintTile3D(int iLeft, int iTop, int iTileNum, bool bPaintFace, bool bPaintRight,
                                      bool bPaintBottom, bool bRulePaintFace, bool /*bBottomRightShadow*/)
 {
+    C_BoardDrawList list;
+    fl_PaintTile3D(list, iLeft, iTop, iTileNum, bPaintFace, bPaintRight, bPaintBottom, bRulePaintFace);
     QPainter painter(&m_oMainBackground);
-    fl_PaintTile3D(painter, iLeft, iTop, iTileNum, bPaintFace, bPaintRight, bPaintBottom, bRulePaintFace);
+    list.fnDraw(painter);
 }
 
-void TMahJong_graphic::fl_PaintTile3D(QPainter& painter, int iLeft, int iTop, int iTileNum, bool bPaintFace,
+void TMahJong_graphic::fl_PaintTile3D(C_BoardDrawList& list, int iLeft, int iTop, int iTileNum, bool bPaintFace,
                                       bool bPaintRight, bool bPaintBottom, bool bRulePaintFace)
 {
     const int style = fnBorderStyle(iTileNum);
     if (m_bStartLayoutEditor) {
-        fnDrawBoardPicture(painter, iLeft, iTop, fl_Body(style));
+        list.fnAdd(fl_Body(style), iLeft, iTop);
     } else if (bPaintRight || bPaintBottom) {
         // The front covers the rest of the body.
-        fnDrawBoardPicture(painter, iLeft + m_iTileWidth, iTop, fl_BodyRight(style));
-        fnDrawBoardPicture(painter, iLeft, iTop + m_iTileHeight, fl_BodyBottom(style));
+        list.fnAdd(fl_BodyRight(style), iLeft + m_iTileWidth, iTop);
+        list.fnAdd(fl_BodyBottom(style), iLeft, iTop + m_iTileHeight);
     }
     if (!bRulePaintFace) {
-        fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[kBlankFront]);
+        list.fnAdd(m_bmpTile[kBlankFront], iLeft, iTop);
     } else if (bPaintFace && !m_bStartLayoutEditor) {
         const int front = fnFrontIndex(iTileNum, true);
         if (front >= 1 && front <= kBlankFront)
-            fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[front]);
+            list.fnAdd(m_bmpTile[front], iLeft, iTop);
     }
 }
 
@@ -273,54 +279,62 @@ void TMahJong_graphic::fnCreateTile3D(int iTileNum)
     fnDrawBoardPicture(painter, 0, 0, fl_Body(fnBorderStyle(iTileNum)));
 }
 
-void TMahJong_graphic::fl_DrawTileBody(QPainter& painter, int iLeft, int iTop, int iCellValue, int iFront)
+void TMahJong_graphic::fl_DrawTileBody(C_BoardDrawList& list, int iLeft, int iTop, int iCellValue, int iFront)
 {
     // Body and front straight onto the target: blending is associative, so this is the tile put
     // together first and then drawn.
-    fnDrawBoardPicture(painter, iLeft, iTop, fl_Body(fnBorderStyle(iCellValue)));
+    list.fnAdd(fl_Body(fnBorderStyle(iCellValue)), iLeft, iTop);
     if (iFront >= 1 && iFront <= kBlankFront)
-        fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[iFront]);
+        list.fnAdd(m_bmpTile[iFront], iLeft, iTop);
 }
 
 void TMahJong_graphic::fnDrawTileShadow(QImage& oBitmap, int /*iGridLevel*/, int /*iGridX*/, int /*iGridY*/, int iLeft,
                                         int iTop, bool /*bCheckNoSelected*/)
 {
+    C_BoardDrawList list;
+    fl_DrawTileShadow(list, iLeft, iTop);
     QPainter painter(&oBitmap);
-    fl_DrawTileShadow(painter, iLeft, iTop);
+    list.fnDraw(painter);
 }
 
-void TMahJong_graphic::fl_DrawTileShadow(QPainter& painter, int iLeft, int iTop)
+void TMahJong_graphic::fl_DrawTileShadow(C_BoardDrawList& list, int iLeft, int iTop)
 {
     if (m_bStartLayoutEditor)
         return;
     // Centred on the tile body.
     const int dx = fnRoundHalfEven((fnPictureWidth(m_bmpTile3DShadow) - m_i3DTileWidth) / 2.0);
     const int dy = fnRoundHalfEven((fnPictureHeight(m_bmpTile3DShadow) - m_i3DTileHeight) / 2.0);
-    fnDrawBoardPicture(painter, iLeft - dx, iTop - dy, m_bmpTile3DShadow);
+    list.fnAdd(m_bmpTile3DShadow, iLeft - dx, iTop - dy);
 }
 
-void TMahJong_graphic::fl_DrawOverlay(QPainter& painter, const QImage& overlay, int iLeft, int iTop)
+void TMahJong_graphic::fl_DrawOverlay(C_BoardDrawList& list, const QImage& overlay, int iLeft, int iTop)
 {
     if (!m_bStartLayoutEditor)
-        fnDrawBoardPicture(painter, iLeft, iTop, overlay);
+        list.fnAdd(overlay, iLeft, iTop);
 }
 
 void TMahJong_graphic::fnDrawTileSelected(QImage& oBitmap, int iLeft, int iTop)
 {
+    C_BoardDrawList list;
+    fl_DrawOverlay(list, m_bmpTileSelected, iLeft, iTop);
     QPainter painter(&oBitmap);
-    fl_DrawOverlay(painter, m_bmpTileSelected, iLeft, iTop);
+    list.fnDraw(painter);
 }
 
 void TMahJong_graphic::fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop)
 {
+    C_BoardDrawList list;
+    fl_DrawOverlay(list, m_bmpTileHighlight, iLeft, iTop);
     QPainter painter(&oBitmap);
-    fl_DrawOverlay(painter, m_bmpTileHighlight, iLeft, iTop);
+    list.fnDraw(painter);
 }
 
 void TMahJong_graphic::fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop)
 {
+    C_BoardDrawList list;
+    fl_DrawOverlay(list, m_bmpTileSuggestMove, iLeft, iTop);
     QPainter painter(&oBitmap);
-    fl_DrawOverlay(painter, m_bmpTileSuggestMove, iLeft, iTop);
+    list.fnDraw(painter);
 }
 
 void TMahJong_graphic::fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4)
@@ -339,36 +353,18 @@ int TMahJong_graphic::fl_BoardImageHeight() const
     return m_iWindowBoardHeight > 0 ? m_iWindowBoardHeight : fnPictureHeight(m_oMainBackground);
 }
 
-void TMahJong_graphic::fl_FitScreenPicture()
-{
-    const int width = m_iWindowClientWidth;
-    const int height = m_iWindowBoardHeight;
-    if (fnPictureWidth(m_bmpImgMain) != width || fnPictureHeight(m_bmpImgMain) != height
-        || m_bmpImgMain.devicePixelRatio() != m_dDevicePixelRatio)
-        m_bmpImgMain = fnNewBoardPicture(width, height, m_dDevicePixelRatio);
-}
-
 void TMahJong_graphic::fnDraw_m_oMainBackground_To_img32Main()
 {
-    const int width = m_iWindowClientWidth;
-    const int height = m_iWindowBoardHeight;
-    if (width <= 0 || height <= 0)
-        return;
-    fl_FitScreenPicture();
-    const QRect all(0, 0, width, height);
-    {
-        QPainter painter(&m_bmpImgMain);
-        fnCopyBoardPictureArea(painter, all, m_oMainBackground, all);
-    }
-    if (m_fnScreenChanged)
-        m_fnScreenChanged(all);
+    // The screen shows the board picture as it is again.
+    m_bmpImgMain = QImage();
+    m_rBoardUnshown = QRect();
+    if (m_fnScreenChanged && m_iWindowClientWidth > 0 && m_iWindowBoardHeight > 0)
+        m_fnScreenChanged(QRect(0, 0, m_iWindowClientWidth, m_iWindowBoardHeight));
 }
 
 void TMahJong_graphic::fnImg32Main_CopyRect(const QRect& oRectDest, const QImage& oBitmap, const QRect& oRectSource)
 {
-    if (m_bmpImgMain.size() == QSize(1, 1))
-        return;
-    {
+    if (!m_bmpImgMain.isNull()) {
         QPainter painter(&m_bmpImgMain);
         fnCopyBoardPictureArea(painter, oRectDest, oBitmap, oRectSource);
     }
@@ -378,10 +374,37 @@ void TMahJong_graphic::fnImg32Main_CopyRect(const QRect& oRectDest, const QImage
 
 void TMahJong_graphic::fl_ShowScreenArea(const QRect& area)
 {
-    // The screen picture follows the board picture over the changed area only.
-    if (fnPictureWidth(m_bmpImgMain) != m_iWindowClientWidth || fnPictureHeight(m_bmpImgMain) != m_iWindowBoardHeight) {
+    fnImg32Main_CopyRect(area, m_oMainBackground, area);
+}
+
+void TMahJong_graphic::fl_ShowBoardArea(QRect oDeviceArea)
+{
+    // A picture an animation drew on goes: the whole board shows again.
+    if (!m_bmpImgMain.isNull()) {
         fnDraw_m_oMainBackground_To_img32Main();
         return;
     }
-    fnImg32Main_CopyRect(area, m_oMainBackground, area);
+    m_rBoardUnshown = QRect();
+    if (!m_fnScreenChanged || oDeviceArea.isEmpty())
+        return;
+    const qreal ratio = m_oMainBackground.devicePixelRatio();
+    const QRect area = QRectF(oDeviceArea.x() / ratio, oDeviceArea.y() / ratio, oDeviceArea.width() / ratio,
+                              oDeviceArea.height() / ratio)
+                           .toAlignedRect();
+    m_fnScreenChanged(area & QRect(0, 0, m_iWindowClientWidth, m_iWindowBoardHeight));
+}
+
+QImage& TMahJong_graphic::fnScreenPictureForDrawing()
+{
+    if (m_bmpImgMain.isNull())
+        m_bmpImgMain = fnScreenPicture();
+    return m_bmpImgMain;
+}
+
+QImage TMahJong_graphic::fnScreenPicture() const
+{
+    QImage picture = fnNewOpaqueBoardPicture(m_iWindowClientWidth, m_iWindowBoardHeight, m_dDevicePixelRatio);
+    QPainter painter(&picture);
+    fnPaintBoardScreen(painter, *this, QRegion(0, 0, m_iWindowClientWidth, m_iWindowBoardHeight));
+    return picture;
 }

@@ -261,7 +261,7 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     // highlight picture the patch still covers the whole body.
     const int marginW = std::max(0, fnPictureWidth(m_bmpTileHighlight) - w);
     const int marginH = std::max(0, fnPictureHeight(m_bmpTileHighlight) - h);
-    m_bmpDrawTileT = fnNewBoardPicture((w + b) + b + marginW + 1, (h + b) + b + marginH + 1, dpr);
+    m_bmpDrawTileT = fnNewOpaqueBoardPicture((w + b) + b + marginW + 1, (h + b) + b + marginH + 1, dpr);
 
     fnSetCanvasCoord();
     fnLoadMouseOverTileImages();
@@ -282,7 +282,7 @@ void TMahJong_graphic::fnSetTilesSizePreview(QString& sTileSetFileName)
 
 void TMahJong_graphic::fnLoadMouseOverTileImages()
 {
-    m_bmpMouseOverTileSaveBkg = fnNewBoardPicture(fnPictureWidth(m_bmpDrawTileT), fnPictureHeight(m_bmpDrawTileT), m_dDevicePixelRatio);
+    m_bmpMouseOverTileSaveBkg = fnNewOpaqueBoardPicture(fnPictureWidth(m_bmpDrawTileT), fnPictureHeight(m_bmpDrawTileT), m_dDevicePixelRatio);
 }
 
 void TMahJong_graphic::fnSetOffscreenCanvas(int iWidth, int iHeight)

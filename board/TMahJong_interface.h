@@ -287,6 +287,7 @@ private:
     // Flashes the hinted tiles with the hint look, then puts the player's selection back.
     void fl_ShowHint(const int (&iTiles)[4]);
     void fl_HidePeek();
+    void fl_HidePeekSprites();
     bool fl_ShowGameWonDialog() const;
     // The statistics of the end of a game: the files first, then the writers in their order.
     void fl_CreateStatisticsFiles();

@@ -45,8 +45,8 @@ void TMahJong_interface::fnSaveBkgMouseOverTile()
     if (rect.isEmpty())
         return;
     if (fnPictureWidth(m_bmpMouseOverTileSaveBkg) != rect.width() || fnPictureHeight(m_bmpMouseOverTileSaveBkg) != rect.height())
-        m_bmpMouseOverTileSaveBkg = fnNewBoardPicture(rect.width(), rect.height(), m_dDevicePixelRatio);
-    m_bmpMouseOverTileSaveBkg.fill(Qt::transparent);
+        m_bmpMouseOverTileSaveBkg = fnNewOpaqueBoardPicture(rect.width(), rect.height(), m_dDevicePixelRatio);
+    m_bmpMouseOverTileSaveBkg.fill(Qt::black);
     QPainter painter(&m_bmpMouseOverTileSaveBkg);
     fnCopyBoardPictureArea(painter, QRect(QPoint(0, 0), rect.size()), m_oMainBackground, rect);
 }
@@ -56,10 +56,12 @@ void TMahJong_interface::fnRestoreMouseOverTile()
     if (m_iMouseOverTileNum <= 0 || m_oMouseOverTileRect.isEmpty())
         return;
     const QRect source(QPoint(0, 0), m_oMouseOverTileRect.size());
+    const qint64 iBoardKey = m_oMainBackground.cacheKey();
     {
         QPainter painter(&m_oMainBackground);
         fnCopyBoardPictureArea(painter, m_oMouseOverTileRect, m_bmpMouseOverTileSaveBkg, source);
     }
+    fnBoardWritten(iBoardKey, m_oMouseOverTileRect);
     fnImg32Main_CopyRect(m_oMouseOverTileRect, m_bmpMouseOverTileSaveBkg, source);
 }
 

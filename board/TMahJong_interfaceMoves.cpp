@@ -150,19 +150,28 @@ void TMahJong_interface::fl_ShowPeek(const THit& hit)
     const int iTop = m_iGridY01[hit.y] - hit.level * m_iTileSet_3D_Border_Width;
     m_iShowPartialCardX = iLeft;
     m_iShowPartialCardY = iTop;
-    if (fnPictureWidth(m_bmpImgMain) <= 1)
+    if (m_iWindowClientWidth <= 1)
         return;
     const int iStyle = fnBorderStyle(hit.value);
     const QImage& body = iStyle == 1 ? m_bmpTile1_3D : iStyle == 2 ? m_bmpTile2_3D : m_bmpTile3_3D;
-    {
-        QPainter painter(&m_bmpImgMain);
-        fnDrawBoardPicture(painter, iLeft, iTop, body);
-        const int iFront = fnFrontIndex(hit.value, true);
-        if (iFront >= 1 && iFront <= kBlankFront)
-            fnDrawBoardPicture(painter, iLeft, iTop, m_bmpTile[iFront]);
+    const QRect area(iLeft, iTop, fnPictureWidth(body), fnPictureHeight(body));
+    fl_HidePeekSprites();
+    m_oPeekSprites.push_back({body, QRectF(area), 1.0, 0.0});
+    const int iFront = fnFrontIndex(hit.value, true);
+    if (iFront >= 1 && iFront <= kBlankFront) {
+        const QImage& face = m_bmpTile[iFront];
+        m_oPeekSprites.push_back({face, QRectF(iLeft, iTop, fnPictureWidth(face), fnPictureHeight(face)), 1.0, 0.0});
     }
     if (m_fnScreenChanged)
-        m_fnScreenChanged(QRect(iLeft, iTop, fnPictureWidth(body), fnPictureHeight(body)));
+        m_fnScreenChanged(area);
+}
+
+void TMahJong_interface::fl_HidePeekSprites()
+{
+    for (const TScreenSprite& sprite : m_oPeekSprites)
+        if (m_fnScreenChanged)
+            m_fnScreenChanged(sprite.oPlace.toAlignedRect());
+    m_oPeekSprites.clear();
 }
 
 void TMahJong_interface::fl_HidePeek()
@@ -170,7 +179,7 @@ void TMahJong_interface::fl_HidePeek()
     if (m_iShowPartialCardX < 0 && m_iShowPartialCardY < 0)
         return;
     m_iShowPartialCardX = m_iShowPartialCardY = -1;
-    fnDraw_m_oMainBackground_To_img32Main();
+    fl_HidePeekSprites();
 }
 
 bool TMahJong_interface::fl_MakeMoveOKRank(int iTile) const

@@ -129,11 +129,8 @@ QString TSelectGameFlow::fl_PreviewFile(const QString& sCode) const
 
 void TSelectGameFlow::RequestPicture(const QString& sCode)
 {
-    QImage picture;
-    if (C_JCreateGamesPreview::fnLoadGamePreview(fl_PreviewFile(sCode), picture))
-        frmSelectImageFlow->Viewport3D1->SetPicture(sCode, picture);
-    else
-        fnGamePreviewLoader().fnRequest(sCode.toInt());
+    // Read (or drawn when missing) on a worker: the cover shows a card until it comes.
+    fnGamePreviewLoader().fnRequest(sCode.toInt(), fl_PreviewFile(sCode));
 }
 
 void TSelectGameFlow::ShowForm()

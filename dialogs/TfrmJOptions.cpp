@@ -244,7 +244,7 @@ QWidget* TfrmJOptions::fl_CreateSettingsPage()
     peek->addStretch();
     contents->addLayout(peek);
     // The board has no pop-up menu here; the setting is kept as it is.
-    chkMainPopupMenu = new QCheckBox(QStringLiteral("Popup menu in main play area"));
+    chkMainPopupMenu = new QCheckBox(QStringLiteral("Popup menu in main play area"), this);
     chkMainPopupMenu->hide();
 
     auto* statistics = new QHBoxLayout;

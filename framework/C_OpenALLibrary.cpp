@@ -34,7 +34,9 @@ bool C_OpenALLibrary::InitOpenAL(const QString& libraryName)
 {
     if (libraryName.isEmpty())
         return false;
-    m_pLibrary = dlopen(QFile::encodeName(libraryName).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after dlclose: OpenAL's ALSA backend keeps ALSA's configuration until the process
+    // ends, and unloading the two first would strand that memory (a leak each time sound is opened).
+    m_pLibrary = dlopen(QFile::encodeName(libraryName).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!m_pLibrary) {
         qInfo("OpenAL library %s cannot be opened; sound is off", qPrintable(libraryName));
         return false;

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 constexpr QImage::Format kSafeFormat = QImage::Format_ARGB32_Premultiplied;
@@ -44,9 +46,10 @@ QImage safePicture(QImage picture)
             picture.setColorTable(table);
         }
     }
-    QImage converted = picture.convertToFormat(kSafeFormat);
-    converted.setDevicePixelRatio(1.0);
-    return converted;
+    // In place where the kinds allow it (a decoded photo): no second copy of a large picture.
+    picture.convertTo(kSafeFormat);
+    picture.setDevicePixelRatio(1.0);
+    return picture;
 }
 
 QImage decode(QImageReader& reader, const QSize& scaledSize = QSize())
@@ -77,7 +80,7 @@ QImage decode(QImageReader& reader, const QSize& scaledSize = QSize())
         return QImage();
     if (tooLarge(picture.size()))
         return QImage();
-    return safePicture(picture);
+    return safePicture(std::move(picture));
 }
 
 } // namespace

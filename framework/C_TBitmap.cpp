@@ -116,6 +116,11 @@ void fnClearBitmap(QImage& bitmap)
 
 void fnBitmapStretch(int width, int height, const QImage& source, QImage& destination)
 {
+    // A picture of the size already is its own stretch: shared, not copied (a window-sized photo).
+    if (source.size() == QSize(width, height) && source.format() == kFormat && source.devicePixelRatio() == 1.0) {
+        destination = source;
+        return;
+    }
     destination = transparentImage(width, height);
     drawScaled(destination, {0, 0, destination.width(), destination.height()}, source, {0, 0, source.width(), source.height()}, true);
 }

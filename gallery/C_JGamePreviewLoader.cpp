@@ -16,10 +16,23 @@
 #include <algorithm>
 #include <atomic>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
-constexpr int kRequestPriority = 1;
-constexpr int kBuildPriority = 0;
+// The start-up build runs beside the player's windows: two workers, niced.
+constexpr int kBuildThreads = 2;
+constexpr int kBuildNice = 10;
+
+// Lowers the calling worker thread's priority (on Linux a thread has a nice value of its own).
+void lowerThreadPriority()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, 0, kBuildNice);
+#endif
+}
 
 } // namespace
 
@@ -47,6 +60,7 @@ struct C_JGamePreviewLoader::TEngines {
         const std::lock_guard lock(mutex);
         free.push_back(std::move(engine));
     }
+    // Also once nothing runs: an engine holds its preview tiles, some megabytes.
     void clear()
     {
         const std::lock_guard lock(mutex);
@@ -64,13 +78,15 @@ public:
 
     void run() override
     {
+        if (m_eJob == EJob::Build)
+            lowerThreadPriority();
         // Whatever the engine would say goes nowhere: a game without a preview simply has none.
         const auto previous = fnSetThreadMessageService(std::make_shared<C_TSilentMessages>());
         QImage picture;
         const EResult eResult = fl_Work(picture);
         fnSetThreadMessageService(previous);
         QMetaObject::invokeMethod(
-            m_loader, [loader = m_loader, game = m_iGame, eResult, picture] { loader->fl_Done(game, eResult, picture); },
+            m_loader, [loader = m_loader, game = m_iGame, job = m_eJob, eResult, picture] { loader->fl_Done(game, job, eResult, picture); },
             Qt::QueuedConnection);
     }
 
@@ -109,6 +125,7 @@ C_JGamePreviewLoader::C_JGamePreviewLoader(int iThreads, QObject* parent)
     if (iThreads <= 0)
         iThreads = std::clamp(QThread::idealThreadCount(), 1, 4);
     m_oPool.setMaxThreadCount(iThreads);
+    m_oBuildPool.setMaxThreadCount(std::min(iThreads, kBuildThreads));
 }
 
 C_JGamePreviewLoader::~C_JGamePreviewLoader()
@@ -118,36 +135,43 @@ C_JGamePreviewLoader::~C_JGamePreviewLoader()
 
 void C_JGamePreviewLoader::fnStop()
 {
-    m_oPool.clear();
-    m_oPool.waitForDone();
+    for (QThreadPool* pool : {&m_oPool, &m_oBuildPool}) {
+        pool->clear();
+        pool->waitForDone();
+    }
     // The engines hold pictures of the resource library and settings of the configuration that is
     // ending; a later job makes new ones.
     m_oEngines->clear();
     // Answers of jobs that ended are still queued: they find nothing pending or wanted.
     m_pending.clear();
+    m_redraws.clear();
     m_wanted.clear();
 }
 
-void C_JGamePreviewLoader::fl_Queue(int iGame, EJob eJob, int iPriority)
+void C_JGamePreviewLoader::fl_Queue(int iGame, EJob eJob, const QString& sFile)
 {
     C_JCreateGamesPreview paths;
     ++m_pending[iGame];
-    auto* job = new TJob(this, iGame, eJob, paths.GetFileNameAndPathPreview(iGame));
+    auto* job = new TJob(this, iGame, eJob, sFile.isEmpty() ? paths.GetFileNameAndPathPreview(iGame) : sFile);
     job->setAutoDelete(true);
-    m_oPool.start(job, iPriority);
+    // Windows' requests have workers of their own and do not wait behind the build.
+    (eJob == EJob::Build ? m_oBuildPool : m_oPool).start(job);
 }
 
-void C_JGamePreviewLoader::fnRequest(int iGame)
+void C_JGamePreviewLoader::fnRequest(int iGame, const QString& sFile)
 {
+    if (m_wanted.contains(iGame))
+        return;
     m_wanted.insert(iGame);
-    if (!m_pending.contains(iGame))
-        fl_Queue(iGame, EJob::Read, kRequestPriority);
+    // Also when the build has it queued: a window does not wait behind the build.
+    fl_Queue(iGame, EJob::Read, sFile);
 }
 
 void C_JGamePreviewLoader::fnRecreate(int iGame)
 {
     m_wanted.insert(iGame);
-    fl_Queue(iGame, EJob::Redraw, kRequestPriority);
+    ++m_redraws[iGame];
+    fl_Queue(iGame, EJob::Redraw);
 }
 
 void C_JGamePreviewLoader::fnCheckGamePreviews()
@@ -155,7 +179,7 @@ void C_JGamePreviewLoader::fnCheckGamePreviews()
     const QList<int> games = C_JCreateGamesPreview::fnGamesToCheck();
     for (int iGame : games)
         if (!m_pending.contains(iGame))
-            fl_Queue(iGame, EJob::Build, kBuildPriority);
+            fl_Queue(iGame, EJob::Build);
 }
 
 void C_JGamePreviewLoader::fnCancelRequests()
@@ -164,16 +188,22 @@ void C_JGamePreviewLoader::fnCancelRequests()
     m_wanted.clear();
 }
 
-void C_JGamePreviewLoader::fl_Done(int iGame, EResult eResult, const QImage& oPicture)
+void C_JGamePreviewLoader::fl_Done(int iGame, EJob eJob, EResult eResult, const QImage& oPicture)
 {
     auto it = m_pending.find(iGame);
     if (it != m_pending.end() && --it.value() <= 0)
         m_pending.erase(it);
+    auto redraw = m_redraws.find(iGame);
+    if (eJob == EJob::Redraw && redraw != m_redraws.end() && --redraw.value() <= 0)
+        m_redraws.erase(redraw);
+    if (m_pending.isEmpty())
+        m_oEngines->clear();
     if (!m_wanted.contains(iGame))
         return;
     if (eResult == EResult::Picture) {
-        // A redraw still queued answers again, with the newer picture.
-        if (!m_pending.contains(iGame))
+        // A redraw still queued answers again, with the newer picture; a build or read of the same
+        // game that ends later does not.
+        if (!m_redraws.contains(iGame))
             m_wanted.remove(iGame);
         emit PreviewReady(iGame, oPicture);
         return;
@@ -182,7 +212,7 @@ void C_JGamePreviewLoader::fl_Done(int iGame, EResult eResult, const QImage& oPi
         return;
     if (eResult == EResult::Skipped) {
         // A start-up build found the file already there, or a request was cancelled and asked again.
-        fl_Queue(iGame, EJob::Read, kRequestPriority);
+        fl_Queue(iGame, EJob::Read);
         return;
     }
     m_wanted.remove(iGame);
@@ -196,7 +226,8 @@ bool C_JGamePreviewLoader::fnWaitForDone(int iMilliseconds)
     while (!m_pending.isEmpty()) {
         if (iMilliseconds >= 0 && timer.elapsed() > iMilliseconds)
             return false;
-        m_oPool.waitForDone(10);
+        m_oPool.waitForDone(5);
+        m_oBuildPool.waitForDone(5);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;

@@ -31,12 +31,14 @@ public:
 
     // The preview of iGame: PreviewReady follows (a premultiplied 32-bit picture, as read from the
     // cache), with a null picture when the game has none (its layout cannot be read). A game already asked for and not yet answered is answered once.
-    void fnRequest(int iGame);
+    // sFile: the cache file to read and write, when not the program's preview folder's.
+    void fnRequest(int iGame, const QString& sFile = QString());
     // Draws iGame again and replaces its cache file even if one exists (a custom layout was saved);
     // PreviewReady follows with the new picture.
     void fnRecreate(int iGame);
     // Start-up: when the last built-in game has no cache file, every missing preview is built
-    // (built-in games, then custom layouts). Windows' requests go first.
+    // (built-in games, then custom layouts) by at most two workers at a lower priority; windows'
+    // requests have workers of their own. The preview engines are freed once nothing is left to do.
     void fnCheckGamePreviews();
     // Requests of windows not yet started are dropped (a window closed or turned its page); builds
     // of the start-up check go on.
@@ -62,14 +64,18 @@ private:
     struct TEngines;
     class TJob;
 
-    void fl_Queue(int iGame, EJob eJob, int iPriority);
-    void fl_Done(int iGame, EResult eResult, const QImage& oPicture);
+    void fl_Queue(int iGame, EJob eJob, const QString& sFile = QString());
+    void fl_Done(int iGame, EJob eJob, EResult eResult, const QImage& oPicture);
 
     QThreadPool m_oPool;
+    // The start-up build's workers, at a lower priority.
+    QThreadPool m_oBuildPool;
     std::shared_ptr<TEngines> m_oEngines;
     // Jobs queued or running by game, and the games a window asked for (the others are start-up builds).
     QHash<int, int> m_pending;
     QSet<int> m_wanted;
+    // Redraws queued or running by game: each answers a window that wants the game.
+    QHash<int, int> m_redraws;
 };
 
 // The program's loader, made on first use on the UI thread and ended with the application.

@@ -1,7 +1,6 @@
-// Board drawing speed on a 1920 x 1200 board at device pixel ratios 1 and 2 (3840 x 2400 device
-// pixels), over Standard and the largest built-in layout: a full redraw (board picture and screen
-// picture), a partial repaint of a removed pair, and the draw order. One core: Qt's worker threads
-// are held to one.
+// The draw order of the board. The repaints themselves, as the player meets them with the window's
+// copy, are measured on every layout by bench_board_paint.
+#include "BenchBoard.h"
 #include "BenchProgram.h"
 #include "C_App_Config.h"
 #include "C_ResLibrary.h"
@@ -18,8 +17,6 @@
 namespace {
 
 constexpr int kStandard = 0;
-// "Parthenon": 316 tiles, the most of any built-in layout.
-constexpr int kLargest = 115;
 
 // A layout dealt, fitted to a 1920 x 1200 board at the largest tile size that fits, and drawn once.
 TMahJong_graphic& board(int iGame, int iRatio)
@@ -31,54 +28,10 @@ TMahJong_graphic& board(int iGame, int iRatio)
     slot = std::make_unique<TMahJong_graphic>();
     TMahJong_graphic& e = *slot;
     e.m_dDevicePixelRatio = iRatio;
-    e.m_iScreenWidth = 1920;
-    e.m_iScreenHeight = 1200;
-    e.m_iWindowClientWidth = 1920;
-    e.m_iWindowBoardHeight = 1200;
-    e.m_iTileSet_Number = 4;
-    e.m_sTileSet_Size = QStringLiteral("X");
-    if (!e.fnLoadLayout(1, QString(), iGame))
-        std::fprintf(stderr, "layout %d cannot be read\n", iGame);
-    e.m_bStartGame = true;
-    e.m_sShuffleNumber = QStringLiteral("4711081512345");
-    e.fnShuffleTilesWinnable(nullptr, 1, kJongTileLevels);
-    e.fnLoadTilesSet(-1, QString());
-    bool bDecreased = false;
-    e.fnAutomaticTileSetSize(bDecreased, true, true, true);
-    e.fnCreateBackground(true);
+    fnBenchDealBoard(e, iGame, 1920, 1200);
     e.fnPaintAllTiles();
     return e;
 }
-
-void fl_Counters(benchmark::State& state, const TMahJong_graphic& engine)
-{
-    state.counters["tiles"] = engine.m_iTotPaintSequence;
-    state.counters["device_width"] = engine.m_bmpImgMain.width();
-}
-
-void BM_FullRedraw(benchmark::State& state)
-{
-    TMahJong_graphic& engine = board(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state)
-        engine.fnPaintAllTiles();
-    fl_Counters(state, engine);
-}
-BENCHMARK(BM_FullRedraw)->ArgNames({"game", "ratio"})->ArgsProduct({{kStandard, kLargest}, {1, 2}})->Unit(benchmark::kMillisecond);
-
-void BM_PartialRepaintRemovedPair(benchmark::State& state)
-{
-    TMahJong_graphic& engine = board(int(state.range(0)), int(state.range(1)));
-    int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;
-    engine.fl_SuggestAMove(1, tile1, tile2, tile3, tile4, false);
-    QRect drawn;
-    // The pair stays on the grid, so every round repaints the same two holes.
-    for (auto _ : state) {
-        engine.fnDrawTile(tile1, kDrawRemoved, true, -1, -1, -1, -1, -1, drawn);
-        engine.fnDrawTile(tile2, kDrawRemoved, true, -1, -1, -1, -1, -1, drawn);
-    }
-    fl_Counters(state, engine);
-}
-BENCHMARK(BM_PartialRepaintRemovedPair)->ArgNames({"game", "ratio"})->ArgsProduct({{kStandard, kLargest}, {1, 2}})->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOrderStandard(benchmark::State& state)
 {

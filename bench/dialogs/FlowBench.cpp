@@ -54,6 +54,14 @@ C_TCoverFlowStrip& strip()
     return *s;
 }
 
+// The centre of the strip shows a cover, not nothing.
+void checkFrame(benchmark::State& state, QPainter& painter, const QImage& frame)
+{
+    painter.end();
+    if (qAlpha(frame.pixel(frame.width() / 2, frame.height() / 2)) == 0)
+        state.SkipWithError("the strip drew no cover in its middle");
+}
+
 void BM_FlowStripFrameWhileMoving(benchmark::State& state)
 {
     C_TCoverFlowStrip& s = strip();
@@ -70,8 +78,10 @@ void BM_FlowStripFrameWhileMoving(benchmark::State& state)
         }
         s.Render(painter);
     }
+    checkFrame(state, painter, frame);
 }
-BENCHMARK(BM_FlowStripFrameWhileMoving)->Unit(benchmark::kMillisecond);
+// Wall time: the covers' pictures are scaled on a worker thread.
+BENCHMARK(BM_FlowStripFrameWhileMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FlowStripFrameAtRest(benchmark::State& state)
 {
@@ -81,8 +91,9 @@ void BM_FlowStripFrameAtRest(benchmark::State& state)
     QPainter painter(&frame);
     for (auto _ : state)
         s.Render(painter);
+    checkFrame(state, painter, frame);
 }
-BENCHMARK(BM_FlowStripFrameAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowStripFrameAtRest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opens the flow view and draws its first frame: the hand-off file read, the groups and covers built,
 // the pictures of the covers in view read from the preview cache.

@@ -1,5 +1,6 @@
 #include "C_BoardWidget.h"
 
+#include "C_BoardScreen.h"
 #include "TMahJong_graphic.h"
 
 #include <QMouseEvent>
@@ -41,16 +42,8 @@ void C_BoardWidget::paintEvent(QPaintEvent* event)
     if (devicePixelRatioF() != m_engine.m_dDevicePixelRatio)
         QTimer::singleShot(0, this, [this] { fl_TellEngineTheSize(); });
     QPainter painter(this);
-    const QImage& screen = m_engine.m_bmpImgMain;
-    const qreal ratio = screen.devicePixelRatio();
-    const QRect area = event->rect();
-    painter.fillRect(area, Qt::black);
-    painter.drawImage(QRectF(area), screen, QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-    if (m_engine.m_bLayoutPointerVisible) {
-        const QImage& pointer = m_engine.m_bmpLayoutPointer;
-        const QSizeF size = QSizeF(pointer.size()) / pointer.devicePixelRatio();
-        painter.drawImage(QRectF(QPointF(m_engine.m_iLayoutPointerLeft, m_engine.m_iLayoutPointerTop), size), pointer);
-    }
+    // Rectangle by rectangle: two tiles far apart repaint only themselves.
+    fnPaintBoardScreen(painter, m_engine, event->region());
 }
 
 void C_BoardWidget::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
-// The board image of the main window: shows the renderer's screen picture, repaints the areas the
-// renderer reports, tells the renderer the size and pixel ratio it offers, and hands the pointer on
-// in whole pixels.
+// The board image of the main window: shows the board as the renderer leaves it, repaints the areas
+// the renderer reports, tells the renderer the size and pixel ratio it offers, and hands the pointer
+// on in whole pixels.
 #include <QWidget>
 #include <functional>
 

@@ -21,6 +21,7 @@
 #include "TTilesList.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -46,6 +47,9 @@ C_TIni* settings()
     TApplication_Config* config = fnAppConfig();
     return config ? config->Ini.get() : nullptr;
 }
+
+// The first screen has shown and settled by then.
+constexpr int kPreviewBuildDelayMs = 1000;
 
 } // namespace
 
@@ -146,7 +150,6 @@ void fnMainFormCreate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     fnAdvanceRunCounter();
     oJong.m_iStatSesWon = 0;
     oJong.m_iStatSesLost = 0;
-    fnAppCheckGamePreviews();
 }
 
 void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
@@ -189,6 +192,8 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     frmMain.fnUpdateAllForms();
     frmMain.fnUpdateStatusBar();
 
+    // The missing previews are built once the first screen has shown, not while it is made.
+    QTimer::singleShot(kPreviewBuildDelayMs, &frmMain, [] { fnAppCheckGamePreviews(); });
     const bool selectTiles = !ini || ini->ReadBool(kPreference, QStringLiteral("Select_Tile_Set_Startup"), true);
     fnHoldAndExitLoad(oJong, true);
     if (selectTiles && menu && menu->fnWindowAvailable(C_TMenu::EWindow::TileSetPicker))

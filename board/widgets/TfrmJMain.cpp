@@ -73,10 +73,9 @@ TfrmJMain::TfrmJMain(TMahJong_interface& oJong, C_TMenu& oMenu, QWidget* parent)
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { m_oJong.Timer1Timer(); });
 
-    // The engine's preferences are not read yet: the first background is built with their defaults.
+    // The background is built once the preferences are read and the window has its size.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_oJong.m_iWindowFrameHeight = std::max(0, screen->size().height() - screen->availableSize().height());
-    m_oJong.fnCreateBackground(false);
 
     m_bFormCreate = false;
     RemoveTilesAnimation = new TAnimatedRemoveTiles(m_oJong, imgMain);

@@ -451,7 +451,8 @@ const QImage& C_TCoverFlowStrip::fl_Background()
     const QSize pixels(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
     if (m_oBackground.size() == pixels)
         return m_oBackground;
-    m_oBackground = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: each frame starts with a plain copy of it, not a blend.
+    m_oBackground = QImage(pixels, QImage::Format_RGB32);
     m_oBackground.setDevicePixelRatio(ratio);
     QPainter painter(&m_oBackground);
     QLinearGradient sky(0, 0, 0, height());

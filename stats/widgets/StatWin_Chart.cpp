@@ -304,6 +304,8 @@ void TStatChart::ShowArea(const TProgressionGraph& graph)
     for (qsizetype i = 0; i < graph.values.size(); ++i)
         upper->append(double(i + 1), graph.values[i]);
     auto* series = new QAreaSeries(upper);
+    // The area series does not own the line it spans; without a parent the line outlived every chart.
+    upper->setParent(series);
     series->setObjectName(objectName() + QStringLiteral("_Series"));
     QColor fill = kAreaColour;
     fill.setAlpha(150);

@@ -41,7 +41,7 @@ TEST_F(BackgroundPickerInProgram, MenuItemChoiceShowsAtOnceAndSurvivesARestart)
 {
     startPlaying();
     ASSERT_EQ(jong().m_iBackgroundBmp, 413);
-    const QImage boardBefore = jong().m_bmpImgMain;
+    const QImage boardBefore = jong().fnScreenPicture();
     {
         ModalDriver driver;
         driver.then([](QWidget* w) {
@@ -53,7 +53,7 @@ TEST_F(BackgroundPickerInProgram, MenuItemChoiceShowsAtOnceAndSurvivesARestart)
     }
     EXPECT_EQ(jong().m_iBackgroundFixed, 4294835709.0);
     EXPECT_EQ(setting("Preference", "Background_Fixed_Col2"), "4294835709");
-    EXPECT_NE(jong().m_bmpImgMain, boardBefore);
+    EXPECT_NE(jong().fnScreenPicture(), boardBefore);
     EXPECT_EQ(backgroundAt(3, 3), QColor::fromRgba(4294835709u));
 
     restartWithWindows();
@@ -65,7 +65,7 @@ TEST_F(BackgroundPickerInProgram, MenuItemChoiceShowsAtOnceAndSurvivesARestart)
 TEST_F(BackgroundPickerInProgram, CancelChangesNothing)
 {
     startPlaying();
-    const QImage boardBefore = jong().m_bmpImgMain;
+    const QImage boardBefore = jong().fnScreenPicture();
     const QByteArray settingsBefore = fnReadWholeFile(defaultFolder() + "cnfg.dat");
     {
         ModalDriver driver;
@@ -77,7 +77,7 @@ TEST_F(BackgroundPickerInProgram, CancelChangesNothing)
         runCommand("mnuSelectBackground");
     }
     EXPECT_EQ(jong().m_iBackgroundBmp, 413);
-    EXPECT_EQ(jong().m_bmpImgMain, boardBefore);
+    EXPECT_EQ(jong().fnScreenPicture(), boardBefore);
     EXPECT_EQ(fnReadWholeFile(defaultFolder() + "cnfg.dat"), settingsBefore);
 }
 

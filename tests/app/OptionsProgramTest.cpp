@@ -38,7 +38,7 @@ TEST_F(OptionsInProgram, MenuItemTileSizeShowsAtOnceAndSurvivesARestart)
 {
     startPlaying();
     ASSERT_NE(jong().m_iTileWidth, 31);
-    const QImage boardBefore = jong().m_bmpImgMain;
+    const QImage boardBefore = jong().fnScreenPicture();
     {
         ModalDriver driver;
         driver.then([](QWidget* w) {
@@ -50,7 +50,7 @@ TEST_F(OptionsInProgram, MenuItemTileSizeShowsAtOnceAndSurvivesARestart)
     }
     EXPECT_EQ(jong().m_iTileWidth, 31);
     EXPECT_EQ(jong().m_sTileSet_Size, "N");
-    EXPECT_NE(jong().m_bmpImgMain, boardBefore);
+    EXPECT_NE(jong().fnScreenPicture(), boardBefore);
     EXPECT_EQ(setting("Preference", "Tile_Set_Size"), "N");
     EXPECT_EQ(setting("Preference", "Automatic_Tile_Size"), "N");
     EXPECT_TRUE(jong().m_bStartGame);
@@ -65,7 +65,7 @@ TEST_F(OptionsInProgram, ShortcutOpensItAndCancelChangesNothing)
 {
     startPlaying();
     const QByteArray settingsBefore = fnReadWholeFile(defaultFolder() + "cnfg.dat");
-    const QImage boardBefore = jong().m_bmpImgMain;
+    const QImage boardBefore = jong().fnScreenPicture();
     const int width = jong().m_iTileWidth;
     QString title;
     {
@@ -81,7 +81,7 @@ TEST_F(OptionsInProgram, ShortcutOpensItAndCancelChangesNothing)
     }
     EXPECT_EQ(title, "Options");
     EXPECT_EQ(fnReadWholeFile(defaultFolder() + "cnfg.dat"), settingsBefore);
-    EXPECT_EQ(jong().m_bmpImgMain, boardBefore);
+    EXPECT_EQ(jong().fnScreenPicture(), boardBefore);
     EXPECT_EQ(jong().m_iTileWidth, width);
     EXPECT_EQ(jong().m_iDisableStatistics, 0);
 }

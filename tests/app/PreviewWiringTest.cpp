@@ -8,6 +8,7 @@
 #include "dialogs/ModalDriver.h"
 #include "Jong_GameCatalogueLines.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -31,11 +32,17 @@ TEST_F(PreviewWiring, StartUpBuildsTheMissingPreviewsAndASavedLayoutIsDrawnAgain
     m_window->FormActivate();
     QApplication::processEvents();
     landDeal();
-    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(120000));
+    // Not while the first screen is made: the build starts once it has shown.
     const C_JCreateGamesPreview paths;
     const int last = int(fnGameCatalogueLines().size()) - 1;
+    const QString lastPreview = paths.GetFileNameAndPathPreview(last);
+    EXPECT_FALSE(fnFileExists(lastPreview));
+    const QDeadlineTimer deadline(120000);
+    while (!fnFileExists(lastPreview) && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(120000));
     EXPECT_TRUE(fnFileExists(paths.GetFileNameAndPathPreview(0)));
-    EXPECT_TRUE(fnFileExists(paths.GetFileNameAndPathPreview(last)));
+    EXPECT_TRUE(fnFileExists(lastPreview));
 
     // A custom layout saved: its preview is drawn again, in the background.
     jong().m_sLayoutFileName = QStringLiteral("Wiring Garden");

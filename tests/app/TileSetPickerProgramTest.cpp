@@ -66,7 +66,7 @@ TEST_F(TileSetPickerInProgram, MenuItemChoiceShowsAtOnceAndSurvivesARestart)
     startPlaying();
     ASSERT_EQ(jong().m_iTileSet_Number, 4);
     const QImage frontBefore = jong().m_bmpTile[1];
-    const QImage boardBefore = jong().m_bmpImgMain;
+    const QImage boardBefore = jong().fnScreenPicture();
     {
         ModalDriver driver;
         driver.then([](QWidget* w) { chooseSet(w, 5); });
@@ -75,7 +75,7 @@ TEST_F(TileSetPickerInProgram, MenuItemChoiceShowsAtOnceAndSurvivesARestart)
     EXPECT_EQ(jong().m_iTileSet_Number, 5);
     EXPECT_EQ(setting("Preference", "Tile_Set"), "5");
     EXPECT_NE(jong().m_bmpTile[1], frontBefore) << "the faces of the new set";
-    EXPECT_NE(jong().m_bmpImgMain, boardBefore) << "the board shows them at once";
+    EXPECT_NE(jong().fnScreenPicture(), boardBefore) << "the board shows them at once";
     EXPECT_TRUE(jong().m_bStartGame) << "the game goes on";
     const QImage frontChosen = jong().m_bmpTile[1];
 
@@ -88,7 +88,7 @@ TEST_F(TileSetPickerInProgram, ShortcutOpensItAndClosingItChangesNothing)
 {
     startPlaying();
     const QStringList settingsBefore = settingsWithoutPickerKeys(defaultFolder() + "cnfg.dat");
-    const QImage boardBefore = jong().m_bmpImgMain;
+    const QImage boardBefore = jong().fnScreenPicture();
     QString opened;
     {
         ModalDriver driver;
@@ -104,7 +104,7 @@ TEST_F(TileSetPickerInProgram, ShortcutOpensItAndClosingItChangesNothing)
     }
     EXPECT_EQ(opened, "Select Tiles");
     EXPECT_EQ(jong().m_iTileSet_Number, 4);
-    EXPECT_EQ(jong().m_bmpImgMain, boardBefore);
+    EXPECT_EQ(jong().fnScreenPicture(), boardBefore);
     // Only the picker's own window keys were written.
     EXPECT_EQ(settingsWithoutPickerKeys(defaultFolder() + "cnfg.dat"), settingsBefore);
     EXPECT_EQ(setting("Preference", "Select_Tile_Set_Filter"), "1");

@@ -48,7 +48,7 @@ protected:
             return;
         ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1000, 640)));
         engine.fnPaintAllTiles();
-        plainScreen = engine.m_bmpImgMain.copy();
+        plainScreen = engine.fnScreenPicture().copy();
     }
 
     static void save(const QImage& picture, const QString& name)

@@ -95,10 +95,10 @@ TEST_F(BackgroundTest, LibraryPicturesStretchedOrTiled)
     EXPECT_EQ(at(51, 51), QColor(Qt::white));
     EXPECT_EQ(at(990, 690), QColor(Qt::white));
 
-    // A missing picture leaves the area unpainted.
+    // A missing picture leaves the area unpainted: black, as the board shows it.
     engine.m_iBackgroundBmp = 999;
     engine.fnCreateBackground(true);
-    EXPECT_EQ(at(500, 300).alpha(), 0);
+    EXPECT_EQ(at(500, 300), QColor(Qt::black));
 }
 
 TEST_F(BackgroundTest, PlayersPictureFileOrTheDefault)
@@ -237,13 +237,13 @@ TEST_F(BackgroundTest, BeforeTheWindowShowsTheSavedSizeOfThisScreenCounts)
     engine.m_iWindowFrameHeight = 30;
     engine.fnCreateBackground(true);
     EXPECT_EQ(at(1199, 769), QColor(Qt::red)); // saved on another screen: the whole screen, less the frame
-    EXPECT_EQ(at(1199, 771).alpha(), 0);
+    EXPECT_EQ(at(1199, 771), QColor(Qt::black));
 
     ini.WriteInteger("Preference", "ScreenWidth", 1200);
     ini.WriteInteger("Preference", "ScreenHeight", 800);
     engine.fnCreateBackground(true);
     EXPECT_EQ(at(499, 299), QColor(Qt::red));
-    EXPECT_EQ(at(501, 301).alpha(), 0);
+    EXPECT_EQ(at(501, 301), QColor(Qt::black));
 }
 
 // A saved client size larger than the screen (a damaged setting) would build a picture of any size: it

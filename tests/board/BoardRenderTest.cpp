@@ -32,7 +32,7 @@ protected:
         return {engine.m_iGridX01[x] - level * kEdge, engine.m_iGridY01[y] - level * kEdge};
     }
     QColor board(QPoint p, int dx = 0, int dy = 0) const { return pixel(engine.m_oMainBackground, p.x() + dx, p.y() + dy); }
-    QColor screen(QPoint p, int dx = 0, int dy = 0) const { return pixel(engine.m_bmpImgMain, p.x() + dx, p.y() + dy); }
+    QColor screen(QPoint p, int dx = 0, int dy = 0) const { return pixel(engine.fnScreenPicture(), p.x() + dx, p.y() + dy); }
     bool drawTile(int value, int type)
     {
         QRect drawn;
@@ -193,9 +193,13 @@ TEST_F(BoardRenderTest, PausedBoardShowsOnlyTheBackground)
     engine.fnPaintAllTiles();
     const QPoint p = front(1, 4, 3);
     EXPECT_EQ(screen(p, 44, 60), kBackgroundColour);
+    // No screen output: the pause picture lies over the board until it shows again.
+    QRegion shown;
+    engine.m_fnScreenChanged = [&shown](const QRect& area) { shown |= area; };
     engine.fnRePaintTilesOnBackground(false);
     EXPECT_EQ(board(p, 44, 60), faceColour(2));
-    EXPECT_EQ(screen(p, 44, 60), kBackgroundColour); // no screen output
+    EXPECT_TRUE(shown.isEmpty());
+    engine.m_fnScreenChanged = nullptr;
 }
 
 TEST_F(BoardRenderTest, EditorShowsBodiesWithoutFacesOrShadows)
@@ -235,7 +239,7 @@ TEST_F(BoardRenderTest, SharpAtTwiceThePixelRatio)
     place({{1, 4, 3, 5}});
     engine.fnPaintAllTiles();
     const QPoint p = front(1, 4, 3);
-    EXPECT_EQ(engine.m_bmpImgMain.width(), 2000);
+    EXPECT_EQ(engine.fnScreenPicture().width(), 2000);
     EXPECT_EQ(board(p, 44, 60), faceColour(2));
     EXPECT_EQ(board(p, 88 + 10, 60), edgeColour(3));
     EXPECT_EQ(pixel(engine.m_oMainBackground, p.x() - 1, p.y() - 1).rgb() == faceColour(2).rgb(), false);

@@ -14,7 +14,7 @@ protected:
         if (IsSkipped())
             return;
         // The board shows the bare background before the deal is drawn.
-        engine.m_bmpImgMain.fill(Qt::black);
+        engine.fnScreenPictureForDrawing().fill(Qt::black);
     }
 };
 
@@ -32,23 +32,23 @@ TEST_F(DealAnimationTest, TilesFallAndLandWhereTheFullPaintDrawsThem)
     // The board picture stays whole while only the screen shows the fall.
     const QImage boardAtStart = engine.m_oMainBackground.copy();
     const QRect all(0, 0, engine.m_iWindowClientWidth, engine.m_iWindowBoardHeight);
-    QImage bare = fnNewBoardPicture(all.width(), all.height(), engine.m_dDevicePixelRatio);
+    QImage bare = fnNewOpaqueBoardPicture(all.width(), all.height(), engine.m_dDevicePixelRatio);
     {
         QPainter painter(&bare);
         fnCopyBoardPictureArea(painter, all, engine.m_bmpSaveBackground, all);
     }
-    EXPECT_EQ(engine.m_bmpImgMain, bare) << "before the fall the board shows only its background";
+    EXPECT_EQ(engine.fnScreenPicture(), bare) << "before the fall the board shows only its background";
 
     runEventsFor(150);
     ASSERT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling);
-    EXPECT_NE(engine.m_bmpImgMain, bare);
-    EXPECT_NE(engine.m_bmpImgMain, plainScreen);
-    save(engine.m_bmpImgMain, QStringLiteral("deal-falling.png"));
+    EXPECT_NE(engine.fnScreenPicture(), bare);
+    EXPECT_NE(engine.fnScreenPicture(), plainScreen);
+    save(engine.fnScreenPicture(), QStringLiteral("deal-falling.png"));
 
     ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(engine.m_bBlockedMouseKeyboard);
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
     EXPECT_EQ(engine.m_oMainBackground, boardAtStart);
 }
 
@@ -56,12 +56,12 @@ TEST_F(DealAnimationTest, WithoutTheSettingOrTheFlagTheDealShowsAtOnce)
 {
     for (const auto& [setting, flag] : {std::pair{0, true}, std::pair{1, false}}) {
         engine.m_iDealAnimationType = setting;
-        engine.m_bmpImgMain.fill(Qt::black);
+        engine.fnScreenPictureForDrawing().fill(Qt::black);
         C_TDealAnimation deal(engine);
         deal.StartAnimation(flag);
         EXPECT_EQ(deal.GetRunning(), C_TDealAnimation::kNeverStarted);
         EXPECT_FALSE(engine.m_bBlockedMouseKeyboard);
-        EXPECT_EQ(engine.m_bmpImgMain, plainScreen) << setting << flag;
+        EXPECT_EQ(engine.fnScreenPicture(), plainScreen) << setting << flag;
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(DealAnimationTest, FinishingEarlyLandsTheTilesAndFreesInput)
     deal.fnFinishNow();
     EXPECT_EQ(deal.GetRunning(), C_TDealAnimation::kFinished);
     EXPECT_FALSE(engine.m_bBlockedMouseKeyboard);
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
 }
 
 TEST(DealAnimationNames, YesAndNoOnly)

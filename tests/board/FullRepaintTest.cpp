@@ -3,6 +3,7 @@
 // clean background, then level by level every shadow and then every tile, then the copy to the screen.
 #include "C_BoardPicture.h"
 #include "TMahJong_graphic.h"
+#include "PlainBoardDrawing.h"
 #include "RealLibraryFixture.h"
 
 #include <QPainter>
@@ -17,30 +18,22 @@ namespace {
 
 class FullRepaint : public RealLibraryTest {
 protected:
-    // The board drawn tile by tile in the plain order, without bands.
-    static QImage plainBoard(TMahJong_graphic& engine)
+    static QImage plainBoard(TMahJong_graphic& engine) { return fnPlainBoardDrawing(engine); }
+    // A pair taken off as a move does: both places noted, both tiles deleted, both holes rebuilt.
+    static void removePair(TMahJong_graphic& engine, int iTile1, int iTile2)
     {
-        QImage board = engine.m_bmpSaveBackground.copy();
-        engine.fnPaintSequenceCreateList();
-        for (int level = 1; level <= kJongTileLevels; ++level)
-            for (int pass = 0; pass < 2; ++pass)
-                for (int i = 1; i <= engine.m_iTotPaintSequence; ++i) {
-                    const TJongPaintEntry& entry = engine.m_iPaintSequence[i];
-                    int left = 0, top = 0;
-                    if (entry.level != level || !engine.fnPaintEntryToXY(entry, left, top))
-                        continue;
-                    if (pass == 0) {
-                        engine.fnDrawTileShadow(board, level, 0, 0, left, top, false);
-                    } else {
-                        const QImage kept = engine.m_oMainBackground;
-                        engine.m_oMainBackground = board;
-                        board = QImage();
-                        engine.fnPaintTile3D(left, top, entry.value, true, true, true, engine.m_iRule_Show_Faces == 0, false);
-                        board = engine.m_oMainBackground;
-                        engine.m_oMainBackground = kept;
-                    }
-                }
-        return board;
+        QPoint at[2];
+        int tiles[2] = {iTile1, iTile2};
+        for (int i = 0; i < 2; ++i) {
+            int left = 0, top = 0, level = 0, x = 0, y = 0;
+            ASSERT_TRUE(engine.fnTileToXY(tiles[i], left, top, level, x, y));
+            at[i] = QPoint(left - engine.fnGetWidthShadowHighlight(), top - engine.fnGetHeightShadowHighlight());
+        }
+        for (const int tile : tiles)
+            engine.fnDeleteTileNum(tile);
+        QRect drawn;
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(engine.fnDrawTile(tiles[i], kDrawRemoved, true, at[i].x(), at[i].y(), -1, -1, -1, drawn));
     }
     static QImage visiblePart(const QImage& board, const QImage& screen)
     {
@@ -67,10 +60,10 @@ TEST_F(FullRepaint, GivesTheBoardOfThePlainStepsAtEveryRatio)
                 engine.fnPaintAllTiles();
                 const QImage expected = plainBoard(engine);
                 EXPECT_EQ(engine.m_oMainBackground, expected);
-                EXPECT_EQ(engine.m_bmpImgMain.size(), QSize(qRound(1280 * ratio), qRound(800 * ratio)));
-                EXPECT_EQ(engine.m_bmpImgMain, visiblePart(expected, engine.m_bmpImgMain));
+                EXPECT_EQ(engine.fnScreenPicture().size(), QSize(qRound(1280 * ratio), qRound(800 * ratio)));
+                EXPECT_EQ(engine.fnScreenPicture(), visiblePart(expected, engine.fnScreenPicture()));
                 if (ratio == 2.0 && !memory && round == 0) {
-                    EXPECT_TRUE(engine.m_bmpImgMain.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/standard_ratio2.png"), "PNG", 90));
+                    EXPECT_TRUE(engine.fnScreenPicture().save(QStringLiteral(BOARD_SCREENSHOT_DIR "/standard_ratio2.png"), "PNG", 90));
                 }
                 // A pair taken off, and the board painted again over the last one.
                 int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;
@@ -82,6 +75,8 @@ TEST_F(FullRepaint, GivesTheBoardOfThePlainStepsAtEveryRatio)
     }
 }
 
+// A repaint on the background alone tells the screen nothing; the next full repaint shows what
+// both changed.
 TEST_F(FullRepaint, RepaintingOnTheBackgroundLeavesTheScreenAlone)
 {
     TMahJong_graphic engine;
@@ -89,13 +84,19 @@ TEST_F(FullRepaint, RepaintingOnTheBackgroundLeavesTheScreenAlone)
     ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1280, 800)));
     engine.fnCreateBackground(true);
     engine.fnPaintAllTiles();
-    const QImage screen = engine.m_bmpImgMain.copy();
+    QRegion shown;
+    engine.m_fnScreenChanged = [&shown](const QRect& area) { shown |= area; };
     int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;
     ASSERT_TRUE(engine.fl_SuggestAMove(1, tile1, tile2, tile3, tile4, false));
+    int left = 0, top = 0, level = 0, x = 0, y = 0;
+    ASSERT_TRUE(engine.fnTileToXY(tile1, left, top, level, x, y));
     engine.fnDeleteTileNum(tile1);
     engine.fnRePaintTilesOnBackground(false);
-    EXPECT_EQ(engine.m_bmpImgMain, screen);
+    EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(engine.m_oMainBackground, plainBoard(engine));
+    engine.fnPaintAllTiles();
+    EXPECT_TRUE(shown.contains(QRect(left, top, engine.m_iTileWidth, engine.m_iTileHeight)));
+    engine.m_fnScreenChanged = nullptr;
 }
 
 // A repaint after the last one reached further, or after something else drew on the board or the
@@ -149,8 +150,16 @@ TEST_F(FullRepaint, LeavesNothingOfTheLastRepaintBehind)
          }},
         {"board drawn on away from the tiles", 2.0,
          [](TMahJong_graphic& e) { QPainter(&e.m_oMainBackground).fillRect(QRect(0, 0, 40, 40), Qt::red); }},
-        {"screen drawn on away from the tiles", 2.0,
-         [](TMahJong_graphic& e) { QPainter(&e.m_bmpImgMain).fillRect(QRect(0, 760, 40, 40), Qt::green); }},
+        {"an animation drew on the screen away from the tiles", 2.0,
+         [](TMahJong_graphic& e) { QPainter(&e.fnScreenPictureForDrawing()).fillRect(QRect(0, 760, 40, 40), Qt::green); }},
+        {"a pair repainted away, and a hover highlight shown and taken back", 2.0,
+         [](TMahJong_graphic& e) {
+             int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;
+             ASSERT_TRUE(e.fl_SuggestAMove(1, tile1, tile2, tile3, tile4, false));
+             QRect drawn;
+             ASSERT_TRUE(e.fnDrawTile(tile1, kDrawHighlight, true, -1, -1, -1, -1, -1, drawn));
+             removePair(e, tile1, tile2);
+         }},
         {"a smaller tile set", 2.0,
          [](TMahJong_graphic& e) {
              e.fnTileSetIncDecSize(QStringLiteral("-"));
@@ -169,7 +178,7 @@ TEST_F(FullRepaint, LeavesNothingOfTheLastRepaintBehind)
         engine.fnPaintAllTiles();
         const QImage expected = plainBoard(engine);
         EXPECT_EQ(engine.m_oMainBackground, expected);
-        EXPECT_EQ(engine.m_bmpImgMain, visiblePart(expected, engine.m_bmpImgMain));
+        EXPECT_EQ(engine.fnScreenPicture(), visiblePart(expected, engine.fnScreenPicture()));
     }
 }
 

@@ -38,8 +38,8 @@ TEST_F(RemoveTilesAnimationTest, RunsToItsEndAndLeavesThePlainBoard)
     EXPECT_TRUE(animation.Running());
     EXPECT_EQ(visibleSprites(animation.fnVariant(TAnimatedRemoveTiles::kWinds)), 50);
     runEventsFor(60);
-    EXPECT_NE(engine.m_bmpImgMain, plainScreen) << "the sprites show on the screen picture";
-    save(engine.m_bmpImgMain, QStringLiteral("remove-winds-frame.png"));
+    EXPECT_NE(engine.fnScreenPicture(), plainScreen) << "the sprites show on the screen picture";
+    save(engine.fnScreenPicture(), QStringLiteral("remove-winds-frame.png"));
     const auto& winds = animation.fnVariant(TAnimatedRemoveTiles::kWinds).fnSprites();
     bool turned = false;
     for (int i = 0; i < winds.GetCount(); ++i)
@@ -50,7 +50,7 @@ TEST_F(RemoveTilesAnimationTest, RunsToItsEndAndLeavesThePlainBoard)
     ASSERT_TRUE(runEventsUntil([&] { return !animation.Running(); }));
     runEventsFor(20); // the last frame takes the sprites off
     EXPECT_EQ(visibleSprites(animation.fnVariant(TAnimatedRemoveTiles::kWinds)), 0);
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
     EXPECT_EQ(engine.m_oMainBackground, plainBoard);
 }
 
@@ -90,7 +90,7 @@ TEST_F(RemoveTilesAnimationTest, SwitchedOffShowsNothing)
     animation.fnAddLayersRemoveTiles(value, left1, top1, left2, top2);
     EXPECT_FALSE(animation.Running());
     runEventsFor(30);
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
 
     engine.m_bRemoveTilesAnimation = true;
     animation.fnAddLayersRemoveTiles(value, left1, top1, left2, top2);
@@ -108,5 +108,5 @@ TEST_F(RemoveTilesAnimationTest, StoppingTakesTheSpritesOffAtOnce)
     runEventsFor(40);
     animation.StopAnimation();
     EXPECT_FALSE(animation.Running());
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
 }

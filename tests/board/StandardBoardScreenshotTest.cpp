@@ -24,7 +24,7 @@ protected:
     static void save(const TMahJong_graphic& engine, const QString& name)
     {
         // Light compression: the pictures are for looking at, and saving them is most of the time.
-        EXPECT_TRUE(engine.m_bmpImgMain.save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
+        EXPECT_TRUE(engine.fnScreenPicture().save(QStringLiteral(BOARD_SCREENSHOT_DIR "/") + name, "PNG", 90)) << name.toStdString();
     }
 
 };

@@ -48,8 +48,8 @@ TEST_F(WinningAnimationTest, DrawsThroughTheUserInterfaceThreadAndStopsWhenAsked
     EXPECT_TRUE(engine.m_bWinningAnimations);
     EXPECT_FALSE(animation.fnStart(QStringLiteral("Lines"), 30)) << "one at a time";
     ASSERT_TRUE(runEventsUntil([&] { return animation.fnFramesDrawn() >= 60; }));
-    EXPECT_NE(engine.m_bmpImgMain, plainScreen);
-    save(engine.m_bmpImgMain, QStringLiteral("winning-open-order.png"));
+    EXPECT_NE(engine.fnScreenPicture(), plainScreen);
+    save(engine.fnScreenPicture(), QStringLiteral("winning-open-order.png"));
 
     ASSERT_TRUE(animation.fnStop(5000)) << "the worker ends once the flag is cleared";
     EXPECT_FALSE(animation.fnRunning());
@@ -59,7 +59,7 @@ TEST_F(WinningAnimationTest, DrawsThroughTheUserInterfaceThreadAndStopsWhenAsked
     engine.fnPaintAllTiles();
     runEventsFor(50);
     EXPECT_EQ(animation.fnFramesDrawn(), frames);
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
     EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
@@ -71,7 +71,7 @@ TEST_F(WinningAnimationTest, ClearingTheFlagAloneEndsTheWorker)
     animation.m_fnFinished = [&](bool interrupted) { ends.push_back(interrupted); };
     ASSERT_TRUE(animation.fnStart(QStringLiteral("Festoons"), 30));
     ASSERT_TRUE(runEventsUntil([&] { return animation.fnFramesDrawn() >= 20; }));
-    save(engine.m_bmpImgMain, QStringLiteral("winning-festoons.png"));
+    save(engine.fnScreenPicture(), QStringLiteral("winning-festoons.png"));
     engine.m_bWinningAnimations = false;
     ASSERT_TRUE(runEventsUntil([&] { return !ends.empty(); }, 5000));
     EXPECT_EQ(ends, std::vector<bool>{true});
@@ -91,7 +91,7 @@ TEST_F(WinningAnimationTest, EveryPatternEndsByItselfWhenItsTimeIsUp)
         EXPECT_EQ(ends, std::vector<bool>{false}) << pattern;
         EXPECT_FALSE(engine.m_bWinningAnimations) << pattern;
         EXPECT_GE(animation.fnFramesDrawn(), 1) << pattern;
-        save(engine.m_bmpImgMain, QStringLiteral("winning-%1.png").arg(QString::fromLatin1(pattern).remove(' ').remove('(').remove(')')));
+        save(engine.fnScreenPicture(), QStringLiteral("winning-%1.png").arg(QString::fromLatin1(pattern).remove(' ').remove('(').remove(')')));
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(WinningAnimationTest, UnknownPatternEndsAtOnceWithoutDrawing)
     ASSERT_TRUE(runEventsUntil([&] { return !animation.fnRunning(); }));
     EXPECT_EQ(animation.fnFramesDrawn(), 0);
     EXPECT_FALSE(engine.m_bWinningAnimations);
-    EXPECT_EQ(engine.m_bmpImgMain, plainScreen);
+    EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
 }
 
 TEST_F(WinningAnimationTest, DestroyingARunningAnimationStopsItsWorker)

@@ -45,6 +45,17 @@ protected:
             names << form.lbLayouts->item(i)->text();
         return names;
     }
+    // The name dialog with its caption and label; null, after a failure, when another window opened.
+    static TfrmJLayoutSave* nameDialog(QWidget* w, const QString& sTitle, const QString& sLabel)
+    {
+        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_EQ(dialog->windowTitle(), sTitle);
+            EXPECT_EQ(dialog->lblName->text(), sLabel);
+        }
+        return dialog;
+    }
     // The name dialog's answer: a name typed and OK pressed (and the dialog closed when it took it).
     static ModalDriver::Action typeName(const QString& sName)
     {
@@ -144,10 +155,8 @@ TEST_F(LayoutDialogs, TheSaveDialogProposesTheNameAndHandsBackTheChosenOne)
 {
     ModalDriver driver;
     driver.then([](QWidget* w) {
-        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        auto* dialog = nameDialog(w, "Save Layout", "Layout Name:");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "Save Layout");
-        EXPECT_EQ(dialog->lblName->text(), "Layout Name:");
         EXPECT_EQ(dialog->edtName->text(), "My Layout");
         EXPECT_TRUE(dialog->btnOptions->isVisible());
         dialog->edtName->setText("  Garden  ");
@@ -290,10 +299,8 @@ TEST_F(LayoutDialogs, RenamingOntoAnotherLayoutReplacesIt)
     form.fnSelectName("Castle");
     ModalDriver driver;
     driver.then([](QWidget* w) {
-        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        auto* dialog = nameDialog(w, "Rename Layout", "New Layout Name:");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "Rename Layout");
-        EXPECT_EQ(dialog->lblName->text(), "New Layout Name:");
         EXPECT_EQ(dialog->edtName->text(), "Castle");
         typeName("Tower")(w);
     });
@@ -314,10 +321,8 @@ TEST_F(LayoutDialogs, DuplicatingCopiesTheLayoutUnderANewNumber)
     form.fnSelectName("Castle");
     ModalDriver driver;
     driver.then([](QWidget* w) {
-        auto* dialog = qobject_cast<TfrmJLayoutSave*>(w);
+        auto* dialog = nameDialog(w, "Duplicate Layout", "New duplicate Layout Name:");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "Duplicate Layout");
-        EXPECT_EQ(dialog->lblName->text(), "New duplicate Layout Name:");
         dialog->edtName->setText("Castle 2");
         dialog->btnOK->click();
     });

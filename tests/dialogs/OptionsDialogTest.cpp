@@ -246,6 +246,14 @@ TEST_F(OptionsDialog, CancelKeepsEverything)
     EXPECT_EQ(m_jong->m_iDisableStatistics, 0);
 }
 
+TEST_F(OptionsDialog, AClosedDialogLeavesNoWindowBehind)
+{
+    const qsizetype before = QApplication::topLevelWidgets().size();
+    open();
+    m_form.reset();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << "a widget of the dialog without a parent outlived it";
+}
+
 TEST_F(OptionsDialog, TestSoundPlaysTheSelectedSoundWhateverItsTick)
 {
     TfrmJOptions& f = open();

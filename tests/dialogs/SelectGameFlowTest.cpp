@@ -107,6 +107,13 @@ TEST_F(SelectGameFlow, OpensOnEveryGameInNameOrderWithTheCurrentGameInTheMiddle)
     w.resize(TfrmSelectImageFlow::kDesignWidth, TfrmSelectImageFlow::kDesignHeight);
     QApplication::processEvents();
     strip().FinishAnimations();
+    // A cover's cached preview is read on a worker, not on the UI thread: its card shows meanwhile.
+    C_TCoverFlowStrip::TCover& cover = *strip().GetCoverByID("00005");
+    cover.bPictureWaiting = true;
+    strip().OnRequestPicture("00005");
+    EXPECT_TRUE(cover.bPictureWaiting);
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
+    QApplication::processEvents();
     const QImage shot = w.grab().toImage();
     EXPECT_TRUE(shot.save(outputFolder() + "flow_picker.png"));
     // The middle cover shows the game's preview, not a blank card.

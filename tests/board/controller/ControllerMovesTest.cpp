@@ -160,7 +160,7 @@ TEST_F(Moves, PeekShowsAHiddenTileOnlyWhileTheButtonIsHeld)
     ASSERT_TRUE(fnStart(fnFixtureGame(cells)));
     const TTileOnBoard covered = fnFixtureTile({1, 4, 4});
     const QPoint p = fnCentre(covered) - QPoint(c.m_iTileWidth / 4, 0);
-    const QImage before = c.m_bmpImgMain;
+    const QImage before = c.fnScreenPicture();
 
     c.fnFormMouseDown(Qt::LeftButton, Qt::ControlModifier, p.x(), p.y());
     EXPECT_EQ(c.m_iShowPartialCardX, -1) << "the preference is off";
@@ -169,11 +169,11 @@ TEST_F(Moves, PeekShowsAHiddenTileOnlyWhileTheButtonIsHeld)
     c.fnFormMouseDown(Qt::LeftButton, Qt::ControlModifier, p.x(), p.y());
     EXPECT_EQ(c.m_iShowPartialCardX, c.m_iGridX01[covered.x] - c.m_iTileSet_3D_Border_Width);
     EXPECT_EQ(c.m_iShowPartialCardY, c.m_iGridY01[covered.y] - c.m_iTileSet_3D_Border_Width);
-    EXPECT_NE(c.m_bmpImgMain, before);
+    EXPECT_NE(c.fnScreenPicture(), before);
     EXPECT_TRUE(fnSelection().empty());
     c.fnFormMouseUp(Qt::LeftButton, Qt::ControlModifier, p.x(), p.y());
     EXPECT_EQ(c.m_iShowPartialCardX, -1);
-    EXPECT_EQ(c.m_bmpImgMain, before);
+    EXPECT_EQ(c.fnScreenPicture(), before);
 
     ASSERT_TRUE(fnStart(fnFixtureGame(cells, 1)));
     c.fnFormMouseDown(Qt::LeftButton, Qt::ControlModifier, p.x(), p.y());
@@ -219,19 +219,19 @@ TEST_F(Moves, HoverHighlightsFreeTilesAndShowsTheirValue)
     c.m_oShowTileValue = [&](const QString& s) { sLabel = s; };
     const TTileOnBoard end = fnFixtureTile({1, 4, 4});
     const TTileOnBoard middle = fnFixtureTile({1, 6, 4});
-    const QImage plain = c.m_bmpImgMain;
+    const QImage plain = c.fnScreenPicture();
 
     QPoint p = fnCentre(end);
     c.fnFormMouseMove(Qt::NoModifier, p.x(), p.y());
     EXPECT_EQ(c.m_iMouseOverTileNum, end.value);
     EXPECT_EQ(sLabel, "Tile Value: " + QString::number(c.fnTile2ScoreValue(c.fnTile2Rank(end.value))));
-    EXPECT_NE(c.m_bmpImgMain, plain);
+    EXPECT_NE(c.fnScreenPicture(), plain);
 
     p = fnCentre(middle);
     c.fnFormMouseMove(Qt::NoModifier, p.x(), p.y());
     EXPECT_LE(c.m_iMouseOverTileNum, 0) << "a blocked tile is not highlighted";
     EXPECT_EQ(sLabel, "Tile Value: " + QString::number(c.fnTile2ScoreValue(c.fnTile2Rank(middle.value))));
-    EXPECT_EQ(c.m_bmpImgMain, plain) << "the highlight went away exactly";
+    EXPECT_EQ(c.fnScreenPicture(), plain) << "the highlight went away exactly";
 
     c.fnFormMouseMove(Qt::NoModifier, 2, 2);
     EXPECT_EQ(sLabel, "Tile Value:");

@@ -17,7 +17,7 @@ TEST_F(BoardFit, SmallerWindowGetsSmallerTilesAndTheLayoutStillFits)
     QApplication::processEvents();
     EXPECT_LT(jong().m_iTileWidth, bigWidth);
     EXPECT_TRUE(jong().fnLayoutOKOnScreen());
-    EXPECT_EQ(jong().m_bmpImgMain.size() / jong().m_bmpImgMain.devicePixelRatio(), window().imgMain->size());
+    EXPECT_EQ(jong().fnScreenPicture().size() / jong().fnScreenPicture().devicePixelRatio(), window().imgMain->size());
     window().resize(780, 580);
     QApplication::processEvents();
     EXPECT_EQ(jong().m_iTileWidth, bigWidth);
@@ -26,11 +26,11 @@ TEST_F(BoardFit, SmallerWindowGetsSmallerTilesAndTheLayoutStillFits)
 TEST_F(BoardFit, SameSizeTwiceDoesNotRefit)
 {
     startProgram();
-    jong().m_bmpImgMain.setPixel(0, 0, kMarker);
+    jong().m_oMainBackground.setPixel(0, 0, kMarker);
     window().fnFormResize(false);
-    EXPECT_EQ(jong().m_bmpImgMain.pixel(0, 0), kMarker);
+    EXPECT_EQ(jong().m_oMainBackground.pixel(0, 0), kMarker);
     window().fnFormResize(true);
-    EXPECT_NE(jong().m_bmpImgMain.pixel(0, 0), kMarker);
+    EXPECT_NE(jong().m_oMainBackground.pixel(0, 0), kMarker);
 }
 
 TEST_F(BoardFit, PlayersOwnSizeIsKeptWithoutAutomaticSize)

@@ -147,7 +147,7 @@ TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
     jong().fnPaintAllTiles();
     QRect drawn;
     jong().fnDrawTile(a, kDrawSelected, true, -1, -1, -1, -1, -1, drawn);
-    const QImage before = jong().m_bmpImgMain;
+    const QImage before = jong().fnScreenPicture();
     window().mnuPause->trigger();
     EXPECT_TRUE(jong().m_bStartPause);
     EXPECT_TRUE(window().mnuPause->isChecked());
@@ -171,7 +171,7 @@ TEST_F(Commands, PauseCoversTheBoardAndAKeyResumes)
     EXPECT_FALSE(window().mnuPause->isChecked());
     EXPECT_EQ(jong().m_sShuffleNumber, shuffle);
     // The board under the fading picture shows the tiles again, the selection too.
-    EXPECT_EQ(jong().m_bmpImgMain, before);
+    EXPECT_EQ(jong().fnScreenPicture(), before);
 }
 
 TEST_F(Commands, QuitGameClearsTheBoardAndDisablesTheGameItems)

@@ -72,9 +72,9 @@ TEST_F(RefusedLayoutBoard, ALoadThatFailsAfterTheEndLeavesACleanBoardWithNoGame)
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(window().mnuNewGame->isEnabled());
     // The board shows the bare background.
-    const QImage shown = jong().m_bmpImgMain;
+    const QImage shown = jong().fnScreenPicture();
     jong().fnPaintAllTiles();
-    EXPECT_EQ(shown, jong().m_bmpImgMain);
+    EXPECT_EQ(shown, jong().fnScreenPicture());
 }
 
 TEST_F(RefusedLayoutBoard, TheCheckBeforeTheStartAgreesWithTheLoad)

@@ -19,7 +19,7 @@ protected:
     // The board as a full repaint from the engine draws it: the tiles, the selected ones marked.
     QImage boardFromTheEngine()
     {
-        const QImage shown = jong().m_bmpImgMain;
+        const QImage shown = jong().m_oMainBackground.copy();
         jong().m_iMouseOverTileNum = -1;
         jong().fnPaintAllTiles();
         for (int tile : {jong().m_iTileSelected01, jong().m_iTileSelected02, jong().m_iTileSelected03, jong().m_iTileSelected04}) {
@@ -27,14 +27,14 @@ protected:
             if (tile > 0)
                 jong().fnDrawTile(tile, kDrawSelected, true, -1, -1, -1, -1, -1, drawn);
         }
-        QImage expected = jong().m_bmpImgMain;
-        jong().m_bmpImgMain = shown;
+        QImage expected = jong().fnScreenPicture();
+        jong().m_oMainBackground = shown;
         return expected;
     }
     // How far the shown board is from the engine's: the largest difference of one colour channel.
     // Redrawing a single tile blends its rounded corners once more than a full repaint does, which
     // moves a few pixels by less than 64; a selection mark or a face moves whole tiles by far more.
-    int distanceFromTheEngine() { return distance(jong().m_bmpImgMain, boardFromTheEngine()); }
+    int distanceFromTheEngine() { return distance(jong().fnScreenPicture(), boardFromTheEngine()); }
     // The same on the board widget's rendered picture.
     int shownDistanceFromTheEngine()
     {

@@ -35,7 +35,7 @@ TEST_F(StartUp, FirstRunSeedsThePlayersAndPlaysTheStandardGame)
     EXPECT_TRUE(window().mnuQuitGame->isEnabled());
 
     // The board shows the tiles: the screen picture fills the board widget and is far from plain.
-    const QImage& screen = jong().m_bmpImgMain;
+    const QImage& screen = jong().fnScreenPicture();
     EXPECT_EQ(screen.size() / screen.devicePixelRatio(), window().imgMain->size());
     EXPECT_GT(fnDistinctColours(screen, {}, 3), 200);
     // Every tile's face lies inside the board.

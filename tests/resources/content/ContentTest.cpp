@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,8 +61,12 @@ QImage decode(const QByteArray& bytes)
     return reader.read();
 }
 
-quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+// Byte by byte, a byte past the end reading as 0: a damaged file fails its checks instead of reading past it.
+quint16 u16(const QByteArray& b, int at)
+{
+    return at >= 0 && at + 2 <= b.size() ? quint16(quint8(b[at]) | quint8(b[at + 1]) << 8) : 0;
+}
+quint32 u32(const QByteArray& b, int at) { return u16(b, at) | quint32(u16(b, at + 2)) << 16; }
 
 struct Wave
 {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -140,6 +141,20 @@ TEST_F(AdvancedWindowsTest, OneGameOfALayoutDrawsAFlatLine)
     w.ShowGraphs(5, "Ann");
     w.findChild<QPushButton*>("lblBtnProgression")->click();
     EXPECT_EQ(areaValues(w.ChartProgression), QList<double>({100, 100}));
+}
+
+TEST_F(AdvancedWindowsTest, TheProgressionLineGoesWithItsChart)
+{
+    playGame(5, 100, true);
+    QPointer<QLineSeries> line;
+    {
+        TfrmJStatMoreSingle w(*m_engine);
+        w.ShowGraphs(5, "Ann");
+        w.findChild<QPushButton*>("lblBtnProgression")->click();
+        line = qobject_cast<QAreaSeries*>(w.ChartProgression->Chart()->series().first())->upperSeries();
+        ASSERT_TRUE(line);
+    }
+    EXPECT_TRUE(line.isNull()) << "the line under the area outlived the window";
 }
 
 TEST_F(AdvancedWindowsTest, PlayersPastTheFifthTakeTheChartsOwnColoursAndStandOutOnIt)
