@@ -1,7 +1,9 @@
 #include "C_TCounter.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <time.h>
 
 void C_TCounter::Start()
@@ -37,10 +39,16 @@ void processEvents()
 
 void Util1::fnAttesa(int milliseconds)
 {
-    C_TCounter counter;
-    counter.Start();
-    while (counter.ReadInteger() < int64_t(milliseconds) * 1000)
-        processEvents();
+    if (milliseconds <= 0)
+        return;
+    if (!QCoreApplication::instance()) {
+        QThread::msleep(milliseconds);
+        return;
+    }
+    // The wait sleeps in the event loop: the window answers, and the thread does not spin.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void Util1::fnAttesaNoMessages(int milliseconds)
@@ -52,11 +60,8 @@ void Util1::fnAttesaNoMessages(int milliseconds)
 
 void kvo_fm::fnWait(int milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        processEvents();
-    } while (timer.elapsed() < milliseconds);
+    processEvents();
+    Util1::fnAttesa(milliseconds);
 }
 
 void kvo_fm::fnAttesa(int milliseconds)

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QAbstractEventDispatcher>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,21 @@ TEST(Waits, WhichWaitsProcessMessages)
     QTimer::singleShot(0, [&] { ++delivered; });
     Util1::fnAttesa(20);
     EXPECT_EQ(delivered, 2);
+}
+
+TEST(Waits, AWaitWithMessagesSleepsInTheEventLoop)
+{
+    // A spinning wait never lets the event loop sleep: the thread burns a core and the system sees it
+    // as never idle.
+    int iBlocked = 0;
+    const QMetaObject::Connection connection = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                                &QAbstractEventDispatcher::aboutToBlock, [&] { ++iBlocked; });
+    int delivered = 0;
+    QTimer::singleShot(10, [&] { ++delivered; });
+    Util1::fnAttesa(30);
+    QObject::disconnect(connection);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_GT(iBlocked, 0);
 }
 
 TEST(InternetCommand, OpensWithOneArgumentAndNoShell)
