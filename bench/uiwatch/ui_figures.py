@@ -189,7 +189,7 @@ class Step:
 WINDOW_STEPS = [
     Step("game picker", "ctrl+g", r"^Select a Game$"),
     Step("cover flow", "ctrl+g", r"^Select a Game$", then=["flow-view"], close=("Escape",)),
-    Step("game number", "alt+g Down Down Down Down Right Down Right Down Return", r"^Select a game number$"),
+    Step("game number", "alt+g Up Up Right Down Right Down Return", r"^Select a game number$"),
     Step("add favourite", "alt+g Down Down Down Right Return", r"^Add Favorite$"),
     Step("organise favourites", "alt+g Down Down Down Right Down Return", r"^Favorite games$"),
     Step("tile-set picker", "ctrl+i", r"^Select Tiles$"),
@@ -475,7 +475,9 @@ def one_run(command, scale, workdir, moves):
                         result = {key: max(value or 0, figures[step.name][key] or 0) for key, value in result.items()}
                     figures[step.name] = result
                 except (RuntimeError, subprocess.TimeoutExpired) as error:
-                    log(str(error))
+                    print(f"  {error}; windows {session.titles()}", file=sys.stderr, flush=True)
+                    if DEBUG:
+                        screenshot(os.path.join(os.environ.get("UI_FIGURES_DEBUG_DIR", "/tmp"), f"ui-figures-{step.name}.png"))
                     session.key("Escape")
                     session.settle(quiet=0.3)
             figures.update(play_steps(session, workdir, moves))
