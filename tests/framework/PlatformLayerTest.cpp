@@ -4,11 +4,11 @@
 #include "C_TCounter.h"
 #include "RecordingMessageService.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QAbstractEventDispatcher>
 #include <QTimer>
 #include <gtest/gtest.h>
 
