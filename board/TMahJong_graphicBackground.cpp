@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,11 +70,12 @@ const QColor kWaitingColour(0x4A, 0x44, 0x3C);
 bool fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const QString& nameOrPath, bool fromLibrary,
                      const QImage* source)
 {
-    QImage filled = oBitmap;
+    // Taken over, not shared: a shared picture would be copied whole when its ratio is set.
+    QImage filled = std::move(oBitmap);
     filled.setDevicePixelRatio(1.0);
     const bool bFilled = fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
     filled.setDevicePixelRatio(dpr);
-    oBitmap = filled;
+    oBitmap = std::move(filled);
     return bFilled;
 }
 
