@@ -70,7 +70,7 @@ const QColor kWaitingColour(0x4A, 0x44, 0x3C);
 bool fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const QString& nameOrPath, bool fromLibrary,
                      const QImage* source)
 {
-    // Taken over, not shared: a shared picture would be copied whole when its ratio is set.
+    // Taken, not shared: a shared picture would be copied whole just to change its pixel ratio.
     QImage filled = std::move(oBitmap);
     filled.setDevicePixelRatio(1.0);
     const bool bFilled = fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
@@ -159,7 +159,8 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
 
 void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore)
 {
-    m_oBackgroundBefore = bKeepBefore ? m_bmpSaveBackground : QImage();
+    // Only the player's own picture, decoded later, needs the background before as a stand-in.
+    m_oBackgroundBefore = bKeepBefore && m_bBackgroundCustomized ? m_bmpSaveBackground : QImage();
     m_bmpSaveBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, m_dDevicePixelRatio);
     if (m_bBackgroundCustomized)
         fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindPictureFile, 0, 0, false, QString());

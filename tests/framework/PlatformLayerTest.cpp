@@ -52,6 +52,11 @@ TEST(Bitmap, StretchAndAspect)
     QImage image = columnRamp();
     fnBitmapStretch(50, 20, image);
     EXPECT_EQ(image.size(), QSize(50, 20));
+    // One picture as source and destination: the destination's pixels go only after the stretch read them.
+    QImage same = columnRamp();
+    fnBitmapStretch(50, 25, same, same);
+    EXPECT_EQ(same.size(), QSize(50, 25));
+    EXPECT_GT(qRed(same.pixel(49, 10)), 90);
     int w = 100, h = 100;
     fnResizePreservingAspectRatio(200, 100, w, h);
     EXPECT_EQ(w, 100);
