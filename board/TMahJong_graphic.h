@@ -186,6 +186,8 @@ private:
     // The tiles drawn over the board picture, band by band; bRestore: the board picture is first
     // made the clean background. The device area of the board picture that may have changed.
     QRect fl_PaintTileBands(bool bRestore);
+    // With no tile to draw: the board picture becomes the clean background, sharing its pixels.
+    QRect fl_ShareCleanBackground();
     // What the board's own drawing has left since the last full repaint: outside device area rDrawn
     // the board picture is the clean background. Holds only while both pictures still have the cache
     // keys noted (any write to a picture changes its key).

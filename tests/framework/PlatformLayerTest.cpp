@@ -4,6 +4,7 @@
 #include "C_TCounter.h"
 #include "RecordingMessageService.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -51,6 +52,11 @@ TEST(Bitmap, StretchAndAspect)
     QImage image = columnRamp();
     fnBitmapStretch(50, 20, image);
     EXPECT_EQ(image.size(), QSize(50, 20));
+    // One picture as source and destination: the destination's pixels go only after the stretch read them.
+    QImage same = columnRamp();
+    fnBitmapStretch(50, 25, same, same);
+    EXPECT_EQ(same.size(), QSize(50, 25));
+    EXPECT_GT(qRed(same.pixel(49, 10)), 90);
     int w = 100, h = 100;
     fnResizePreservingAspectRatio(200, 100, w, h);
     EXPECT_EQ(w, 100);
@@ -84,6 +90,23 @@ TEST(Waits, WhichWaitsProcessMessages)
     QTimer::singleShot(0, [&] { ++delivered; });
     Util1::fnAttesa(20);
     EXPECT_EQ(delivered, 2);
+}
+
+// A wait that processes messages sleeps between them rather than spinning the thread: the event loop
+// blocks for want of events, and wakes for one that comes meanwhile.
+TEST(Waits, AWaitThatProcessesMessagesSleepsBetweenThem)
+{
+    int blocked = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocked; });
+    int delivered = 0;
+    QTimer::singleShot(10, [&] { ++delivered; });
+    QDeadlineTimer end(60);
+    Util1::fnAttesa(60);
+    QObject::disconnect(counting);
+    EXPECT_TRUE(end.hasExpired()) << "waits the whole time";
+    EXPECT_EQ(delivered, 1);
+    EXPECT_GE(blocked, 1) << "never slept";
 }
 
 TEST(InternetCommand, OpensWithOneArgumentAndNoShell)
