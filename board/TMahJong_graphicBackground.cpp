@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,7 +75,7 @@ bool fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const 
     filled.setDevicePixelRatio(1.0);
     const bool bFilled = fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
     filled.setDevicePixelRatio(dpr);
-    oBitmap = filled;
+    oBitmap = std::move(filled);
     return bFilled;
 }
 
@@ -109,11 +110,17 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         return;
     }
     if (m_bStartLayoutEditor) {
-        m_oMainBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
         fnDesignGridLines();
-        m_bmpSaveBackground = m_oMainBackground;
         m_bBackgroundBuilt = true;
+        if (bRestoreBoard)
+            fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
         return;
+    }
+    if (!m_oGameBackgroundKept.isNull()) {
+        // Back from the editor: its background as it was, unless it has been built again since.
+        if (m_oGameBackgroundKept.cacheKey() == m_iBackgroundBuiltKey)
+            m_bmpSaveBackground = m_oGameBackgroundKept;
+        m_oGameBackgroundKept = QImage();
     }
     if (m_iBackgroundFixed < 0)
         m_iBackgroundFixed = 32768.0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 #include <time.h>
 
 void C_TCounter::Start()
@@ -39,8 +40,22 @@ void Util1::fnAttesa(int milliseconds)
 {
     C_TCounter counter;
     counter.Start();
-    while (counter.ReadInteger() < int64_t(milliseconds) * 1000)
-        processEvents();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        while (counter.ReadInteger() < int64_t(milliseconds) * 1000)
+            processEvents();
+        return;
+    }
+    // The thread sleeps between events rather than spinning: a timer wakes it when the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (int64_t left = int64_t(milliseconds) * 1000 - counter.ReadInteger(); left > 0;
+         left = int64_t(milliseconds) * 1000 - counter.ReadInteger()) {
+        if (!wake.isActive())
+            wake.start(int((left + 999) / 1000));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void Util1::fnAttesaNoMessages(int milliseconds)

@@ -242,6 +242,10 @@ bool C_JGamePreviewLoader::fnWaitForDone(int iMilliseconds)
 
 QImage C_JGamePreviewLoader::fnPlaceholder()
 {
+    // Made once: every window that waits for previews shows it.
+    static QImage made;
+    if (!made.isNull())
+        return made;
     QImage frame;
     const TApplication_Config* config = fnAppConfig();
     QImage placeholder(C_JCreateGamesPreview::kBmpWidth_SaveDisk, C_JCreateGamesPreview::kBmpHeight_SaveDisk,
@@ -250,6 +254,8 @@ QImage C_JGamePreviewLoader::fnPlaceholder()
     if (config && fnAppResCaricaBmp(config->m_hDllHandle, frame, QStringLiteral("Sel_Game_Preview"))) {
         QPainter painter(&placeholder);
         painter.drawImage(QRect(QPoint(0, 0), placeholder.size()), frame);
+        painter.end();
+        made = placeholder;
     }
     return placeholder;
 }

@@ -4,6 +4,7 @@
 #include "C_TCounter.h"
 #include "RecordingMessageService.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -89,6 +90,23 @@ TEST(Waits, WhichWaitsProcessMessages)
     QTimer::singleShot(0, [&] { ++delivered; });
     Util1::fnAttesa(20);
     EXPECT_EQ(delivered, 2);
+}
+
+// A wait that processes messages sleeps between them rather than spinning the thread: the event loop
+// blocks for want of events, and wakes for one that comes meanwhile.
+TEST(Waits, AWaitThatProcessesMessagesSleepsBetweenThem)
+{
+    int blocked = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocked; });
+    int delivered = 0;
+    QTimer::singleShot(10, [&] { ++delivered; });
+    QDeadlineTimer end(60);
+    Util1::fnAttesa(60);
+    QObject::disconnect(counting);
+    EXPECT_TRUE(end.hasExpired()) << "waits the whole time";
+    EXPECT_EQ(delivered, 1);
+    EXPECT_GE(blocked, 1) << "never slept";
 }
 
 TEST(InternetCommand, OpensWithOneArgumentAndNoShell)
