@@ -26,6 +26,20 @@ bool fnGraphicsPackLoadImage(int iKind, const QString& sKey, QImage& picture)
     return packs() && packs()->LoadImage(picture, sKey, iKind);
 }
 
+TGraphicsPackImageReader fnGraphicsPackImageReader(int iKind, const QString& sKey)
+{
+    const TApplication_Config* config = fnAppConfig();
+    std::shared_ptr<TGraphicsPack> manager = config ? config->GraphicsPack : nullptr;
+    // Without a folder the manager would report it, which only this thread may do.
+    if (!manager || manager->GetInstallationFolder().isEmpty())
+        return {};
+    const QString sName = manager->GetInstallationFolder() + QLatin1Char('|') + sKey;
+    return {sName, [manager, iKind, sKey] {
+                QImage picture;
+                return manager->LoadImage(picture, sKey, iKind) ? picture : QImage();
+            }};
+}
+
 QString fnGraphicsPackNameToKey(int iKind, const QString& sName)
 {
     return packs() ? packs()->NameToKey(iKind, sName) : QString();

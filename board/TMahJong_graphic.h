@@ -17,6 +17,7 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -185,6 +186,8 @@ private:
     // The tiles drawn over the board picture, band by band; bRestore: the board picture is first
     // made the clean background. The device area of the board picture that may have changed.
     QRect fl_PaintTileBands(bool bRestore);
+    // With no tile to draw: the board picture becomes the clean background, sharing its pixels.
+    QRect fl_ShareCleanBackground();
     // What the board's own drawing has left since the last full repaint: outside device area rDrawn
     // the board picture is the clean background. Holds only while both pictures still have the cache
     // keys noted (any write to a picture changes its key).
@@ -204,6 +207,12 @@ private:
     // What the clean background was last built from, and its cache key then.
     QString m_sBackgroundBuilt;
     qint64 m_iBackgroundBuiltKey = 0;
+    // The layout editor's grid in the clean background: what it was drawn for, and its cache key then.
+    std::vector<int> m_oEditorGridDrawn;
+    qint64 m_iEditorGridPicture = 0;
+    std::vector<int> fl_EditorGridKey() const;
+    // The game's clean background while the editor's grid takes its place.
+    QImage m_oGameBackgroundKept;
     // bKeepBefore: the clean background before stands in while the player's picture is decoded.
     void fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore);
     QString fl_BackgroundKey(int iWidth, int iHeight) const;

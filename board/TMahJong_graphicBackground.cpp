@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,11 +70,12 @@ const QColor kWaitingColour(0x4A, 0x44, 0x3C);
 bool fillWithPicture(QImage& oBitmap, int iWidth, int iHeight, qreal dpr, const QString& nameOrPath, bool fromLibrary,
                      const QImage* source)
 {
-    QImage filled = oBitmap;
+    // Taken, not shared: a shared picture would be copied whole just to change its pixel ratio.
+    QImage filled = std::move(oBitmap);
     filled.setDevicePixelRatio(1.0);
     const bool bFilled = fnAppRiempiImage(filled, qRound(iWidth * dpr), qRound(iHeight * dpr), nameOrPath, fromLibrary, source, 0, false);
     filled.setDevicePixelRatio(dpr);
-    oBitmap = filled;
+    oBitmap = std::move(filled);
     return bFilled;
 }
 
@@ -108,11 +110,17 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         return;
     }
     if (m_bStartLayoutEditor) {
-        m_oMainBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
         fnDesignGridLines();
-        m_bmpSaveBackground = m_oMainBackground;
         m_bBackgroundBuilt = true;
+        if (bRestoreBoard)
+            fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
         return;
+    }
+    if (!m_oGameBackgroundKept.isNull()) {
+        // Back from the editor: its background as it was, unless it has been built again since.
+        if (m_oGameBackgroundKept.cacheKey() == m_iBackgroundBuiltKey)
+            m_bmpSaveBackground = m_oGameBackgroundKept;
+        m_oGameBackgroundKept = QImage();
     }
     if (m_iBackgroundFixed < 0)
         m_iBackgroundFixed = 32768.0;
@@ -157,7 +165,8 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
 
 void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore)
 {
-    m_oBackgroundBefore = bKeepBefore ? m_bmpSaveBackground : QImage();
+    // Only the player's own picture, decoded later, needs the background before as a stand-in.
+    m_oBackgroundBefore = bKeepBefore && m_bBackgroundCustomized ? m_bmpSaveBackground : QImage();
     m_bmpSaveBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, m_dDevicePixelRatio);
     if (m_bBackgroundCustomized)
         fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindPictureFile, 0, 0, false, QString());

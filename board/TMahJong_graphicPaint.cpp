@@ -62,7 +62,8 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
 {
     // The game's board: background and tiles in one pass down the board.
     const bool bGameBoard = !m_bStartPreview && !m_bStartLayoutEditor && !(bCheckPause && m_bStartPause) && !(bDraw && m_bCanvasOffscreen);
-    fl_CreateBackground(bForceCreateBackground, !bGameBoard);
+    // The editor's board is put back from its grid with the tiles below, as the game's is.
+    fl_CreateBackground(bForceCreateBackground, !bGameBoard && !m_bStartLayoutEditor);
     if (bCheckPause && m_bStartPause) {
         // A paused board shows the bare background.
         if (bDraw)
@@ -71,7 +72,7 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
     }
     m_iLevelsNumber = 0;
     // What changed in the board picture and is not shown yet.
-    m_rBoardUnshown |= fl_PaintTileBands(bGameBoard);
+    m_rBoardUnshown |= fl_PaintTileBands(bGameBoard || m_bStartLayoutEditor);
     if (!bDraw)
         return;
     if (bGameBoard) {
@@ -112,6 +113,8 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
 
     const QImage& clean = m_bmpSaveBackground;
     const qreal ratio = clean.devicePixelRatio();
+    if (bRestore && placed.empty())
+        return fl_ShareCleanBackground();
     if (bRestore) {
         // Row copies need pictures of one kind: the board picture is made the clean background's
         // kind here (every row of it is restored below).
@@ -217,6 +220,17 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
     if (bTracked)
         m_oPainted = {m_oMainBackground.cacheKey(), clean.cacheKey(), tilesArea};
     return work;
+}
+
+QRect TMahJong_graphic::fl_ShareCleanBackground()
+{
+    // An empty board is the clean background: shared, not copied (a picture the size of the window,
+    // four times larger at 200 %). The first write gives the board picture its own pixels again.
+    const bool bChanged = m_oMainBackground.cacheKey() != m_bmpSaveBackground.cacheKey();
+    m_oMainBackground = m_bmpSaveBackground;
+    m_oDrawList.fnClear();
+    m_oPainted = {m_oMainBackground.cacheKey(), m_bmpSaveBackground.cacheKey(), QRect()};
+    return bChanged ? m_oMainBackground.rect() : QRect();
 }
 
 void TMahJong_graphic::fnBoardWritten(qint64 iKeyBefore, const QRect& oArea)

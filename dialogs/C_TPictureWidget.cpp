@@ -20,6 +20,10 @@ void C_TPictureWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    if (OnPaint) {
+        OnPaint(painter, event->rect());
+        return;
+    }
     painter.drawImage(0, 0, m_oPicture);
     // Whatever the picture does not cover stays the window's colour.
     if (m_oPicture.width() < width() || m_oPicture.height() < height()) {

@@ -1,8 +1,11 @@
 #pragma once
-// A widget that shows one picture at its top-left corner and hands the pointer to its owner.
+// A widget that shows one picture at its top-left corner (or what its owner paints) and hands the
+// pointer to its owner.
 #include <QImage>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 class C_TPictureWidget : public QWidget {
 public:
@@ -17,6 +20,9 @@ public:
     std::function<void()> OnLeave;
     // A key pressed while the widget has the focus; true when the owner took it.
     std::function<bool(int iKey)> OnKeyPress;
+    // When set, paints the widget itself (straight onto the screen, no picture in between); the area
+    // is the part to paint.
+    std::function<void(QPainter& painter, const QRect& oArea)> OnPaint;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

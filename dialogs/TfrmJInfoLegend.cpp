@@ -32,8 +32,8 @@ TfrmJInfoLegend::TfrmJInfoLegend(TfrmJMain& frmMain, TMahJong_interface& oJong)
     lblFlowers = family(QStringLiteral("Flowers"), "lblFlowers", QStringLiteral("4 tiles"), 8, kRowTops[4]);
     lblSeasons = family(QStringLiteral("Seasons"), "lblSeasons", QStringLiteral("4 tiles"), kSecondFamilyX, kRowTops[4]);
     // The names of the honour tiles under their faces.
-    const int namesTop = kRowTops[3] + 16 + kTileHeight + 2;
-    auto names = [this, namesTop](const QStringList& list, int x) {
+    constexpr int namesTop = kRowTops[3] + 16 + kTileHeight + 2;
+    auto names = [this](const QStringList& list, int x) {
         for (const QString& name : list) {
             QLabel* label = fl_AddLabel(name, x, namesTop, nullptr, true);
             label->setFixedWidth(kTileWidth + 4);

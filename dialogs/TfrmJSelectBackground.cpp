@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -61,7 +62,7 @@ QTreeWidget#trvBackgrounds { background: #FBF3E2; border: 1px solid #D9C08C; bor
 QTreeWidget#trvBackgrounds::item { padding: 6px 4px; border-radius: 4px; }
 QTreeWidget#trvBackgrounds::item:selected { background: #8A2C20; color: #FFF4DE; }
 QTreeWidget#trvBackgrounds::item:hover:!selected { background: #EFDDBA; }
-QScrollArea#scbImages { border: 1px solid #D9C08C; border-radius: 6px; background: #FBFBF9; }
+QScrollArea#scbImages { border: 1px solid #D9C08C; border-radius: 6px; }
 QWidget#pnlColor { background: #FBF3E2; border: 1px solid #D9C08C; border-radius: 6px; }
 QLabel#lblColorSwatch { border: 1px solid #7D5A3A; border-radius: 3px; }
 )";
@@ -137,10 +138,16 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
     imgBrowse = new C_TPictureWidget;
     imgBrowse->OnMouseDown = [this](int x, int y) { imgBrowseMouseDown(x, y); };
     imgBrowse->OnDblClick = [this] { imgBrowseDblClick(); };
+    imgBrowse->OnPaint = [this](QPainter& painter, const QRect& area) {
+        painter.fillRect(area, QColor::fromRgba(kGridColour));
+        fl_PaintCells(painter, area);
+    };
     // The grid takes the keys: the arrows move the choice, Enter takes it.
     imgBrowse->setFocusPolicy(Qt::StrongFocus);
     imgBrowse->OnKeyPress = [this](int iKey) { return imgBrowseKeyPress(iKey); };
     scbImages->setWidget(imgBrowse);
+    // The grid covers the whole view and paints all of it: the view under it needs no ground of its own.
+    scbImages->viewport()->setAutoFillBackground(false);
 
     btnFavorites = new QPushButton(QStringLiteral("Favorites"), this);
     btnAdd = new QPushButton(QStringLiteral("Add a Background"), this);
@@ -177,9 +184,6 @@ TfrmJSelectBackground::TfrmJSelectBackground(TMahJong_interface& engine, QWidget
 
     m_oShadow = fl_LibraryPicture(QStringLiteral("sel_background_shadow"));
     m_oSelect = fl_LibraryPicture(QStringLiteral("sel_background_select"));
-    m_oThumbTimer.setSingleShot(true);
-    m_oThumbTimer.setInterval(0);
-    connect(&m_oThumbTimer, &QTimer::timeout, this, [this] { fl_BuildNextThumbnail(); });
 
     // Opening.
     fl_Remember();
@@ -362,12 +366,6 @@ QString TfrmJSelectBackground::fl_Caption(const TBackgroundEntry& entry) const
     return fl_IsOwnPicture(entry.iTag) ? C_CustomizedBackgrounds::Value(entry.sText) : entry.sText;
 }
 
-QImage TfrmJSelectBackground::fl_Thumbnail(const TBackgroundEntry& entry, const std::function<void()>& fnArrived)
-{
-    return fnBackgroundThumbnail(m_oEngine, entry.iTag, fl_Caption(entry), entry.dColour, m_SfondoOldColore, this, fnArrived,
-                                 QSize(kThumbWidth, kThumbHeight));
-}
-
 void TfrmJSelectBackground::fl_LayoutAndPaint()
 {
     const QString sCategory = CurrentCategory();
@@ -380,65 +378,98 @@ void TfrmJSelectBackground::fl_LayoutAndPaint()
     pnlColor->setVisible(sCategory == kColours);
     fl_UpdateColourPanel();
 
-    QImage picture(iWidth, iHeight, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(QColor::fromRgba(kGridColour));
-    QPainter painter(&picture);
+    // Every thumbnail not at hand is asked for now, in the order of the grid.
+    for (const TBackgroundEntry& entry : FslCardSets)
+        fl_CellThumbnail(entry);
+    // The cells are painted where they show, when they show: nothing is drawn twice.
+    imgBrowse->update();
+    btnDelete->setVisible(fl_SelectedHere() && sCategory == kCustomized);
+}
+
+bool TfrmJSelectBackground::fl_SelectedHere() const
+{
+    return FSelectNumber >= 0 && FSelectNumber < FslCardSets.size() && FSelectFolder == CurrentCategory();
+}
+
+QRect TfrmJSelectBackground::fl_CellArea(int i) const
+{
+    const QPoint at = CellOrigin(i);
+    QRect area(at, QSize(kThumbWidth, kThumbHeight));
+    area |= QRect(at - kShadowOffset, m_oShadow.size());
+    area |= QRect(at - kSelectOffset, m_oSelect.size());
+    return area | fl_CaptionArea(at);
+}
+
+void TfrmJSelectBackground::fl_PaintCells(QPainter& painter, const QRect& area)
+{
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     C_BrowseImage captions(&painter);
-    m_slPending.clear();
     for (int i = 0; i < FslCardSets.size(); ++i) {
+        if (!fl_CellArea(i).intersects(area))
+            continue;
         const TBackgroundEntry& entry = FslCardSets.at(i);
         const QPoint at = CellOrigin(i);
         if (!m_oShadow.isNull())
             painter.drawImage(at - kShadowOffset, m_oShadow);
-        const QString sKey = fl_CacheKey(entry);
-        const auto cached = FCacheBmp.constFind(sKey);
-        if (cached != FCacheBmp.constEnd()) {
-            painter.drawImage(at, *cached);
-        } else {
-            // Not built yet: a quiet card until its turn comes.
-            painter.fillRect(QRect(at, QSize(kThumbWidth, kThumbHeight)), QColor(0xEC, 0xE6, 0xDA));
-            m_slPending << sKey;
-        }
-        captions.Draw3DText(fl_Caption(entry), QRect(at.x() - 10, at.y() + kCaptionTop, kThumbWidth + 20, kCaptionHeight), true);
+        const QRect thumbnailArea(at, QSize(kThumbWidth, kThumbHeight));
+        if (const QImage thumbnail = fl_CellThumbnail(entry); !thumbnail.isNull())
+            painter.drawImage(thumbnailArea, thumbnail);
+        else
+            // Not here yet: a quiet card until it comes.
+            painter.fillRect(thumbnailArea, QColor(0xEC, 0xE6, 0xDA));
+        captions.Draw3DText(fl_Caption(entry), fl_CaptionArea(at), true);
     }
-    const bool bSelectedHere = FSelectNumber >= 0 && FSelectNumber < FslCardSets.size() && FSelectFolder == sCategory;
-    if (bSelectedHere && !m_oEngine.m_bRandomBackground && !m_oSelect.isNull())
+    if (fl_SelectedHere() && !m_oEngine.m_bRandomBackground && !m_oSelect.isNull() && fl_CellArea(FSelectNumber).intersects(area))
         painter.drawImage(CellOrigin(FSelectNumber) - kSelectOffset, m_oSelect);
-    painter.end();
-    imgBrowse->SetPicture(picture);
-    btnDelete->setVisible(bSelectedHere && sCategory == kCustomized);
-    if (std::any_of(m_slPending.cbegin(), m_slPending.cend(), [this](const QString& sKey) { return !m_slDecoding.contains(sKey); }))
-        m_oThumbTimer.start();
 }
 
-void TfrmJSelectBackground::fl_BuildNextThumbnail()
+QRect TfrmJSelectBackground::fl_CaptionArea(QPoint at)
 {
-    while (!m_slPending.isEmpty()) {
-        const QString sKey = m_slPending.takeFirst();
-        for (const TBackgroundEntry& entry : FslCardSets) {
-            if (fl_CacheKey(entry) != sKey)
-                continue;
-            // The player's pictures are decoded off this thread; the grid is painted again when one comes.
-            if (m_slDecoding.contains(sKey))
-                break;
-            const QImage thumbnail = fl_Thumbnail(entry, [this, sKey] {
-                m_slDecoding.remove(sKey);
-                fl_LayoutAndPaint();
-            });
-            if (thumbnail.isNull()) {
-                m_slDecoding.insert(sKey);
-                break;
-            }
-            FCacheBmp.insert(sKey, thumbnail);
-            fl_LayoutAndPaint();
-            return;
-        }
+    return QRect(at.x() - 10, at.y() + kCaptionTop, kThumbWidth + 20, kCaptionHeight);
+}
+
+QImage TfrmJSelectBackground::fl_CellThumbnail(const TBackgroundEntry& entry)
+{
+    const QString sKey = fl_CacheKey(entry);
+    if (const auto cached = FCacheBmp.constFind(sKey); cached != FCacheBmp.constEnd())
+        return *cached;
+    if (m_slDecoding.contains(sKey))
+        return QImage();
+    // Pictures are decoded and scaled off this thread, at the size they are shown, in the order of the grid.
+    const qreal dRatio = imgBrowse->devicePixelRatioF();
+    const QImage thumbnail = fnBackgroundThumbnail(m_oEngine, entry.iTag, fl_Caption(entry), entry.dColour, m_SfondoOldColore, this,
+                                                   [this, sKey] { fl_ThumbnailArrived(sKey); },
+                                                   QSize(qRound(kThumbWidth * dRatio), qRound(kThumbHeight * dRatio)));
+    if (thumbnail.isNull()) {
+        m_slDecoding.insert(sKey);
+        return QImage();
     }
+    FCacheBmp.insert(sKey, thumbnail);
+    return thumbnail;
+}
+
+void TfrmJSelectBackground::fl_ThumbnailArrived(const QString& sKey)
+{
+    m_slDecoding.remove(sKey);
+    if (m_bClosed)
+        return;
+    for (int i = 0; i < FslCardSets.size(); ++i)
+        if (fl_CacheKey(FslCardSets.at(i)) == sKey)
+            fl_RepaintCell(i);
+}
+
+void TfrmJSelectBackground::fl_RepaintCell(int i)
+{
+    if (i >= 0 && i < FslCardSets.size())
+        imgBrowse->update(fl_CellArea(i));
 }
 
 void TfrmJSelectBackground::fl_UpdateColourPanel()
 {
+    // A style sheet set again restyles the swatch: only when the colour changed.
+    if (m_dSwatchColour && *m_dSwatchColour == m_SfondoOldColore)
+        return;
+    m_dSwatchColour = m_SfondoOldColore;
     if (auto* swatch = pnlColor->findChild<QLabel*>(QStringLiteral("lblColorSwatch")))
         swatch->setStyleSheet(QStringLiteral("background: %1;").arg(QColor::fromRgba(quint32(qint64(m_SfondoOldColore))).name()));
 }
@@ -446,7 +477,7 @@ void TfrmJSelectBackground::fl_UpdateColourPanel()
 void TfrmJSelectBackground::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (isVisible())
+    if (isVisible() && event->size() != event->oldSize())
         fl_LayoutAndPaint();
 }
 
@@ -492,12 +523,15 @@ bool TfrmJSelectBackground::imgBrowseKeyPress(int iKey)
 
 void TfrmJSelectBackground::fl_Select(int i)
 {
+    const int iBefore = fl_SelectedHere() ? FSelectNumber : -1;
     FSelectNumber = i;
     FSelectStateIndex = FslCardSets.at(i).iTag;
     FSelectText = FslCardSets.at(i).sText;
     FSelectFolder = CurrentCategory();
     m_bChosen = true;
-    fl_LayoutAndPaint();
+    fl_RepaintCell(iBefore);
+    fl_RepaintCell(i);
+    btnDelete->setVisible(CurrentCategory() == kCustomized);
     scbImages->ensureVisible(CellOrigin(i).x() + kThumbWidth / 2, CellOrigin(i).y() + kCellHeight / 2, kThumbWidth / 2 + kMargin,
                              kCellHeight / 2 + kMargin);
 }
@@ -682,7 +716,6 @@ void TfrmJSelectBackground::FormClose()
     if (m_bClosed)
         return;
     m_bClosed = true;
-    m_oThumbTimer.stop();
     TMahJong_interface& e = m_oEngine;
     if (!m_bCancel) {
         // OK without a background chosen here leaves the background as it is; favourites saved with the

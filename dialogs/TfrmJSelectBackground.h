@@ -10,11 +10,12 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
-#include <QTimer>
 #include <functional>
+#include <optional>
 
 class C_TIniFile;
 class C_TPictureWidget;
+class QPainter;
 class QPushButton;
 class QScrollArea;
 class QTreeWidget;
@@ -58,8 +59,8 @@ public:
     // The list, the layout and the picture, now; thumbnails not built yet show as placeholders.
     void fnFillCardBackList();
     void fl_LayoutAndPaint();
-    // Thumbnails still to be built; they come one at a time while the window waits for the player.
-    bool ThumbnailsPending() const { return !m_slPending.isEmpty(); }
+    // Thumbnails still being made off the user-interface thread; each cell shows a card until its own comes.
+    bool ThumbnailsPending() const { return !m_slDecoding.isEmpty(); }
     // Where entry i of the list lies on the grid picture.
     QPoint CellOrigin(int i) const;
     // The default client size on a screen of that size.
@@ -101,11 +102,20 @@ private:
     void fl_Select(int i);
     void fl_SelectInUse();
     void fl_LoadCustomizedBackground();
-    // Null while the player's own picture is being decoded; fnArrived is called when it has been.
-    QImage fl_Thumbnail(const TBackgroundEntry& entry, const std::function<void()>& fnArrived);
+    // The entry's thumbnail when it is at hand; else null, and it is asked for.
+    QImage fl_CellThumbnail(const TBackgroundEntry& entry);
+    void fl_ThumbnailArrived(const QString& sKey);
     QString fl_CacheKey(const TBackgroundEntry& entry) const;
     QString fl_Caption(const TBackgroundEntry& entry) const;
-    void fl_BuildNextThumbnail();
+    // Draws the cells that reach into the area (grid coordinates) over what lies there.
+    void fl_PaintCells(QPainter& painter, const QRect& area);
+    // Paints cell i again, and only it.
+    void fl_RepaintCell(int i);
+    // Everything cell i draws: shadow, thumbnail, caption and selection frame.
+    QRect fl_CellArea(int i) const;
+    static QRect fl_CaptionArea(QPoint at);
+    // The selected entry is in the category shown.
+    bool fl_SelectedHere() const;
     void fl_UpdateColourPanel();
     void fl_ApplyChoice();
     void fl_ApplyChosenBackground(C_TIniFile& ini);
@@ -131,10 +141,10 @@ private:
     bool m_bAdditional = false;
 
     QHash<QString, QImage> FCacheBmp;
-    QStringList m_slPending;
-    // Thumbnails of the player's own pictures being decoded.
+    // Thumbnails being made off the user-interface thread.
     QSet<QString> m_slDecoding;
-    QTimer m_oThumbTimer;
+    // The colour the swatch shows.
+    std::optional<double> m_dSwatchColour;
     QImage m_oShadow;
     QImage m_oSelect;
     QSize m_oOpenedClientSize;

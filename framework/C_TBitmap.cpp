@@ -121,14 +121,17 @@ void fnBitmapStretch(int width, int height, const QImage& source, QImage& destin
         destination = source;
         return;
     }
+    // The source held (it may be the destination itself), and what the destination held let go
+    // first: a window-sized picture need not live beside its stretch.
+    const QImage from = source;
+    destination = QImage();
     destination = transparentImage(width, height);
-    drawScaled(destination, {0, 0, destination.width(), destination.height()}, source, {0, 0, source.width(), source.height()}, true);
+    drawScaled(destination, {0, 0, destination.width(), destination.height()}, from, {0, 0, from.width(), from.height()}, true);
 }
 
 void fnBitmapStretch(int width, int height, QImage& bitmap)
 {
-    const QImage copy = bitmap;
-    fnBitmapStretch(width, height, copy, bitmap);
+    fnBitmapStretch(width, height, bitmap, bitmap);
 }
 
 void fnBitmap32Stretch(int width, int height, QImage& bitmap)

@@ -1,7 +1,6 @@
 #include "C_TCounter.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <time.h>
@@ -39,16 +38,24 @@ void processEvents()
 
 void Util1::fnAttesa(int milliseconds)
 {
-    if (milliseconds <= 0)
-        return;
-    if (!QCoreApplication::instance()) {
-        QThread::msleep(milliseconds);
+    C_TCounter counter;
+    counter.Start();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        while (counter.ReadInteger() < int64_t(milliseconds) * 1000)
+            processEvents();
         return;
     }
-    // The wait sleeps in the event loop: the window answers, and the thread does not spin.
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    // The thread sleeps between events rather than spinning: a timer wakes it when the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (int64_t left = int64_t(milliseconds) * 1000 - counter.ReadInteger(); left > 0;
+         left = int64_t(milliseconds) * 1000 - counter.ReadInteger()) {
+        if (!wake.isActive())
+            wake.start(int((left + 999) / 1000));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void Util1::fnAttesaNoMessages(int milliseconds)
@@ -60,8 +67,11 @@ void Util1::fnAttesaNoMessages(int milliseconds)
 
 void kvo_fm::fnWait(int milliseconds)
 {
-    processEvents();
-    Util1::fnAttesa(milliseconds);
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        processEvents();
+    } while (timer.elapsed() < milliseconds);
 }
 
 void kvo_fm::fnAttesa(int milliseconds)

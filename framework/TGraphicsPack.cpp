@@ -6,6 +6,7 @@
 #include "C_TMessages.h"
 
 #include <QFile>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -205,6 +206,7 @@ bool TGraphicsPack::LoadImage(QImage& bitmap, const QString& name, int kind)
 
 TLibHandle TGraphicsPack::GetDllHandle(const QString& path)
 {
+    const QMutexLocker lock(&m_oDllHandlesLock);
     // Paths are compared as they are: this file system tells letter cases apart.
     for (const CachedLibrary& library : m_oDllHandles)
         if (library.path == path)
@@ -217,6 +219,7 @@ TLibHandle TGraphicsPack::GetDllHandle(const QString& path)
 
 void TGraphicsPack::ReleaseAllDllHandle()
 {
+    const QMutexLocker lock(&m_oDllHandlesLock);
     for (const CachedLibrary& library : m_oDllHandles)
         fnFreeLibrary(library.handle);
     m_oDllHandles.clear();

@@ -13,6 +13,7 @@
 #include "C_ResLibrary.h"
 
 #include <QImage>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -65,7 +66,7 @@ public:
     QString KeyToName(int kind, const QString& key) const;
 
     // Loads picture `name` from the first pack library of the kind that holds it. False, with the
-    // bitmap unchanged, when none does.
+    // bitmap unchanged, when none does. Safe on a worker thread once the folder is set.
     bool LoadImage(QImage& bitmap, const QString& name, int kind);
 
     // The cached handle of the library at that path, reading and caching it on first use; 0 when it
@@ -91,5 +92,7 @@ private:
         TLibHandle handle;
     };
     std::vector<CachedLibrary> m_oDllHandles;
+    // Pack pictures are also read on workers.
+    QMutex m_oDllHandlesLock;
     QString FPathInstallGP;
 };

@@ -31,10 +31,42 @@ QImage fl_Fitted(const QImage& picture, QSize size)
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-bool fl_LibraryPicture(const QString& sName, QImage& picture)
+// A picture of the resource library, decoded and fitted on a worker.
+C_PictureLoader::TJob fl_LibraryJob(const QString& sName, QSize size)
 {
+    return [sName, size] {
+        QImage picture;
+        const TApplication_Config* config = fnAppConfig();
+        if (!fnAppResCaricaBmp(config ? config->m_hDllHandle : 0, picture, sName) || picture.isNull())
+            return QImage();
+        return fl_Fitted(picture, size);
+    };
+}
+
+// The picture of that job when it has been made; else null, and it is made off the user-interface
+// thread, fnArrived being called once it has been. bFailed: it was made and gave nothing.
+QImage fl_Decoded(const QString& sKey, const C_PictureLoader::TJob& job, QObject* context, const std::function<void()>& fnArrived,
+                  bool& bFailed)
+{
+    bFailed = false;
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    if (const std::optional<QImage> ready = loader.Result(sKey)) {
+        bFailed = ready->isNull();
+        return *ready;
+    }
+    loader.Request(sKey, job, context, [fnArrived](const QImage&) {
+        if (fnArrived)
+            fnArrived();
+    });
+    return QImage();
+}
+
+QString fl_JobKey(const QString& sKind, const QString& sName, QSize size)
+{
+    // The library open now: a picture of another library is another picture.
     const TApplication_Config* config = fnAppConfig();
-    return fnAppResCaricaBmp(config ? config->m_hDllHandle : 0, picture, sName) && !picture.isNull();
+    return QString::number(config ? qint64(config->m_hDllHandle) : 0) + QLatin1Char('|') + sKind + QLatin1Char('|') + sName + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
+           + QString::number(size.height());
 }
 
 // What the renderer paints for a background kind, at the thumbnail's size.
@@ -83,12 +115,19 @@ QImage fl_OwnPicture(const QString& sText, QObject* context, const std::function
     const TPictureFileCheck check = fnCheckPictureFile(sFile);
     if (check.eState != TPictureFileState::Readable)
         return fl_Refused(size, check.eState);
-    C_PictureLoader& loader = C_PictureLoader::Instance();
-    const QString sKey = C_PictureLoader::FileKey(sFile, size);
-    if (const std::optional<QImage> ready = loader.Result(sKey))
-        return ready->isNull() ? fl_Refused(size, TPictureFileState::NotAPicture) : *ready;
-    loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, context, [fnArrived](const QImage&) { fnArrived(); });
-    return QImage();
+    bool bFailed = false;
+    const QImage picture = fl_Decoded(C_PictureLoader::FileKey(sFile, size), [sFile, size] { return fnPictureFileFilled(sFile, size); },
+                                      context, fnArrived, bFailed);
+    return bFailed ? fl_Refused(size, TPictureFileState::NotAPicture) : picture;
+}
+
+// The "available with the pack" picture.
+QImage fl_PackCard(QObject* context, const std::function<void()>& fnArrived, QSize size)
+{
+    const QString sName = QStringLiteral("background_available_gp");
+    bool bFailed = false;
+    const QImage picture = fl_Decoded(fl_JobKey(QStringLiteral("library"), sName, size), fl_LibraryJob(sName, size), context, fnArrived, bFailed);
+    return bFailed ? fl_Blank(size) : picture;
 }
 
 } // namespace
@@ -106,22 +145,33 @@ QImage fnBackgroundThumbnail(TMahJong_graphic& engine, int iTag, const QString& 
     }
     if (iTag == kBackgroundTagOwnPicture)
         return fl_OwnPicture(sText, context, fnArrived, size);
+    bool bFailed = false;
     if (iTag == kBackgroundTagPackPicture) {
         const QString sKey = fnGraphicsPackNameToKey(kGraphicsPackBackgrounds, sText);
-        QImage thumb;
-        if (!sKey.isEmpty() && fnGraphicsPackLoadImage(kGraphicsPackBackgrounds, sKey + QStringLiteral("_thumb"), thumb) && !thumb.isNull())
-            return fl_Fitted(thumb, size);
+        const TGraphicsPackImageReader reader =
+            sKey.isEmpty() ? TGraphicsPackImageReader() : fnGraphicsPackImageReader(kGraphicsPackBackgrounds, sKey + QStringLiteral("_thumb"));
+        if (reader.read) {
+            picture = fl_Decoded(fl_JobKey(QStringLiteral("pack"), reader.sKey, size),
+                                 [read = reader.read, size] {
+                                     const QImage thumb = read();
+                                     return thumb.isNull() ? QImage() : fl_Fitted(thumb, size);
+                                 },
+                                 context, fnArrived, bFailed);
+            if (!bFailed)
+                return picture;
+        }
+        // Rare: a pack that lists the picture but has no small picture of it.
         if (!sKey.isEmpty() && fl_Rendered(engine, kKindPackPicture, sKey, size, picture))
             return picture;
-        if (fl_LibraryPicture(QStringLiteral("background_available_gp"), thumb))
-            return fl_Fitted(thumb, size);
-        return fl_Blank(size);
+        return fl_PackCard(context, fnArrived, size);
     }
-    QImage thumb;
-    if (fl_LibraryPicture(QStringLiteral("B") + fnIntToStrZero(iTag, 3) + QStringLiteral("_thumb"), thumb))
-        return fl_Fitted(thumb, size);
+    picture = fl_Decoded(fl_JobKey(QStringLiteral("library"), QStringLiteral("B") + fnIntToStrZero(iTag, 3) + QStringLiteral("_thumb"), size),
+                         fl_LibraryJob(QStringLiteral("B") + fnIntToStrZero(iTag, 3) + QStringLiteral("_thumb"), size), context, fnArrived,
+                         bFailed);
+    if (!bFailed)
+        return picture;
+    // Only when the library has no small picture of it: the renderer paints the whole picture.
     if (fl_Rendered(engine, iTag, QString(), size, picture))
         return picture;
     return fl_Blank(size);
 }
-

@@ -1,13 +1,22 @@
 // The background picker in the running program: opened from its menu item; the choice on the board
 // at once and after a restart; Cancel changing nothing; the favourites and the random rotation.
+#include "C_App_Config.h"
 #include "C_Files.h"
+#include "PictureLoaderHold.h"
+#include "C_ResPicture.h"
+#include "C_TPictureWidget.h"
 #include "ProgramFixture.h"
+#include "WaitFor.h"
 #include "TfrmJFavoriteBackgrounds.h"
 #include "TfrmJSelectBackground.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
 
 namespace {
 
@@ -28,6 +37,19 @@ void choose(TfrmJSelectBackground& form, const QString& category, const QString&
             return;
         }
     ADD_FAILURE() << "no " << text.toStdString();
+}
+
+// A picture of the resource library as a cell shows it.
+QImage libraryThumbnail(const QString& name)
+{
+    QImage picture;
+    EXPECT_TRUE(fnAppResCaricaBmp(fnAppConfig()->m_hDllHandle, picture, name)) << name.toStdString();
+    return picture.scaled(250, 156, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
 }
 
 } // namespace
@@ -112,4 +134,51 @@ TEST_F(BackgroundPickerInProgram, OneFavouriteWithTheRotationOnIsTheBackgroundFr
     restartWithWindows();
     EXPECT_TRUE(jong().m_bRandomBackground);
     EXPECT_EQ(jong().m_iBackgroundBmp, 412);
+}
+
+// The thumbnails are decoded and scaled off the user-interface thread: with the picture loader's
+// workers held busy the picker still opens over the board and paints, every cell a placeholder card
+// under its caption; the pictures come in, each in its own cell, once the workers are free.
+TEST_F(BackgroundPickerInProgram, ThumbnailsAreMadeOffTheUserInterfaceThreadWithPlaceholdersFirst)
+{
+    startPlaying();
+    QSemaphore hold;
+    fnHoldPictureLoader(hold, {"test|held-1", "test|held-2"});
+    const QColor placeholder(0xEC, 0xE6, 0xDA);
+
+    ModalDriver driver;
+    driver.then([&](QWidget* w) {
+        TfrmJSelectBackground* form = picker(w);
+        form->SelectCategory("Nature");
+        // Time enough for work on this thread to have made them.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300)
+            QApplication::processEvents();
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_GE(form->FslCardSets.size(), 3);
+        const QImage waiting = form->imgBrowse->grab().toImage();
+        QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
+        form->grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/background-picker-waiting.png");
+        for (int i = 0; i < form->FslCardSets.size(); ++i)
+            EXPECT_EQ(waiting.pixelColor(form->CellOrigin(i) + QPoint(125, 78)), placeholder)
+                << form->FslCardSets.at(i).sText.toStdString() << " is not made on this thread";
+        EXPECT_TRUE(form->ThumbnailsPending());
+
+        hold.release(2);
+        ASSERT_TRUE(waitFor([&] { return !form->ThumbnailsPending(); }));
+        QApplication::processEvents();
+        const QImage shown = form->imgBrowse->grab().toImage();
+        form->grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/background-picker-thumbnails.png");
+        for (int i = 0; i < form->FslCardSets.size(); ++i) {
+            const TBackgroundEntry& entry = form->FslCardSets.at(i);
+            const QImage expected = libraryThumbnail(entry.iTag > 2 ? QStringLiteral("B%1_thumb").arg(entry.iTag)
+                                                                    : QStringLiteral("background_available_gp"));
+            for (const QPoint at : {QPoint(40, 30), QPoint(125, 78), QPoint(210, 120)})
+                EXPECT_TRUE(near(shown.pixelColor(form->CellOrigin(i) + at), expected.pixelColor(at)))
+                    << entry.sText.toStdString() << " at " << at.x() << "," << at.y();
+        }
+        form->close();
+    });
+    runCommand("mnuSelectBackground");
 }

@@ -134,10 +134,10 @@ TEST_F(Keyboard, ArrowsMoveTheChoiceInTheBackgroundGridAndEnterTakesIt)
             press(w, Qt::Key_Tab);
         ASSERT_TRUE(picker->imgBrowse->hasFocus()) << "Tab never reaches the grid";
         const int iStart = picker->FSelectNumber;
-        const QImage before = picker->imgBrowse->Picture();
+        const QImage before = picker->imgBrowse->grab().toImage();
         press(w, Qt::Key_Right);
         EXPECT_EQ(picker->FSelectNumber, iStart + 1);
-        EXPECT_NE(picker->imgBrowse->Picture(), before) << "the choice's frame moved on the picture";
+        EXPECT_NE(picker->imgBrowse->grab().toImage(), before) << "the choice's frame moved on the picture";
         press(w, Qt::Key_Down);
         EXPECT_EQ(picker->CellOrigin(picker->FSelectNumber).x(), picker->CellOrigin(iStart + 1).x()) << "straight down";
         EXPECT_GT(picker->CellOrigin(picker->FSelectNumber).y(), picker->CellOrigin(iStart + 1).y());

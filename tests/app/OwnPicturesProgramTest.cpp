@@ -5,7 +5,9 @@
 #include "C_Files.h"
 #include "C_PictureLoader.h"
 #include "C_TPictureWidget.h"
+#include "PictureLoaderHold.h"
 #include "ProgramFixture.h"
+#include "WaitFor.h"
 #include "engine/QtTestPrinters.h"
 #include "ScopedGraphicsPacks.h"
 #include "TfrmJFavoriteBackgrounds.h"
@@ -47,20 +49,6 @@ void click(QWidget* widget, QPoint at = QPoint())
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
     QApplication::processEvents();
-}
-
-// Events run until the condition holds; false after ten seconds.
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // The tick box of a row of the favourites list, where the view's style draws it.
@@ -351,11 +339,7 @@ TEST_F(OwnPicturesInProgram, ALargePictureIsShownWithoutHoldingUpTheWindow)
     // The workers are kept busy until the test lets them go.
     QSemaphore hold;
     C_PictureLoader& loader = C_PictureLoader::Instance();
-    for (const char* key : {"test|held-1", "test|held-2"})
-        loader.Request(QLatin1String(key), [&hold] {
-            hold.acquire();
-            return QImage();
-        }, nullptr, [](const QImage&) {});
+    fnHoldPictureLoader(hold, {"test|held-1", "test|held-2"});
 
     ModalDriver driver;
     driver
@@ -387,14 +371,7 @@ TEST_F(OwnPicturesInProgram, ALargePictureIsShownWithoutHoldingUpTheWindow)
             const QPoint cell = form->CellOrigin(0) + QPoint(60, 60);
             EXPECT_TRUE(waitFor([&] { return near(form->imgBrowse->grab().toImage().pixelColor(cell), kBlue); })) << "its thumbnail";
             // The workers are busy again while the board's picture is asked for.
-            loader.Request("test|held-3", [&hold] {
-                hold.acquire();
-                return QImage();
-            }, nullptr, [](const QImage&) {});
-            loader.Request("test|held-4", [&hold] {
-                hold.acquire();
-                return QImage();
-            }, nullptr, [](const QImage&) {});
+            fnHoldPictureLoader(hold, {"test|held-3", "test|held-4"});
             click(form->imgBrowse, cell);
             click(form->btnOK);
         });

@@ -19,6 +19,16 @@ namespace {
 class FullRepaint : public RealLibraryTest {
 protected:
     static QImage plainBoard(TMahJong_graphic& engine) { return fnPlainBoardDrawing(engine); }
+    // The standard board dealt on a board of 1280 x 800 at ratio 2, its background built, painted.
+    static bool paintStandardBoard(TMahJong_graphic& engine)
+    {
+        engine.m_dDevicePixelRatio = 2.0;
+        if (!dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1280, 800)))
+            return false;
+        engine.fnCreateBackground(true);
+        engine.fnPaintAllTiles();
+        return true;
+    }
     // A pair taken off as a move does: both places noted, both tiles deleted, both holes rebuilt.
     static void removePair(TMahJong_graphic& engine, int iTile1, int iTile2)
     {
@@ -75,15 +85,36 @@ TEST_F(FullRepaint, GivesTheBoardOfThePlainStepsAtEveryRatio)
     }
 }
 
+// Before the first game the board holds no tile: it shows the clean background itself, without a
+// second picture the size of the window; the first tiles drawn give it pixels of its own.
+TEST_F(FullRepaint, AnEmptyBoardSharesTheCleanBackgroundUntilTilesAreDrawn)
+{
+    TMahJong_graphic engine;
+    ASSERT_TRUE(paintStandardBoard(engine));
+    const QImage clean = engine.m_bmpSaveBackground.copy();
+    QRegion shown;
+    engine.m_fnScreenChanged = [&shown](const QRect& area) { shown |= area; };
+
+    engine.fnClearGridTile();
+    engine.fnPaintAllTiles();
+    EXPECT_EQ(engine.m_oMainBackground.constBits(), engine.m_bmpSaveBackground.constBits());
+    EXPECT_EQ(engine.m_oMainBackground, clean);
+    EXPECT_TRUE(shown.contains(QRect(0, 0, 1280, 800)));
+
+    ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1280, 800)));
+    engine.fnPaintAllTiles();
+    EXPECT_NE(engine.m_oMainBackground.constBits(), engine.m_bmpSaveBackground.constBits());
+    EXPECT_EQ(engine.m_oMainBackground, plainBoard(engine));
+    EXPECT_EQ(engine.m_bmpSaveBackground, clean);
+    engine.m_fnScreenChanged = nullptr;
+}
+
 // A repaint on the background alone tells the screen nothing; the next full repaint shows what
 // both changed.
 TEST_F(FullRepaint, RepaintingOnTheBackgroundLeavesTheScreenAlone)
 {
     TMahJong_graphic engine;
-    engine.m_dDevicePixelRatio = 2.0;
-    ASSERT_TRUE(dealStandardBoard(engine, 4, QSize(1280, 800), QSize(1280, 800)));
-    engine.fnCreateBackground(true);
-    engine.fnPaintAllTiles();
+    ASSERT_TRUE(paintStandardBoard(engine));
     QRegion shown;
     engine.m_fnScreenChanged = [&shown](const QRect& area) { shown |= area; };
     int tile1 = 0, tile2 = 0, tile3 = 0, tile4 = 0;

@@ -3,11 +3,13 @@
 // and Clear all, and Cancel keeping both files and the setting.
 #include "C_CustomizedBackgrounds.h"
 #include "C_Files.h"
+#include "C_PictureLoader.h"
 #include "C_TIniFile.h"
 #include "DialogFixture.h"
 #include "TMahJong_interface.h"
 #include "TfrmJFavoriteBackgrounds.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -169,6 +171,9 @@ TEST_F(FavoriteBackgrounds, Picture)
     TfrmJFavoriteBackgrounds& f = open();
     item("Bamboo Clearing")->setCheckState(Qt::Unchecked);
     f.trvBackgrounds->setCurrentItem(item("Japanese Garden Bridge"));
+    // Its thumbnail is made off this thread.
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
+    QApplication::processEvents();
     const QImage picture = savePicture(&f, "favorite_backgrounds");
     fnExpectPictureShows(picture, &f, {f.trvBackgrounds, f.grpPreview, f.imgBackground, f.chkRandomFavorites, f.btnSelectAll, f.btnOK});
     EXPECT_EQ(f.grpPreview->title(), "Japanese Garden Bridge ");

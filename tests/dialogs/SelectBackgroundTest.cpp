@@ -225,7 +225,7 @@ TEST_F(SelectBackground, PackPicturesWithoutThePack)
     QImage expected;
     ASSERT_TRUE(fnAppResCaricaBmp(fnAppConfig()->m_hDllHandle, expected, "background_available_gp"));
     expected = expected.scaled(250, 156, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage grid = m_form->imgBrowse->Picture();
+    const QImage grid = m_form->imgBrowse->grab().toImage();
     const QPoint at = m_form->CellOrigin(0);
     EXPECT_EQ(grid.copy(QRect(at, QSize(250, 156))).pixel(125, 20), expected.pixel(125, 20));
 

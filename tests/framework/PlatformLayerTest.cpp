@@ -52,6 +52,11 @@ TEST(Bitmap, StretchAndAspect)
     QImage image = columnRamp();
     fnBitmapStretch(50, 20, image);
     EXPECT_EQ(image.size(), QSize(50, 20));
+    // One picture as source and destination: the destination's pixels go only after the stretch read them.
+    QImage same = columnRamp();
+    fnBitmapStretch(50, 25, same, same);
+    EXPECT_EQ(same.size(), QSize(50, 25));
+    EXPECT_GT(qRed(same.pixel(49, 10)), 90);
     int w = 100, h = 100;
     fnResizePreservingAspectRatio(200, 100, w, h);
     EXPECT_EQ(w, 100);
@@ -87,19 +92,21 @@ TEST(Waits, WhichWaitsProcessMessages)
     EXPECT_EQ(delivered, 2);
 }
 
-TEST(Waits, AWaitWithMessagesSleepsInTheEventLoop)
+// A wait that processes messages sleeps between them rather than spinning the thread: the event loop
+// blocks for want of events, and wakes for one that comes meanwhile.
+TEST(Waits, AWaitThatProcessesMessagesSleepsBetweenThem)
 {
-    // A spinning wait never lets the event loop sleep: the thread burns a core and the system sees it
-    // as never idle.
-    int iBlocked = 0;
-    const QMetaObject::Connection connection = QObject::connect(QAbstractEventDispatcher::instance(),
-                                                                &QAbstractEventDispatcher::aboutToBlock, [&] { ++iBlocked; });
+    int blocked = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocked; });
     int delivered = 0;
     QTimer::singleShot(10, [&] { ++delivered; });
-    Util1::fnAttesa(30);
-    QObject::disconnect(connection);
+    QDeadlineTimer end(60);
+    Util1::fnAttesa(60);
+    QObject::disconnect(counting);
+    EXPECT_TRUE(end.hasExpired()) << "waits the whole time";
     EXPECT_EQ(delivered, 1);
-    EXPECT_GT(iBlocked, 0);
+    EXPECT_GE(blocked, 1) << "never slept";
 }
 
 TEST(InternetCommand, OpensWithOneArgumentAndNoShell)
