@@ -180,7 +180,9 @@ class Step:
         self.keys = keys.split() if isinstance(keys, str) else keys
         self.window = window  # a pattern of the window title that shows, None for a step on the board
         self.close = close
-        self.then = then  # what the step does in its window before it closes (a list of keys)
+        # A click in the step's window that opens the window measured: (place(width) -> (x, y) in
+        # logical pixels of the window, title pattern of the window it opens).
+        self.then = then
         self.board = board
 
 
@@ -188,7 +190,8 @@ class Step:
 # on its first item; disabled items are skipped).
 WINDOW_STEPS = [
     Step("game picker", "ctrl+g", r"^Select a Game$"),
-    Step("cover flow", "ctrl+g", r"^Select a Game$", then=["flow-view"], close=("Escape",)),
+    # The game picker's Flow View button, at the right of its top bar.
+    Step("cover flow", "ctrl+g", r"^Select a Game$", then=(lambda width: (width - 50, 21), r"^Select Game$")),
     Step("game number", "alt+g Up Up Right Down Right Down Return", r"^Select a game number$"),
     Step("add favourite", "alt+g Down Down Down Right Return", r"^Add Favorite$"),
     Step("organise favourites", "alt+g Down Down Down Right Down Return", r"^Favorite games$"),
@@ -197,6 +200,8 @@ WINDOW_STEPS = [
     Step("layout manager", "ctrl+l", r"^Layout Manager$"),
     Step("options", "ctrl+o", r"^Options$"),
     Step("players", "alt+t Down Return", r"^Players$"),
+    # The players window's Picture button, fourth in its tool bar.
+    Step("player picture chooser", "alt+t Down Return", r"^Players$", then=(lambda width: (244, 30), r"^Select Player$")),
     Step("comments", "alt+t Down Down Down Down Return", r"^Comments$"),
     Step("statistics", "ctrl+t", r"^Statistics$"),
     Step("hi-scores", "ctrl+shift+t", r"^Hi-Scores"),
@@ -295,12 +300,8 @@ class Session:
         if t_seen is None:
             raise RuntimeError(f"{step.name}: no window")
         t_painted = self.sampler.painted(t_before, t_seen)
-        if step.then == ["flow-view"]:
-            # The picker's flow view button, at the right of its top bar.
-            t_key, t_painted = self.flow_view(window, t_painted)
-        elif step.then:
-            for key in step.then:
-                self.key(key)
+        if step.then:
+            t_key, t_painted = self.click_in(window, t_painted, *step.then)
         for keys in step.close:
             if keys.startswith("alt+"):
                 self.activate_main()
@@ -318,15 +319,16 @@ class Session:
         t_end = self.settle(t_gone)
         return {"k2p": t_painted - t_key if t_painted else None, "stretch": self.sampler.longest(t_key, t_end)}
 
-    def flow_view(self, window, t_painted):
+    def click_in(self, window, t_painted, place, title):
+        """A click in the window at place(its width); the moment of the click and of the painted window
+        that it opens."""
         geometry = xdotool("getwindowgeometry", str(window))
-        size = re.search(r"Geometry: (\d+)x(\d+)", geometry)
-        width = int(size.group(1)) // self.program.scale
+        width = int(re.search(r"Geometry: (\d+)x(\d+)", geometry).group(1)) // self.program.scale
+        x, y = place(width)
         self.settle(t_painted)
         t_key = time.monotonic()
-        xdotool("mousemove", "--window", str(window), str((width - 50) * self.program.scale), str(21 * self.program.scale),
-                "click", "1")
-        t_before, t_seen, _ = self.wait_window(r"^Select Game$")
+        xdotool("mousemove", "--window", str(window), str(x * self.program.scale), str(y * self.program.scale), "click", "1")
+        t_before, t_seen, _ = self.wait_window(title)
         return t_key, self.sampler.painted(t_before, t_seen) if t_seen else None
 
     def board_step(self, name, action, painted=False):
