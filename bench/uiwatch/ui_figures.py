@@ -272,7 +272,10 @@ class Session:
         self.main_window = next((w for w, name in names.items() if name.startswith("Tessaline v")), self.main_window)
         # The pointer off the board, where it highlights no tile.
         xdotool("mousemove", "5", "5")
-        xdotool("windowactivate", "--sync", str(self.main_window), timeout=5)
+        try:
+            xdotool("windowactivate", "--sync", str(self.main_window), timeout=5)
+        except subprocess.TimeoutExpired:
+            log("the main window did not become active")
 
     def key(self, key):
         xdotool("key", "--clearmodifiers", key)
@@ -343,7 +346,12 @@ class Session:
         t_end = self.settle(t_answer or t_key, quiet=0.3)
         extra = {w: n for w, n in self.titles().items() if w != self.main_window}
         if extra:
-            log(f"{name}: windows {extra}")
+            # Not what the step is about (a message, a window a stray click opened): closed again.
+            print(f"  {name}: unexpected windows {extra}", file=sys.stderr, flush=True)
+            for _ in range(3):
+                self.key("Escape")
+                if self.wait_only_main(limit=2):
+                    break
         return {"k2p": (t_answer - t_key) if t_answer else None, "stretch": self.sampler.longest(t_key, t_end)}
 
     def quit(self):
@@ -383,12 +391,16 @@ def hinted_pair(session, workdir):
                           "-threshold", "4%", "-define", "connected-components:verbose=true",
                           "-define", "connected-components:area-threshold=200",
                           "-connected-components", "8", "null:"], capture_output=True, text=True).stdout
+    # Tile-sized changes on the board: not the tool bar, the status bar's clock or the pointer.
+    scale = session.program.scale
+    height = int(xdotool("getdisplaygeometry").split()[1])
     blobs = []
     for line in out.splitlines():
         m = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) ([\d.]+),([\d.]+) (\d+) (?:srgb|gray)\((\d+)", line)
         if m and int(m.group(8)) > 0:
             w, h, x, y = (int(m.group(k)) for k in range(1, 5))
-            blobs.append((w * h, x + w // 2, y + h // 2))
+            if w >= 24 * scale and h >= 30 * scale and y > 90 * scale and y + h < height - 40 * scale:
+                blobs.append((w * h, x + w // 2, y + h // 2))
     blobs.sort(reverse=True)
     return [(x, y) for _area, x, y in blobs[:2]] if len(blobs) >= 2 else None
 
@@ -482,9 +494,12 @@ def one_run(command, scale, workdir, moves):
                         screenshot(os.path.join(os.environ.get("UI_FIGURES_DEBUG_DIR", "/tmp"), f"ui-figures-{step.name}.png"))
                     session.key("Escape")
                     session.settle(quiet=0.3)
-            figures.update(play_steps(session, workdir, moves))
-            figures[EDITOR_STEP.name] = session.window_step(EDITOR_STEP)
-            log(f"layout editor: {figures[EDITOR_STEP.name]}")
+            try:
+                figures.update(play_steps(session, workdir, moves))
+                figures[EDITOR_STEP.name] = session.window_step(EDITOR_STEP)
+                log(f"layout editor: {figures[EDITOR_STEP.name]}")
+            except (RuntimeError, subprocess.TimeoutExpired) as error:
+                print(f"  play: {error}; windows {session.titles()}", file=sys.stderr, flush=True)
             session.activate_main()
             t_end = time.monotonic()
             figures["second start: longest after first screen"] = {"k2p": None, "stretch": session.sampler.longest(session.first_screen, t_end)}
