@@ -61,8 +61,8 @@ class Sampler:
 
     def _read(self):
         for line in self._process.stdout:
-            t, cpu, _wait, idle = line.split()
-            self.samples.append((float(t), int(cpu), idle == "1"))
+            t, cpu, wait, idle = line.split()
+            self.samples.append((float(t), int(cpu), idle == "1", int(wait)))
 
     def stop(self):
         if self._process.poll() is None:
@@ -88,7 +88,7 @@ class Sampler:
         while True:
             s = self.samples
             while i < len(s):
-                t, cpu, idle = s[i]
+                t, cpu, idle, _wait = s[i]
                 if not reacted:
                     if t >= reacted_since:
                         if base_cpu is None:
@@ -121,7 +121,7 @@ class Sampler:
         while time.monotonic() < deadline:
             s = self.samples
             while i < len(s):
-                t, cpu, idle = s[i]
+                t, cpu, idle, _wait = s[i]
                 i += 1
                 if t < after:
                     continue
@@ -140,7 +140,7 @@ class Sampler:
         """The stretches (start, seconds) from t_from to t_to."""
         out = []
         start = None
-        for t, _cpu, idle in self.samples:
+        for t, _cpu, idle, _wait in self.samples:
             if t < t_from:
                 continue
             if t > t_to:
@@ -156,6 +156,15 @@ class Sampler:
 
     def longest(self, t_from, t_to):
         found = self.stretches(t_from, t_to)
+        if DEBUG and found:
+            start, seconds = max(found, key=lambda f: f[1])
+            inside = [sample for sample in self.samples if start <= sample[0] <= start + seconds]
+            if len(inside) > 1:
+                # Where the time went: on a CPU, waiting for one, or asleep (a disk, a lock).
+                cpu = (inside[-1][1] - inside[0][1]) / 1e6
+                runq = (inside[-1][3] - inside[0][3]) / 1e6
+                log(f"longest stretch {seconds * 1000:.0f} ms: cpu {cpu:.0f} ms, waiting for a cpu {runq:.0f} ms, "
+                    f"asleep {max(0.0, seconds * 1000 - cpu - runq):.0f} ms")
         return max((seconds for _start, seconds in found), default=0.0)
 
     def painted(self, t_before, t_seen):
