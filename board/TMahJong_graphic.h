@@ -17,6 +17,7 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -207,6 +208,12 @@ private:
     // What the clean background was last built from, and its cache key then.
     QString m_sBackgroundBuilt;
     qint64 m_iBackgroundBuiltKey = 0;
+    // The layout editor's grid in the clean background: what it was drawn for, and its cache key then.
+    std::vector<int> m_oEditorGridDrawn;
+    qint64 m_iEditorGridPicture = 0;
+    std::vector<int> fl_EditorGridKey() const;
+    // The game's clean background while the editor's grid takes its place.
+    QImage m_oGameBackgroundKept;
     // bKeepBefore: the clean background before stands in while the picture is decoded.
     void fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore);
     QString fl_BackgroundKey(int iWidth, int iHeight) const;

@@ -110,11 +110,17 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         return;
     }
     if (m_bStartLayoutEditor) {
-        m_oMainBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, dpr);
         fnDesignGridLines();
-        m_bmpSaveBackground = m_oMainBackground;
         m_bBackgroundBuilt = true;
+        if (bRestoreBoard)
+            fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
         return;
+    }
+    if (!m_oGameBackgroundKept.isNull()) {
+        // Back from the editor: its background as it was, unless it has been built again since.
+        if (m_oGameBackgroundKept.cacheKey() == m_iBackgroundBuiltKey)
+            m_bmpSaveBackground = m_oGameBackgroundKept;
+        m_oGameBackgroundKept = QImage();
     }
     if (m_iBackgroundFixed < 0)
         m_iBackgroundFixed = 32768.0;

@@ -4,20 +4,45 @@
 
 #include <QPainter>
 
+std::vector<int> TMahJong_graphic::fl_EditorGridKey() const
+{
+    const int lastX = std::clamp(m_iLastGridX, 1, kJongGridSize);
+    const int lastY = std::clamp(m_iLastGridY, 1, kJongGridSize);
+    // The board's size, as the game's background has: entering the editor paints over its pixels.
+    const int width = m_iWindowClientWidth > 0 ? m_iWindowClientWidth : m_iScreenWidth;
+    const int height = fnGetBackgroundHeight() > 0 ? fnGetBackgroundHeight() : m_iScreenHeight;
+    std::vector<int> key{width, height, qRound(m_dDevicePixelRatio * 1000), lastX, lastY};
+    key.insert(key.end(), &m_iGridX01[1], &m_iGridX01[lastX] + 1);
+    key.insert(key.end(), &m_iGridY01[1], &m_iGridY01[lastY] + 1);
+    return key;
+}
+
 void TMahJong_graphic::fnDesignGridLines()
 {
     if (!m_bStartLayoutEditor)
         return;
-    const int lastX = std::clamp(m_iLastGridX, 1, kJongGridSize);
-    const int lastY = std::clamp(m_iLastGridY, 1, kJongGridSize);
+    // Drawn once per size and grid: every repaint puts the board picture back from it, where a
+    // new screen-sized picture each time cost more than the tiles.
+    std::vector<int> key = fl_EditorGridKey();
+    if (key == m_oEditorGridDrawn && m_bmpSaveBackground.cacheKey() == m_iEditorGridPicture)
+        return;
+    // The game's background waits for the end of the editor: built again, it would be decoded again.
+    if (m_bmpSaveBackground.cacheKey() == m_iBackgroundBuiltKey && !m_bmpSaveBackground.isNull())
+        m_oGameBackgroundKept = m_bmpSaveBackground;
+    QImage& grid = m_bmpSaveBackground;
+    // The pixels of the picture before are painted over when they fit.
+    if (!grid.isDetached() || !fnOpaqueBoardPicture(grid) || grid.devicePixelRatio() != m_dDevicePixelRatio
+        || fnPictureWidth(grid) != std::max(1, key[0]) || fnPictureHeight(grid) != std::max(1, key[1]))
+        grid = fnNewOpaqueBoardPicture(key[0], key[1], m_dDevicePixelRatio);
+    const int lastX = key[3];
+    const int lastY = key[4];
     const int left = m_iGridX01[1];
     const int top = m_iGridY01[1];
     const int right = m_iGridX01[lastX];
     const int bottom = m_iGridY01[lastY];
     {
-        QPainter painter(&m_oMainBackground);
-        painter.fillRect(QRect(0, 0, fnPictureWidth(m_oMainBackground), fnPictureHeight(m_oMainBackground)),
-                         QColor(246, 210, 126));
+        QPainter painter(&grid);
+        painter.fillRect(QRect(0, 0, fnPictureWidth(grid), fnPictureHeight(grid)), QColor(246, 210, 126));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 2));
         painter.drawRect(QRectF(left, top, right - left, bottom - top));
@@ -27,7 +52,8 @@ void TMahJong_graphic::fnDesignGridLines()
         for (int k = 2; k <= lastY; ++k)
             painter.drawLine(QPointF(left + 1, m_iGridY01[k]), QPointF(right, m_iGridY01[k]));
     }
-    fnDraw_m_oMainBackground_To_img32Main();
+    m_oEditorGridDrawn = std::move(key);
+    m_iEditorGridPicture = grid.cacheKey();
 }
 
 void TMahJong_graphic::fnShowLayoutPointer(const QRect& /*oRectSaveBackground*/)

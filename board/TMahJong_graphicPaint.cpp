@@ -62,7 +62,8 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
 {
     // The game's board: background and tiles in one pass down the board.
     const bool bGameBoard = !m_bStartPreview && !m_bStartLayoutEditor && !(bCheckPause && m_bStartPause) && !(bDraw && m_bCanvasOffscreen);
-    fl_CreateBackground(bForceCreateBackground, !bGameBoard);
+    // The editor's board is put back from its grid with the tiles below, as the game's is.
+    fl_CreateBackground(bForceCreateBackground, !bGameBoard && !m_bStartLayoutEditor);
     if (bCheckPause && m_bStartPause) {
         // A paused board shows the bare background.
         if (bDraw)
@@ -71,7 +72,7 @@ void TMahJong_graphic::fl_PaintAllTiles(bool bDraw, bool bForceCreateBackground,
     }
     m_iLevelsNumber = 0;
     // What changed in the board picture and is not shown yet.
-    m_rBoardUnshown |= fl_PaintTileBands(bGameBoard);
+    m_rBoardUnshown |= fl_PaintTileBands(bGameBoard || m_bStartLayoutEditor);
     if (!bDraw)
         return;
     if (bGameBoard) {

@@ -305,7 +305,6 @@ bool TMahJong_graphic::fl_FitTileSetSize(bool& bDecreasedTileSet, bool bCenterLa
     auto refit = [this] {
         fnTileSetSizeVar();
         fnSetCanvasCoord();
-        fnDesignGridLines();
         int fx = 0, lx = 0, fy = 0, ly = 0;
         fnFindFirstLastGrids(fx, lx, fy, ly);
     };

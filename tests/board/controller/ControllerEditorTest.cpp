@@ -371,6 +371,43 @@ TEST_F(Editor, YesSavesBeforeLeaving)
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
+// ---------------------------------------------------------------- the editor's pictures
+
+TEST_F(Editor, RepaintsPutTheBoardBackFromTheGridDrawnOnce)
+{
+    fnDrawFourTiles();
+    c.fnPaintAllTiles();
+    const qint64 iGrid = c.m_bmpSaveBackground.cacheKey();
+    const QImage first = c.m_oMainBackground.copy();
+    // A cell of the grid away from the tiles shows the editor's paper, its lines are drawn.
+    const QPoint paper(c.m_iGridX01[24] + 3, c.m_iGridY01[16] + 3);
+    ASSERT_TRUE(first.rect().contains(paper));
+    EXPECT_EQ(first.pixelColor(paper), QColor(246, 210, 126));
+    EXPECT_NE(first.pixelColor(c.m_iGridX01[24], c.m_iGridY01[16] + 3), QColor(246, 210, 126));
+
+    c.fnPaintAllTiles();
+    fnEditorClick(Qt::LeftButton, 1, 30, 20);
+    fnEditorClick(Qt::LeftButton, 1, 30, 20, Qt::ControlModifier);
+    ASSERT_EQ(c.m_iTilesTotal, 4);
+    c.fnPaintAllTiles();
+    EXPECT_EQ(c.m_bmpSaveBackground.cacheKey(), iGrid);
+    EXPECT_EQ(c.m_oMainBackground, first);
+}
+
+TEST_F(Editor, LeavingGivesTheGameItsBackgroundBackAsItWas)
+{
+    ASSERT_TRUE(fnStart(fnFixtureGame(fnRow(6), 1, 3)));
+    c.fnPaintAllTiles();
+    const qint64 iBackground = c.m_bmpSaveBackground.cacheKey();
+    const QImage background = c.m_bmpSaveBackground.copy();
+    c.fnEndGame();
+    c.fnStartLayoutEditor(kLoadEditor, c.m_iGameNum, QString());
+    ASSERT_NE(c.m_bmpSaveBackground.cacheKey(), iBackground);
+    ASSERT_TRUE(c.fnLayoutSaveAndExit());
+    EXPECT_EQ(c.m_bmpSaveBackground.cacheKey(), iBackground);
+    EXPECT_EQ(c.m_bmpSaveBackground, background);
+}
+
 // ---------------------------------------------------------------- deleting a custom layout
 
 class DeletedLayout : public ControllerFixture {
