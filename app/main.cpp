@@ -1,4 +1,5 @@
 #include "C_App_Config.h"
+#include "C_FreedMemory.h"
 #include "C_TWidgetMessageService.h"
 #include "TJInfoPanels.h"
 #include "TfrmJMain.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    fnSetUpFreedMemoryReturn();
     QApplication app(argc, argv);
     fnSetUpApplication(app);
     fnSetMessageService(std::make_shared<C_TWidgetMessageService>());

@@ -6,6 +6,7 @@
 #include "C_TArrowComboBox.h"
 #include "C_TIni.h"
 #include "C_TIniFile.h"
+#include "C_TMessages.h"
 #include "C_TWindowPlacement.h"
 #include "C_WindowPlace.h"
 #include "C_TPictureWidget.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -120,23 +122,33 @@ void TfrmJPagedPicker::ReadWindowPlace(const QString& sPrefix, QSize oDefaultCli
         setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
-void TfrmJPagedPicker::WriteWindowPlace(const QString& sPrefix)
+void TfrmJPagedPicker::WriteWindowPlace(C_TIniFile& ini, const QString& sPrefix)
 {
-    C_TIni* ini = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
-    if (!ini)
-        return;
     const bool bMaximized = isMaximized();
     if (!bMaximized) {
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Left"), x());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Top"), y());
+        ini.WriteInteger(kPreference, sPrefix + QStringLiteral("_Left"), x());
+        ini.WriteInteger(kPreference, sPrefix + QStringLiteral("_Top"), y());
         const QSize outer = size() + C_TWindowPlacement::fnFrameSize(this);
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), outer.width());
-        ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), outer.height());
+        ini.WriteInteger(kPreference, sPrefix + QStringLiteral("_Width"), outer.width());
+        ini.WriteInteger(kPreference, sPrefix + QStringLiteral("_Height"), outer.height());
     }
-    ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientWidth"), width());
-    ini->WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientHeight"), height());
-    ini->WriteString(kPreference, sPrefix + QStringLiteral("_Animated"), chkAnimated->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-    ini->WriteString(kPreference, sPrefix + QStringLiteral("_Maximized"), bMaximized ? QStringLiteral("Y") : QStringLiteral("N"));
+    ini.WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientWidth"), width());
+    ini.WriteInteger(kPreference, sPrefix + QStringLiteral("_ClientHeight"), height());
+    ini.WriteString(kPreference, sPrefix + QStringLiteral("_Animated"), chkAnimated->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+    ini.WriteString(kPreference, sPrefix + QStringLiteral("_Maximized"), bMaximized ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void TfrmJPagedPicker::WriteSettingsOnce(const std::function<void(C_TIniFile&)>& fnWrite)
+{
+    const C_TIni* settings = fnAppConfig() ? fnAppConfig()->Ini.get() : nullptr;
+    const QString file = settings ? settings->FileName() : QString();
+    if (file.isEmpty())
+        return;
+    // Every key of the closing window goes to disk in one write rather than one write each.
+    C_TIniFile ini(file);
+    fnWrite(ini);
+    if (!ini.UpdateFile())
+        Util1::fnMsg(QStringLiteral("Error saving the file: ") + file);
 }
 
 // ---------------------------------------------------------------- layout
@@ -202,12 +214,12 @@ void TfrmJPagedPicker::m_FormResize(bool bForce)
     C_TSelectImages* grid = Grid();
     if (!grid || (!isVisible() && !bForce))
         return;
-    // A picture built in the background is shown as soon as it comes.
+    // Pictures read in the background are shown as they come, a burst of them in one repaint.
     grid->OnPictureArrived = [this] {
-        if (C_TSelectImages* g = Grid()) {
-            g->PaintImage();
-            ShowBuffer();
-        }
+        if (m_bRepaintQueued)
+            return;
+        m_bRepaintQueued = true;
+        QTimer::singleShot(0, this, [this] { fl_RepaintArrivedPictures(); });
     };
     const int W = width();
     const int H = height();
@@ -231,6 +243,19 @@ void TfrmJPagedPicker::m_FormResize(bool bForce)
     UpdatePageButtons();
     ImageAnimate->setGeometry(0, 0, iWidth, iHeight);
     AfterLayout();
+}
+
+void TfrmJPagedPicker::fl_RepaintArrivedPictures()
+{
+    m_bRepaintQueued = false;
+    C_TSelectImages* grid = Grid();
+    if (!grid)
+        return;
+    grid->PaintImage();
+    ShowBuffer();
+    // A page still sliding in shows its pictures too.
+    if (FloatAnimationX->state() == QAbstractAnimation::Running)
+        fl_SetSlidePicture();
 }
 
 void TfrmJPagedPicker::ShowBuffer()
@@ -291,10 +316,11 @@ void TfrmJPagedPicker::ShowPage(int iDirection)
         return;
     }
     FloatAnimationX->stop();
-    const QImage& newPage = grid->FimgBufferList;
-    const QSize pageSize = newPage.deviceIndependentSize().toSize();
+    const QSize pageSize = grid->FimgBufferList.deviceIndependentSize().toSize();
     const int iWidth = imgMain->width();
     const bool bForward = iDirection > 0;
+    m_oSlideOldPage = oldPage;
+    m_bSlideForward = bForward;
     int iStart = 0;
     int iEnd = 0;
     if (m_bSlideOldPageOut) {
@@ -302,21 +328,13 @@ void TfrmJPagedPicker::ShowPage(int iDirection)
         // slides out as the new one slides in.
         iStart = bForward ? 0 : -iWidth;
         iEnd = bForward ? -iWidth : 0;
-        QImage strip(newPage.width() * 2, newPage.height(), QImage::Format_ARGB32_Premultiplied);
-        strip.setDevicePixelRatio(newPage.devicePixelRatio());
-        strip.fill(palette().window().color());
-        QPainter painter(&strip);
-        painter.drawImage(0, 0, bForward ? oldPage : newPage);
-        painter.drawImage(pageSize.width(), 0, bForward ? newPage : oldPage);
-        painter.end();
         ImageAnimate->setGeometry(iStart, 0, pageSize.width() * 2, pageSize.height());
-        ImageAnimate->SetPicture(strip);
     } else {
         // The new page slides in over the old one: from the right for the next page, from the left for the previous.
         iStart = bForward ? iWidth : -iWidth;
         ImageAnimate->setGeometry(iStart, 0, pageSize.width(), pageSize.height());
-        ImageAnimate->SetPicture(newPage);
     }
+    fl_SetSlidePicture();
     ImageAnimate->show();
     ImageAnimate->raise();
     FloatAnimationX->setStartValue(double(iStart));
@@ -324,8 +342,30 @@ void TfrmJPagedPicker::ShowPage(int iDirection)
     FloatAnimationX->start();
 }
 
+void TfrmJPagedPicker::fl_SetSlidePicture()
+{
+    const C_TSelectImages* grid = Grid();
+    if (!grid)
+        return;
+    const QImage& newPage = grid->FimgBufferList;
+    if (!m_bSlideOldPageOut) {
+        ImageAnimate->SetPicture(newPage);
+        return;
+    }
+    const int iPageWidth = int(newPage.deviceIndependentSize().width());
+    QImage strip(newPage.width() * 2, newPage.height(), QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(newPage.devicePixelRatio());
+    strip.fill(palette().window().color());
+    QPainter painter(&strip);
+    painter.drawImage(0, 0, m_bSlideForward ? m_oSlideOldPage : newPage);
+    painter.drawImage(iPageWidth, 0, m_bSlideForward ? newPage : m_oSlideOldPage);
+    painter.end();
+    ImageAnimate->SetPicture(strip);
+}
+
 void TfrmJPagedPicker::FloatAnimationXFinish()
 {
     ShowBuffer();
     ImageAnimate->hide();
+    m_oSlideOldPage = QImage();
 }

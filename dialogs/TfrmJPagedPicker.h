@@ -5,9 +5,12 @@
 // window owns the grid and fills it.
 #include <QDialog>
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
+class C_TIniFile;
 class C_TPictureWidget;
 class C_TSelectImages;
 class C_TStretchedBar;
@@ -66,7 +69,9 @@ protected:
     // Window place under "<prefix>_Left", "_Top", "_Width", "_Height" (the outer size, applied when above
     // 0), "_ClientWidth", "_ClientHeight", "_Maximized" and "_Animated" of [Preference], brought onto the screen.
     void ReadWindowPlace(const QString& sPrefix, QSize oDefaultClient);
-    void WriteWindowPlace(const QString& sPrefix);
+    void WriteWindowPlace(C_TIniFile& ini, const QString& sPrefix);
+    // Opens the settings file, lets fnWrite write its keys and saves it once; a failed save is reported.
+    void WriteSettingsOnce(const std::function<void(C_TIniFile&)>& fnWrite);
     // A bar button: the bar's font, a pointing hand, never pressed by Enter.
     QPushButton* BarButton(const QString& sText, QWidget* oBar);
     // A tick box of the bottom bar, in the bar's font and look.
@@ -80,4 +85,13 @@ protected:
     // Animated page changes move both pages (the old one slides out) rather than sliding the new
     // page over the old one.
     bool m_bSlideOldPageOut = false;
+
+private:
+    void fl_RepaintArrivedPictures();
+    // The sliding picture from the grid's new page (and the old page, when both move).
+    void fl_SetSlidePicture();
+
+    bool m_bRepaintQueued = false;
+    QImage m_oSlideOldPage;
+    bool m_bSlideForward = true;
 };

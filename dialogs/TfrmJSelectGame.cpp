@@ -9,6 +9,7 @@
 #include "C_SelectGameItems.h"
 #include "C_SelectGameResults.h"
 #include "C_TIni.h"
+#include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
@@ -341,15 +342,14 @@ void TfrmJSelectGame::FormClose()
 
 void TfrmJSelectGame::WriteSettings()
 {
-    C_TIni* ini = fl_Settings();
-    if (!ini)
-        return;
-    WriteWindowPlace(QStringLiteral("Select_Game"));
-    ini->WriteInteger(kPreference, QStringLiteral("Select_Game_Filter"), FilterName2Num(cboFilter->currentText()));
-    ini->WriteInteger(kPreference, QStringLiteral("Select_Game_ItemWidth"), FItemWidth);
-    ini->WriteInteger(kPreference, QStringLiteral("Select_Game_ItemHeight"), FItemHeight);
-    if (m_bOKClick) {
-        ini->WriteInteger(kPreference, QStringLiteral("Game"), m_iGameNum);
-        ini->WriteString(kPreference, QStringLiteral("Game_Name"), m_oEngine.fnGameNumToName(m_iGameNum));
-    }
+    WriteSettingsOnce([this](C_TIniFile& ini) {
+        WriteWindowPlace(ini, QStringLiteral("Select_Game"));
+        ini.WriteInteger(kPreference, QStringLiteral("Select_Game_Filter"), FilterName2Num(cboFilter->currentText()));
+        ini.WriteInteger(kPreference, QStringLiteral("Select_Game_ItemWidth"), FItemWidth);
+        ini.WriteInteger(kPreference, QStringLiteral("Select_Game_ItemHeight"), FItemHeight);
+        if (m_bOKClick) {
+            ini.WriteInteger(kPreference, QStringLiteral("Game"), m_iGameNum);
+            ini.WriteString(kPreference, QStringLiteral("Game_Name"), m_oEngine.fnGameNumToName(m_iGameNum));
+        }
+    });
 }

@@ -5,6 +5,7 @@
 #include "C_GridKeys.h"
 #include "C_JSelectTiles.h"
 #include "C_TIni.h"
+#include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
@@ -326,11 +327,11 @@ void TfrmJSelectTiles::FormClose()
         return;
     m_bClosed = true;
     FloatAnimationX->stop();
-    if (C_TIni* ini = fl_Settings()) {
-        ini->WriteString(kPreference, kPrefix + QStringLiteral("_Startup"), chkShowStartUp->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-        ini->WriteInteger(kPreference, kPrefix + QStringLiteral("_Filter"), FilterName2Num(cboFilter->currentText()));
-    }
-    WriteWindowPlace(kPrefix);
+    WriteSettingsOnce([this](C_TIniFile& ini) {
+        ini.WriteString(kPreference, kPrefix + QStringLiteral("_Startup"), chkShowStartUp->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+        ini.WriteInteger(kPreference, kPrefix + QStringLiteral("_Filter"), FilterName2Num(cboFilter->currentText()));
+        WriteWindowPlace(ini, kPrefix);
+    });
     m_oPreviewImages.reset();
     fnAppUpdateAllForms();
 }

@@ -10,6 +10,8 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -60,10 +62,18 @@ public:
     template <typename Use>
     auto withBlock(TLibHandle handle, Use use)
     {
+        return withLibrary(handle, [&use](const C_ResourceBlock& block, bool) { return use(block); });
+    }
+    // The same, also telling whether the block is the loader's mapping of the library file.
+    template <typename Use>
+    auto withLibrary(TLibHandle handle, Use use)
+    {
         QMutexLocker lock(&m_mutex);
         auto it = m_libraries.find(handle);
         static const C_ResourceBlock none;
-        return use(it == m_libraries.end() ? none : it->second->block);
+        if (it == m_libraries.end())
+            return use(none, false);
+        return use(it->second->block, it->second->loaderHandle != nullptr);
     }
 
 private:
@@ -103,6 +113,19 @@ quint64 mappedBytesAfter(const void* address)
         },
         &search);
     return search.available;
+}
+
+// Pages wholly inside bytes of the library file's read-only mapping, once copied, go back: they are
+// read from the file again if needed, and a resource read once (a picture, a layout, a sound) does
+// not stay counted against the program.
+void releaseMappedPages(QByteArrayView bytes)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = quintptr(bytes.data());
+    const quintptr first = (start + page - 1) & ~(page - 1);
+    const quintptr end = (start + quintptr(bytes.size())) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 // The block behind the loader's symbol, bounded by the symbol's recorded size and by its segment.
@@ -190,11 +213,15 @@ quint32 fnFindResource(TLibHandle handle, const QString& name, int type)
 
 std::optional<QByteArray> fnReadResource(TLibHandle handle, const QString& name, int type)
 {
-    return libraries().withBlock(handle, [&](const C_ResourceBlock& block) -> std::optional<QByteArray> {
+    return libraries().withLibrary(handle, [&](const C_ResourceBlock& block, bool bMapped) -> std::optional<QByteArray> {
         const std::optional<quint32> index = block.find(name, type);
         if (!index)
             return std::nullopt;
-        return block.entryData(*index).toByteArray();
+        const QByteArrayView bytes = block.entryData(*index);
+        QByteArray copy = bytes.toByteArray();
+        if (bMapped)
+            releaseMappedPages(bytes);
+        return copy;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_Files.h"
+#include "C_FreedMemory.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewEngine.h"
 #include "C_ResPicture.h"
@@ -60,11 +61,13 @@ struct C_JGamePreviewLoader::TEngines {
         const std::lock_guard lock(mutex);
         free.push_back(std::move(engine));
     }
-    // Also once nothing runs: an engine holds its preview tiles, some megabytes.
-    void clear()
+    // Also once nothing runs: an engine holds its preview tiles, some megabytes. Whether any went.
+    bool clear()
     {
         const std::lock_guard lock(mutex);
+        const bool bAny = !free.empty();
         free.clear();
+        return bAny;
     }
 };
 
@@ -177,6 +180,9 @@ void C_JGamePreviewLoader::fnRecreate(int iGame)
 void C_JGamePreviewLoader::fnCheckGamePreviews()
 {
     const QList<int> games = C_JCreateGamesPreview::fnGamesToCheck();
+    // What the first screen freed goes back before the engines come.
+    if (!games.isEmpty())
+        fnReturnFreedMemory();
     for (int iGame : games)
         if (!m_pending.contains(iGame))
             fl_Queue(iGame, EJob::Build);
@@ -196,8 +202,9 @@ void C_JGamePreviewLoader::fl_Done(int iGame, EJob eJob, EResult eResult, const 
     auto redraw = m_redraws.find(iGame);
     if (eJob == EJob::Redraw && redraw != m_redraws.end() && --redraw.value() <= 0)
         m_redraws.erase(redraw);
-    if (m_pending.isEmpty())
-        m_oEngines->clear();
+    // The engines were built on the workers, in heaps of their own: their pages go back too.
+    if (m_pending.isEmpty() && m_oEngines->clear())
+        fnReturnFreedMemory();
     if (!m_wanted.contains(iGame))
         return;
     if (eResult == EResult::Picture) {
@@ -235,6 +242,10 @@ bool C_JGamePreviewLoader::fnWaitForDone(int iMilliseconds)
 
 QImage C_JGamePreviewLoader::fnPlaceholder()
 {
+    // Made once: every window that waits for previews shows it.
+    static QImage made;
+    if (!made.isNull())
+        return made;
     QImage frame;
     const TApplication_Config* config = fnAppConfig();
     QImage placeholder(C_JCreateGamesPreview::kBmpWidth_SaveDisk, C_JCreateGamesPreview::kBmpHeight_SaveDisk,
@@ -243,6 +254,8 @@ QImage C_JGamePreviewLoader::fnPlaceholder()
     if (config && fnAppResCaricaBmp(config->m_hDllHandle, frame, QStringLiteral("Sel_Game_Preview"))) {
         QPainter painter(&placeholder);
         painter.drawImage(QRect(QPoint(0, 0), placeholder.size()), frame);
+        painter.end();
+        made = placeholder;
     }
     return placeholder;
 }

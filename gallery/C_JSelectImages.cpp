@@ -1,12 +1,13 @@
 #include "C_JSelectImages.h"
 
 #include "C_Files.h"
-#include "C_JGamePreviewEngine.h"
 #include "C_JGamePreviewLoader.h"
+#include "TMahJong_Base.h"
 
 #include <QPainter>
+#include <QSet>
 
-C_JSelectImages::C_JSelectImages()
+C_JSelectImages::C_JSelectImages() : m_oCatalogue(std::make_unique<TMahJong_Base>())
 {
     FbmpPreview_Width = C_JCreateGamesPreview::kBmpWidth_SaveDisk;
     FbmpPreview_Height = C_JCreateGamesPreview::kBmpHeight_SaveDisk;
@@ -25,42 +26,99 @@ C_JSelectImages::C_JSelectImages()
     FSelGameBkg_png = QStringLiteral("sel_game_preview_shadow");
     FItemWidth = FbmpPreview_Width;
     FItemHeight = FbmpPreview_Height;
-    m_oPreviews.Create_Vars();
     QObject::connect(&fnGamePreviewLoader(), &C_JGamePreviewLoader::PreviewReady, &m_oReceiver,
                      [this](int iGame, const QImage& oPicture) { fl_PreviewArrived(iGame, oPicture); });
+}
+
+C_JSelectImages::~C_JSelectImages()
+{
+    // Pages no longer shown need no previews; those already drawing still reach the cache.
+    if (!m_oAsked.isEmpty())
+        fnGamePreviewLoader().fnCancelRequests();
 }
 
 void C_JSelectImages::Preview_Draw(int iGame, QImage& oBmpDest, QString& sGameName, int iPreviewWidth, int iPreviewHeight,
                                    int /*iBkgLeft*/, int /*iBkgTop*/)
 {
-    QImage oPicture;
-    if (!C_JCreateGamesPreview::fnLoadGamePreview(m_oPreviews.GetFileNameAndPathPreview(iGame), oPicture)) {
-        // Missing or damaged: drawn in the background, the placeholder until it comes.
-        fnGamePreviewLoader().fnRequest(iGame);
-        if (m_oPlaceholder.isNull())
-            m_oPlaceholder = C_JGamePreviewLoader::fnPlaceholder();
-        oPicture = m_oPlaceholder;
-    }
-    oBmpDest = fl_FitPreview(oPicture, iPreviewWidth, iPreviewHeight);
-    sGameName = m_oPreviews.Engine()->fnGameNumToName(iGame);
-}
-
-QImage C_JSelectImages::fl_FitPreview(QImage oPicture, int iPreviewWidth, int iPreviewHeight) const
-{
     const int iWidth = iPreviewWidth < 0 ? FItemWidth : iPreviewWidth;
     const int iHeight = iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight;
-    if (oPicture.width() != iWidth || oPicture.height() != iHeight)
-        oPicture = oPicture.scaled(std::max(1, iWidth), std::max(1, iHeight), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage oBmpDest(std::max(1, iWidth), std::max(1, iHeight), QImage::Format_ARGB32_Premultiplied);
+    const auto found = m_oPictures.constFind(iGame);
+    if (found != m_oPictures.constEnd()) {
+        oBmpDest = fl_FitPreview(*found, iWidth, iHeight);
+    } else {
+        // Read, or drawn when missing or damaged, on a worker: the placeholder until it comes.
+        m_oAsked.insert(iGame);
+        fnGamePreviewLoader().fnRequest(iGame);
+        oBmpDest = fl_Placeholder(iWidth, iHeight);
+    }
+    sGameName = m_oCatalogue->fnGameNumToName(iGame);
+}
+
+const QImage& C_JSelectImages::fl_Placeholder(int iWidth, int iHeight)
+{
+    if (m_oPlaceholder.isNull())
+        m_oPlaceholder = C_JGamePreviewLoader::fnPlaceholder();
+    if (m_oPlaceholderFitted.size() != QSize(std::max(1, iWidth), std::max(1, iHeight)))
+        m_oPlaceholderFitted = fl_FitPreview(m_oPlaceholder, iWidth, iHeight);
+    return m_oPlaceholderFitted;
+}
+
+QImage C_JSelectImages::fl_FitPreview(const QImage& oPicture, int iPreviewWidth, int iPreviewHeight) const
+{
+    const int iWidth = std::max(1, iPreviewWidth < 0 ? FItemWidth : iPreviewWidth);
+    const int iHeight = std::max(1, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight);
+    if (oPicture.size() == QSize(iWidth, iHeight) && oPicture.format() == QImage::Format_ARGB32_Premultiplied)
+        return oPicture;
+    const QImage oScaled = oPicture.size() == QSize(iWidth, iHeight)
+                               ? oPicture
+                               : oPicture.scaled(iWidth, iHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage oBmpDest(iWidth, iHeight, QImage::Format_ARGB32_Premultiplied);
     oBmpDest.fill(Qt::transparent);
     QPainter painter(&oBmpDest);
-    painter.drawImage((oBmpDest.width() - oPicture.width()) / 2, (oBmpDest.height() - oPicture.height()) / 2, oPicture);
+    painter.drawImage(0, 0, oScaled);
     painter.end();
     return oBmpDest;
 }
 
+QList<int> C_JSelectImages::fl_GamesOfPages(int iFirstPage, int iLastPage) const
+{
+    QList<int> games;
+    const int iPerPage = ItemsPerPage();
+    if (iPerPage <= 0)
+        return games;
+    const qsizetype iFirst = std::max<qsizetype>(0, qsizetype(iFirstPage - 1) * iPerPage);
+    const qsizetype iEnd = std::min<qsizetype>(FItemsList.size(), qsizetype(iLastPage) * iPerPage);
+    for (qsizetype i = iFirst; i < iEnd; ++i) {
+        bool ok = false;
+        const int iGame = FItemsList.at(i).mid(kNameLength, kKeyLength).toInt(&ok);
+        if (ok)
+            games << iGame;
+    }
+    return games;
+}
+
+void C_JSelectImages::PageLoaded()
+{
+    const QList<int> kept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1);
+    const QSet<int> keep(kept.cbegin(), kept.cend());
+    m_oPictures.removeIf([&keep](const auto& item) { return !keep.contains(item.key()); });
+    // The next and previous pages are read ahead, so turning to them shows their pictures at once.
+    for (int iGame : kept)
+        if (!m_oPictures.contains(iGame) && !m_oAsked.contains(iGame)) {
+            m_oAsked.insert(iGame);
+            fnGamePreviewLoader().fnRequest(iGame);
+        }
+}
+
 void C_JSelectImages::fl_PreviewArrived(int iGame, const QImage& oPicture)
 {
+    if (!m_oAsked.remove(iGame))
+        return;
+    if (!oPicture.isNull()) {
+        const QList<int> kept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1);
+        if (kept.contains(iGame))
+            m_oPictures.insert(iGame, oPicture);
+    }
     bool bChanged = false;
     for (int i = 0; i < FItemsPage.size(); ++i)
         if (FPreview_Num[i] == iGame) {

@@ -1,6 +1,7 @@
 #include "C_JSelectTiles.h"
 
 #include "C_App_Config.h"
+#include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 #include "TMahJong_Base.h"
 
@@ -16,12 +17,6 @@ constexpr int kFieldCode = 4;
 constexpr int kFieldName = 5;
 
 const QColor kSelectInk(0xE8, 0xB9, 0x4F);
-
-bool fl_LoadLibraryPicture(const QString& sName, QImage& oPicture)
-{
-    const TApplication_Config* config = fnAppConfig();
-    return fnAppResCaricaBmp(config ? config->m_hDllHandle : 0, oPicture, sName) && !oPicture.isNull();
-}
 
 // Grey with the picture's own transparency.
 QImage fl_Grey(const QImage& oPicture)
@@ -68,41 +63,115 @@ bool C_JSelectTiles::IsItemEnabled(int iTileSet)
     return m_oTilesList.IsTileSetGPOK(iTileSet);
 }
 
-QImage C_JSelectTiles::Preview_Create(int iTileSet)
+QString C_JSelectTiles::TSetPicture::Key() const
 {
-    QString sPreview, sPack, sCode;
-    if (!m_oTilesList.Num2Desc(iTileSet, kFieldPreview, kFieldPack, kFieldCode, sPreview, sPack, sCode))
-        return QImage();
-    FBmpPreview2 = QImage();
-    if (!fl_LoadLibraryPicture(sPreview, FBmpPreview2))
-        return QImage();
-    if (!IsItemEnabled(iTileSet))
-        FBmpPreview2 = fl_Grey(FBmpPreview2);
+    return QStringLiteral("tile set|%1|%2|%3|%4").arg(hLibrary).arg(sPreview).arg(int(bGrey)).arg(int(bSquare));
+}
 
+bool C_JSelectTiles::fl_SetPicture(int iTileSet, TSetPicture& oSet)
+{
+    QString sPack, sCode;
+    if (!m_oTilesList.Num2Desc(iTileSet, kFieldPreview, kFieldPack, kFieldCode, oSet.sPreview, sPack, sCode))
+        return false;
+    oSet.bGrey = !IsItemEnabled(iTileSet);
+    const TApplication_Config* config = fnAppConfig();
+    oSet.hLibrary = config ? config->m_hDllHandle : 0;
+    const int iSetNumber = sPack.isEmpty() ? sCode.toInt() : -103;
+    oSet.bSquare = TMahJong_Base::fnIsTileSetFormatSquare(iSetNumber, sPack.isEmpty() ? QString() : sCode);
+    return true;
+}
+
+QImage C_JSelectTiles::fl_MakePicture(const TSetPicture& oSet)
+{
+    QImage oPreview;
+    if (!fnAppResCaricaBmp(oSet.hLibrary, oPreview, oSet.sPreview) || oPreview.isNull())
+        return QImage();
+    if (oSet.bGrey)
+        oPreview = fl_Grey(oPreview);
     QImage oWork(kBmpWidth_SaveDisk, kBmpHeight_SaveDisk, QImage::Format_ARGB32_Premultiplied);
     oWork.fill(Qt::transparent);
-    const int iSetNumber = sPack.isEmpty() ? sCode.toInt() : -103;
-    const bool bSquare = TMahJong_Base::fnIsTileSetFormatSquare(iSetNumber, sPack.isEmpty() ? QString() : sCode);
     QImage oShadow;
     QPainter painter(&oWork);
-    if (fl_LoadLibraryPicture(bSquare ? QStringLiteral("tiles_preview_shadow_square") : QStringLiteral("tiles_preview_shadow"), oShadow))
+    if (fnAppResCaricaBmp(oSet.hLibrary, oShadow, oSet.bSquare ? QStringLiteral("tiles_preview_shadow_square") : QStringLiteral("tiles_preview_shadow"))
+        && !oShadow.isNull())
         painter.drawImage(0, 0, oShadow);
-    painter.drawImage(0, 0, FBmpPreview2);
+    painter.drawImage(0, 0, oPreview);
     return oWork;
+}
+
+QImage C_JSelectTiles::Preview_Create(int iTileSet)
+{
+    TSetPicture oSet;
+    if (!fl_SetPicture(iTileSet, oSet))
+        return QImage();
+    return fl_MakePicture(oSet);
+}
+
+QImage C_JSelectTiles::fl_Fit(const QImage& oPicture, int iPreviewWidth, int iPreviewHeight) const
+{
+    const int iWidth = std::max(1, iPreviewWidth < 0 ? FItemWidth : iPreviewWidth);
+    const int iHeight = std::max(1, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight);
+    if (oPicture.size() == QSize(iWidth, iHeight))
+        return oPicture;
+    return oPicture.scaled(iWidth, iHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+const QImage& C_JSelectTiles::fl_Placeholder(int iWidth, int iHeight)
+{
+    const QSize size(std::max(1, iWidth), std::max(1, iHeight));
+    if (m_oPlaceholder.size() == size)
+        return m_oPlaceholder;
+    // An empty tray where the set's tiles will stand.
+    m_oPlaceholder = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_oPlaceholder.fill(Qt::transparent);
+    QPainter painter(&m_oPlaceholder);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF tray = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(size.width() * 0.06, size.height() * 0.08, -size.width() * 0.06,
+                                                                     -size.height() * 0.2);
+    painter.setPen(QPen(QColor(0xC9, 0xB8, 0x98, 170), 1.5));
+    painter.setBrush(QColor(0xF3, 0xEC, 0xDF, 150));
+    painter.drawRoundedRect(tray, 6, 6);
+    return m_oPlaceholder;
 }
 
 void C_JSelectTiles::Preview_Draw(int iTileSet, QImage& oBmpDest, QString& sName, int iPreviewWidth, int iPreviewHeight,
                                   int /*iBkgLeft*/, int /*iBkgTop*/)
 {
-    QImage oPicture = Preview_Create(iTileSet);
-    if (oPicture.isNull())
+    TSetPicture oSet;
+    if (!fl_SetPicture(iTileSet, oSet))
         return;
-    const int iWidth = std::max(1, iPreviewWidth < 0 ? FItemWidth : iPreviewWidth);
-    const int iHeight = std::max(1, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight);
-    if (oPicture.size() != QSize(iWidth, iHeight))
-        oPicture = oPicture.scaled(iWidth, iHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    oBmpDest = oPicture;
+    auto found = m_oPictures.constFind(iTileSet);
+    if (found == m_oPictures.constEnd()) {
+        // Read before (another grid, an earlier opening) and still kept by the loader.
+        if (const std::optional<QImage> kept = C_PictureLoader::Instance().Result(oSet.Key()))
+            found = m_oPictures.insert(iTileSet, *kept);
+    }
+    if (found != m_oPictures.constEnd()) {
+        if (found->isNull())
+            return;
+        oBmpDest = fl_Fit(*found, iPreviewWidth, iPreviewHeight);
+    } else {
+        C_PictureLoader::Instance().Request(
+            oSet.Key(), [oSet] { return fl_MakePicture(oSet); }, &m_oReceiver,
+            [this, iTileSet](const QImage& oPicture) { fl_PictureArrived(iTileSet, oPicture); });
+        oBmpDest = fl_Placeholder(iPreviewWidth < 0 ? FItemWidth : iPreviewWidth, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight);
+    }
     m_oTilesList.Num2Desc(iTileSet, kFieldName, sName);
+}
+
+void C_JSelectTiles::fl_PictureArrived(int iTileSet, const QImage& oPicture)
+{
+    m_oPictures.insert(iTileSet, oPicture);
+    bool bChanged = false;
+    for (int i = 0; i < FItemsPage.size(); ++i)
+        if (FPreview_Num[i] == iTileSet) {
+            SetCellPicture(i, oPicture.isNull() ? QImage() : fl_Fit(oPicture, FItemWidth, FItemHeightNoText));
+            if (oPicture.isNull())
+                FPreview_Name[i].clear();
+            bChanged = true;
+        }
+    if (bChanged && OnPictureArrived)
+        OnPictureArrived();
 }
 
 void C_JSelectTiles::PaintSelectedCell(bool bFormMouseDown, int iSelectNumber, int iSelectPageNumber)

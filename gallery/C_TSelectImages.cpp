@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_InternetCommand.h"
+#include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 
 #include <QFontMetrics>
@@ -9,6 +10,9 @@
 #include <cmath>
 
 namespace {
+
+// The parchment's colour, shown until the parchment itself is read.
+const QColor kPagePlaceholder(0xF3, 0xEC, 0xDC);
 
 QImage fl_NewPicture(int iWidth, int iHeight)
 {
@@ -159,8 +163,6 @@ void C_TSelectImages::LoadVar()
     SetFontProperties();
     fl_SizeFrames();
     fl_LoadShadowPictures();
-    if (FimgSaveBackground.width() <= 1 || FimgSaveBackground.height() <= 1)
-        fl_LoadLibraryPicture(QStringLiteral("sel_game_bck"), FimgSaveBackground);
 
     const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
     for (int i = 0; i < FItemsPage.size(); ++i) {
@@ -178,6 +180,7 @@ void C_TSelectImages::LoadVar()
         FPreview_Name[i] = sCaption;
         FPreview_Num[i] = ok ? iKey : -1;
     }
+    PageLoaded();
 }
 
 void C_TSelectImages::SetCellPicture(int iCell, const QImage& oPicture)
@@ -185,6 +188,8 @@ void C_TSelectImages::SetCellPicture(int iCell, const QImage& oPicture)
     const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
     FbmpPreview_Cards[iCell] = fl_NewPicture(FItemWidth, iCellHeight);
     FPreview_Drawn[iCell] = !oPicture.isNull();
+    // The hover picture of that cell is made again from what the cell shows now.
+    m_sMouseOverPictureKey.clear();
     if (FPreview_Drawn[iCell])
         fl_Copy(FbmpPreview_Cards[iCell],
                 QPoint(int(std::lround((FItemWidth - oPicture.width()) / 2.0)), int(std::lround((iCellHeight - oPicture.height()) / 2.0))),
@@ -219,14 +224,17 @@ void C_TSelectImages::fl_LoadShadowPictures()
 {
     if (FSelGameBkg_png.isEmpty() || FbmpPreview_Width <= 0 || FbmpPreview_Height <= 0)
         return;
-    QImage oShadow;
-    if (!fl_LoadLibraryPicture(FSelGameBkg_png, oShadow))
+    // Read once per grid: every page and every layout reuses it.
+    if (m_oShadowSource.isNull() && !fl_LoadLibraryPicture(FSelGameBkg_png, m_oShadowSource))
         return;
+    const QImage& oShadow = m_oShadowSource;
     const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
-    FBmpSelectGameBkg = fl_Stretched(oShadow, oShadow.width() * FItemWidth / FbmpPreview_Width + 1,
-                                     oShadow.height() * iCellHeight / FbmpPreview_Height + 1);
+    const QSize oCellShadow(oShadow.width() * FItemWidth / FbmpPreview_Width + 1, oShadow.height() * iCellHeight / FbmpPreview_Height + 1);
+    if (FBmpSelectGameBkg.size() != oCellShadow)
+        FBmpSelectGameBkg = fl_Stretched(oShadow, oCellShadow.width(), oCellShadow.height());
     // The hover shadow fills the hover frame, so its soft edge is never cut off by the frame.
-    FBmpSelectGameBkgMouseOver = fl_Stretched(oShadow, Fbmp32MouseOver_Background.width(), Fbmp32MouseOver_Background.height());
+    if (FBmpSelectGameBkgMouseOver.size() != Fbmp32MouseOver_Background.size())
+        FBmpSelectGameBkgMouseOver = fl_Stretched(oShadow, Fbmp32MouseOver_Background.width(), Fbmp32MouseOver_Background.height());
 }
 
 // ---------------------------------------------------------------- painting a page
@@ -239,19 +247,46 @@ void C_TSelectImages::PaintImage()
 
 const QImage& C_TSelectImages::fl_PageBackground()
 {
-    if (FimgSaveBackground.isNull())
-        return FimgSaveBackground;
-    if (m_oStretchedBackground.size() != FimgBufferList.size())
-        m_oStretchedBackground = fl_Stretched(FimgSaveBackground, FimgBufferList.width(), FimgBufferList.height());
+    const QSize size = FimgBufferList.size();
+    if (m_oStretchedBackground.size() == size)
+        return m_oStretchedBackground;
+    // The parchment is read and stretched to the page on a worker; the page is plain until it comes.
+    const TApplication_Config* config = fnAppConfig();
+    const TLibHandle hLibrary = config ? config->m_hDllHandle : 0;
+    const QString sKey = QStringLiteral("picker page|%1|%2x%3").arg(hLibrary).arg(size.width()).arg(size.height());
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    if (const std::optional<QImage> kept = loader.Result(sKey)) {
+        // Read before; a library without the parchment leaves the page plain.
+        if (kept->size() == size)
+            m_oStretchedBackground = *kept;
+        return m_oStretchedBackground;
+    }
+    loader.Request(
+        sKey,
+        [hLibrary, size] {
+            QImage oPicture;
+            if (!fnAppResCaricaBmp(hLibrary, oPicture, QStringLiteral("sel_game_bck")) || oPicture.isNull())
+                return QImage();
+            return fl_Stretched(oPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied), size.width(), size.height());
+        },
+        &m_oBackgroundContext,
+        [this, size](const QImage& oPicture) {
+            if (oPicture.size() != size || FimgBufferList.size() != size)
+                return;
+            m_oStretchedBackground = oPicture;
+            if (OnPictureArrived)
+                OnPictureArrived();
+        });
     return m_oStretchedBackground;
 }
 
 void C_TSelectImages::PaintImage_Int()
 {
     FRectSaveMouseOverBackground = QRect();
-    FimgBufferList.fill(Qt::transparent);
-    if (const QImage& oBackground = fl_PageBackground(); !oBackground.isNull())
+    if (const QImage& oBackground = fl_PageBackground(); oBackground.size() == FimgBufferList.size())
         fl_Copy(FimgBufferList, QPoint(0, 0), oBackground);
+    else
+        FimgBufferList.fill(kPagePlaceholder);
 
     FMinLeft = std::max(FMargBorders, (WidthImage - FNumCols * FItemWidth - (FNumCols - 1) * FAddMargBordersHoriz) / 2);
     FMinTop = std::max(FMargBorders, (HeightImage - FNumRows * FItemHeight - (FNumRows - 1) * FAddMargBordersVert) / 2);

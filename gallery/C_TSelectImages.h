@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -136,7 +137,6 @@ public:
     // ---- page pictures
     QImage FimgBufferList;
     QImage FimgPreviousBufferList;
-    QImage FimgSaveBackground;
     QString FSelGameBkg_png;
     QImage FBmpSelectGameBkg;
     QImage FBmpSelectGameBkgMouseOver;
@@ -159,6 +159,8 @@ protected:
     virtual void PaintMouseOverShadow(QImage& /*oFrame*/) {}
     // Puts a picture (null: none) into cell iCell of the page, centred, as loading the page does.
     void SetCellPicture(int iCell, const QImage& oPicture);
+    // After a page's cells were loaded (LoadVar).
+    virtual void PageLoaded() {}
 
 private:
     void fl_Draw3DText(QPainter& painter, const QString& sText, const QRect& oRect, bool bEnabled) const;
@@ -166,6 +168,10 @@ private:
     void fl_SizeFrames();
     const QImage& fl_PageBackground();
     QImage m_oStretchedBackground;
+    // The cell shadow as read from the library.
+    QImage m_oShadowSource;
+    // Ends the background reader's answer with the grid.
+    QObject m_oBackgroundContext;
     // The key whose enlarged picture FBmpPreviewMouseOver holds, so a pointer resting on one cell
     // does not reload it at every move.
     QString m_sMouseOverPictureKey;

@@ -42,6 +42,27 @@ inline bool fnShowsColour(const QImage& picture, const QColor& colour, QRect are
     return false;
 }
 
+// The mean difference per colour channel (0 to 255) between the area of picture and expected, which
+// has the area's size, over the pixels where expected is opaque (what shows through the others
+// depends on what lies under it); 255 when the sizes differ or nothing is opaque.
+inline double fnMeanDifference(const QImage& picture, QRect area, const QImage& expected)
+{
+    if (area.size() != expected.size() || !picture.rect().contains(area))
+        return 255.0;
+    qint64 sum = 0;
+    qint64 count = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QColor b = expected.pixelColor(x, y);
+            if (b.alpha() != 255)
+                continue;
+            const QColor a = picture.pixelColor(area.left() + x, area.top() + y);
+            sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            ++count;
+        }
+    return count == 0 ? 255.0 : double(sum) / (3.0 * count);
+}
+
 // Where widget lies in the picture of window, in the picture's pixels.
 inline QRect fnPlaceInPicture(const QImage& picture, const QWidget* window, const QWidget* widget)
 {

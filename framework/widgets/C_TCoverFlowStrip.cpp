@@ -29,6 +29,29 @@ const QEasingCurve& easing()
     return curve;
 }
 
+// A picture at its size on the cover, with its mirror picture under it.
+QImage fl_ComposeFace(const QImage& oPicture)
+{
+    const QImage mirror = fnReflectionPicture(oPicture, C_TCoverFlowStrip::kReflectionLength, C_TCoverFlowStrip::kReflectionOpacity);
+    QImage face(oPicture.width(), oPicture.height() + mirror.height(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    QPainter compose(&face);
+    compose.drawImage(0, 0, oPicture);
+    if (!mirror.isNull())
+        compose.drawImage(0, oPicture.height(), mirror);
+    compose.end();
+    return face;
+}
+
+// A loaded picture scaled to the face's pixels.
+QImage fl_ScaledPicture(const QImage& oPicture, const QSize& pixels)
+{
+    QImage picture = oPicture.size() == pixels ? oPicture : oPicture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- animated values
@@ -69,6 +92,13 @@ C_TCoverFlowStrip::C_TCoverFlowStrip(QWidget* parent) : QWidget(parent)
             m_oTick.stop();
         update();
     });
+    m_oFacePool.setMaxThreadCount(2);
+}
+
+C_TCoverFlowStrip::~C_TCoverFlowStrip()
+{
+    m_oFacePool.clear();
+    m_oFacePool.waitForDone();
 }
 
 void C_TCoverFlowStrip::Clear()
@@ -377,17 +407,54 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
     TCover* cover = GetCoverByID(sID);
     if (!cover)
         return;
-    fl_TakePicture(*cover, oPicture);
+    if (oPicture.isNull()) {
+        fl_TakePicture(*cover, oPicture);
+        update();
+        return;
+    }
+    cover->bPictureAsked = true;
+    cover->bPictureWaiting = false;
+    cover->oPictureSize = oPicture.size() / oPicture.devicePixelRatio();
+    m_oTypicalPictureSize = cover->oPictureSize;
+    if (cover->oFace.isNull())
+        fl_MakeFace(*cover, QImage());
+    // Scaling and mirroring a picture costs a few milliseconds; many come at once when the strip
+    // opens or runs: the UI thread only takes the faces made.
+    cover->bFaceMaking = true;
+    ++m_iFacesMaking;
+    const QSizeF size = FaceSize(*cover);
+    const QSize pixels = fl_FacePixels(size);
+    m_oFacePool.start([this, sID, oPicture, pixels, size] {
+        const QImage face = fl_ComposeFace(fl_ScaledPicture(oPicture, pixels));
+        QMetaObject::invokeMethod(this, [this, sID, face, size] { fl_FaceMade(sID, face, size); }, Qt::QueuedConnection);
+    });
+}
+
+void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize)
+{
+    --m_iFacesMaking;
+    TCover* cover = GetCoverByID(sID);
+    // A cover forgotten or made again since waits for a picture of its own.
+    if (!cover || !cover->bFaceMaking)
+        return;
+    cover->bFaceMaking = false;
+    cover->oFace = oFace;
+    cover->oFaceSize = oSize;
     update();
+}
+
+QSize C_TCoverFlowStrip::fl_FacePixels(const QSizeF& size) const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
 }
 
 void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
 {
     const QSizeF size = FaceSize(cover);
-    const double ratio = devicePixelRatioF();
-    const QSize pixels(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
+    const QSize pixels = fl_FacePixels(size);
     QImage picture;
-    if (!cover.bPictureAsked || cover.bPictureWaiting) {
+    if (!cover.bPictureAsked || cover.bPictureWaiting || cover.bFaceMaking) {
         // Not loaded yet: a dim card that the picture replaces when it comes.
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(0x2A, 0x1C, 0x18));
@@ -398,18 +465,9 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
         frame.setPen(QColor(0x6A, 0x55, 0x4A));
         frame.drawRect(picture.rect().adjusted(0, 0, -1, -1));
     } else {
-        picture = oPicture.size() == pixels ? oPicture : oPicture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(1.0);
+        picture = fl_ScaledPicture(oPicture, pixels);
     }
-    const QImage mirror = fnReflectionPicture(picture, kReflectionLength, kReflectionOpacity);
-    cover.oFace = QImage(picture.width(), picture.height() + mirror.height(), QImage::Format_ARGB32_Premultiplied);
-    cover.oFace.fill(Qt::transparent);
-    QPainter compose(&cover.oFace);
-    compose.drawImage(0, 0, picture);
-    if (!mirror.isNull())
-        compose.drawImage(0, picture.height(), mirror);
-    compose.end();
+    cover.oFace = fl_ComposeFace(picture);
     cover.oFaceSize = size;
 }
 
@@ -417,7 +475,9 @@ const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
 {
     if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover))
         return cover.oFace;
-    if (cover.bPictureAsked && !cover.oPictureSize.isEmpty()) {
+    if (cover.bFaceMaking && !cover.oFace.isNull())
+        return cover.oFace;
+    if (cover.bPictureAsked && !cover.oPictureSize.isEmpty() && !cover.bFaceMaking) {
         // The cover changed size since its picture came: the picture is asked for again.
         if (!OnRequestPicture) {
             fl_TakePicture(cover, OnLoadPicture ? OnLoadPicture(cover.sID) : QImage());
@@ -442,6 +502,7 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
             cover->oFace = QImage();
             cover->bPictureAsked = false;
             cover->bPictureWaiting = false;
+            cover->bFaceMaking = false;
         }
 }
 

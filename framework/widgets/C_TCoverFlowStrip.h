@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPolygonF>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,8 @@ public:
         bool bPictureAsked = false;
         // Asked for and not answered yet.
         bool bPictureWaiting = false;
+        // The picture came and its face is being made on a worker; the card shows meanwhile.
+        bool bFaceMaking = false;
         QSize oPictureSize;
         // The picture at its size on the cover with its mirror picture, at the screen's pixel ratio.
         QImage oFace;
@@ -59,6 +62,8 @@ public:
     static constexpr int kBlankSide = 100;
 
     explicit C_TCoverFlowStrip(QWidget* parent = nullptr);
+    // Waits for the faces still being made.
+    ~C_TCoverFlowStrip() override;
 
     // ---- the host's settings
     // The spacing unit is the strip's height times FFactor; neighbouring covers stand this unit
@@ -89,8 +94,11 @@ public:
     const std::vector<std::unique_ptr<TCover>>& Covers() const { return m_oCovers; }
     // The shown covers in display order.
     std::vector<TCover*> DisplayedCovers() const;
-    // A picture asked for through OnRequestPicture (null: the picture cannot be read).
+    // A picture asked for through OnRequestPicture (null: the picture cannot be read). Its face is
+    // made on a worker (scaled, with its mirror picture); the cover shows its card until then.
     void SetPicture(const QString& sID, const QImage& oPicture);
+    // Whether faces of pictures that came are still being made.
+    bool MakingFaces() const { return m_iFacesMaking > 0; }
 
     // ---- geometry, in the strip's pixels
     // The covers stand in a band of this height across the middle of the strip (the whole strip
@@ -150,6 +158,9 @@ private:
     // Asks for the pictures of covers coming into view, a few per frame, nearest the middle first.
     void fl_LoadVisiblePictures();
     void fl_MakeFace(TCover& cover, const QImage& oPicture);
+    // The pixels of a face of that size on this screen.
+    QSize fl_FacePixels(const QSizeF& size) const;
+    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize);
     // A picture has come for the cover: its size is noted and its face made.
     void fl_TakePicture(TCover& cover, const QImage& oPicture);
     const QImage& fl_Face(TCover& cover);
@@ -166,4 +177,7 @@ private:
     // The size of the pictures loaded last: covers whose picture is not there yet take it.
     QSize m_oTypicalPictureSize;
     int m_iWheelRemainder = 0;
+    int m_iFacesMaking = 0;
+    // Last: it waits for its workers before anything they hand back to is gone.
+    QThreadPool m_oFacePool;
 };

@@ -13,6 +13,7 @@
 #include "TfrmSelectImageFlow.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -71,6 +72,12 @@ protected:
         QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : form().TrackBar1, &press);
         QApplication::processEvents();
     }
+    // The previews that came are made into covers on workers.
+    void waitForFaces()
+    {
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !strip().MakingFaces(); }, 10000));
+    }
     void chooseGroup(const QString& sGroup)
     {
         form().lbGroups->setCurrentItem(form().lbGroups->findItems(sGroup, Qt::MatchExactly).value(0));
@@ -113,7 +120,7 @@ TEST_F(SelectGameFlow, OpensOnEveryGameInNameOrderWithTheCurrentGameInTheMiddle)
     strip().OnRequestPicture("00005");
     EXPECT_TRUE(cover.bPictureWaiting);
     ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
-    QApplication::processEvents();
+    waitForFaces();
     const QImage shot = w.grab().toImage();
     EXPECT_TRUE(shot.save(outputFolder() + "flow_picker.png"));
     // The middle cover shows the game's preview, not a blank card.
@@ -131,7 +138,7 @@ TEST_F(SelectGameFlow, WithNoCachedPreviewsTheCoversInViewAreDrawnInTheBackgroun
     QApplication::processEvents();
     strip().FinishAnimations();
     ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
-    QApplication::processEvents();
+    waitForFaces();
 
     int iInView = 0;
     for (C_TCoverFlowStrip::TCover* cover : strip().DisplayedCovers())

@@ -1,19 +1,24 @@
 // The game picker window: opening, groups and pages, the information panel, and the game it hands back.
+#include "C_JGamePreviewLoader.h"
 #include "C_JSelectImages.h"
 #include "C_SelectGameShowModal.h"
 #include "C_SelectGameItems.h"
 #include "C_TPictureWidget.h"
 #include "C_TScreen.h"
 #include "PickerFixture.h"
+#include "PictureChecks.h"
 #include "TSelectGameInfoPanel.h"
 #include "TfrmJSelectGame.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -39,9 +44,47 @@ protected:
     void TearDown() override
     {
         m_form.reset();
+        m_main.reset();
         PickerFixture::TearDown();
     }
     C_TIni& ini() { return *fnAppConfig()->Ini; }
+    // The picker as the player meets it: over the main window, shown; no event has run yet.
+    void openOverMainWindow()
+    {
+        m_main = std::make_unique<QMainWindow>();
+        m_main->resize(1300, 1000);
+        m_main->show();
+        m_form = std::make_unique<TfrmJSelectGame>(*m_engine, m_main.get());
+        ini().WriteString("Preference", "Select_Game_Animated", "N");
+        m_form->CreateVar();
+        m_form->show();
+    }
+    // The games of the first pages of "All Games" with their previews on disk, as after the start-up build.
+    QMap<int, QImage> buildFirstPreviews(int iCount)
+    {
+        const QStringList items = fnCreateSelectGameItems("All Games", *m_engine);
+        QMap<int, QImage> previews;
+        C_JCreateGamesPreview cache;
+        cache.Create_Vars();
+        for (const QString& item : items.mid(0, iCount)) {
+            const int iGame = item.mid(50, 5).toInt();
+            QImage picture;
+            if (cache.Preview_Create(iGame, false) && C_JCreateGamesPreview::fnLoadGamePreview(cacheFile(iGame), picture))
+                previews.insert(iGame, picture);
+        }
+        cache.Destroy_Vars();
+        m_engine->m_iGameNum = items.first().mid(50, 5).toInt();
+        return previews;
+    }
+    // Whether cell i of the page shows that picture on the window's screen.
+    bool cellShows(int i, const QImage& oPicture)
+    {
+        int x = 0, y = 0;
+        grid().SelectNumber2XY(i, x, y);
+        const QSize cell(grid().FItemWidth, grid().FItemHeightNoText);
+        const QImage expected = oPicture.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return fnMeanDifference(m_form->imgMain->grab().toImage(), QRect(QPoint(x, y), cell), expected) < 4.0;
+    }
     // Opens the picker as the menu command does, without the modal loop.
     void open(bool bAnimated = false)
     {
@@ -66,6 +109,7 @@ protected:
     }
     void chooseGroup(const QString& sGroup) { m_form->cboFilter->setCurrentIndex(m_form->cboFilter->findText(sGroup)); }
 
+    std::unique_ptr<QMainWindow> m_main;
     std::unique_ptr<TfrmJSelectGame> m_form;
 };
 
@@ -315,4 +359,47 @@ TEST_F(SelectGameForm, ShownModallyItHandsBackTheChosenGameOrTheFlowView)
     const TSelectGameChoice flow = fnSelectGame_ShowModal(*m_engine, nullptr);
     EXPECT_EQ(flow.iGame, -1);
     EXPECT_TRUE(flow.bFlowView);
+}
+
+TEST_F(SelectGameForm, OverTheMainWindowCellsShowAPlaceholderUntilTheirPreviewsAreReadOffTheUiThread)
+{
+    const QMap<int, QImage> previews = buildFirstPreviews(40);
+    openOverMainWindow();
+    ASSERT_GT(grid().FItemsPage.size(), 3);
+    // Laid out and painted, and no preview read yet: the window did not wait for the disk.
+    for (int i = 0; i < grid().FItemsPage.size(); ++i) {
+        const int iGame = grid().FPreview_Num[i];
+        ASSERT_TRUE(previews.contains(iGame)) << iGame;
+        EXPECT_FALSE(cellShows(i, previews.value(iGame))) << "cell " << i << " shows its preview before any worker answered";
+    }
+    // Then every cell shows its own game's preview.
+    const auto allShown = [&] {
+        for (int i = 0; i < grid().FItemsPage.size(); ++i)
+            if (!cellShows(i, previews.value(grid().FPreview_Num[i])))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allShown, 30000));
+    EXPECT_TRUE(m_form->imgMain->grab().save(outputFolder() + "game_picker_previews.png"));
+}
+
+TEST_F(SelectGameForm, TheNextPageIsReadAheadSoItShowsAtOnce)
+{
+    const QMap<int, QImage> previews = buildFirstPreviews(40);
+    openOverMainWindow();
+    const int iPerPage = grid().ItemsPerPage();
+    ASSERT_GT(grid().FNumberOfPages, 2);
+    ASSERT_LE(2 * iPerPage, previews.size());
+    ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(30000));
+    QApplication::processEvents();
+    // The second page's files are gone by the time the page is turned: what it shows was read before.
+    for (int i = iPerPage; i < 2 * iPerPage; ++i)
+        ASSERT_TRUE(QFile::remove(cacheFile(grid().FItemsList.at(i).mid(50, 5).toInt())));
+
+    QTest::mouseClick(m_form->btnPageNumNext, Qt::LeftButton);
+    ASSERT_EQ(grid().FPageNumber, 2);
+    for (int i = 0; i < grid().FItemsPage.size(); ++i)
+        EXPECT_TRUE(cellShows(i, previews.value(grid().FPreview_Num[i]))) << "cell " << i;
+    // The previews drawn again for the missing files need the library the fixture frees.
+    EXPECT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
 }

@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 const QString kFamilyQuestion = QStringLiteral(
@@ -327,4 +329,39 @@ TEST_F(SelectTilesForm, Picture)
     fnExpectPictureShows(noticePicture, &notice, {notice.lblText, notice.lblDownload, notice.btnDownloadNow, notice.lblLink});
     EXPECT_TRUE(notice.lblText->text().contains("Tile Set")) << notice.lblText->text().toStdString();
     m_form->reject();
+}
+
+TEST_F(SelectTilesForm, OverTheMainWindowSetPicturesAreReadOffTheUiThread)
+{
+    QMainWindow main;
+    main.resize(1300, 1000);
+    main.show();
+    // Goes before the main window it stands over.
+    const std::unique_ptr<TfrmJSelectTiles> form = std::make_unique<TfrmJSelectTiles>(*m_engine, &main);
+    ini().WriteString("Preference", "Select_Tile_Set_Animated", "N");
+    form->CreateVar();
+    form->show();
+    C_JSelectTiles& tiles = *form->PreviewImages();
+    ASSERT_GT(tiles.FItemsPage.size(), 3);
+    const QSize cell(tiles.FItemWidth, tiles.FItemHeightNoText);
+    const auto cellShowsItsSet = [&](int i) {
+        int x = 0, y = 0;
+        tiles.SelectNumber2XY(i, x, y);
+        const QImage expected = tiles.Preview_Create(tiles.FPreview_Num[i]).scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The set in use has the light wash of its frame over it.
+        return fnMeanDifference(form->imgMain->grab().toImage(), QRect(QPoint(x, y), cell), expected) < 10.0;
+    };
+    // Laid out and painted before any picture was read: empty trays, each with its set's name.
+    for (int i = 0; i < tiles.FItemsPage.size(); ++i) {
+        EXPECT_FALSE(cellShowsItsSet(i)) << "cell " << i << " shows its set before any worker answered";
+        EXPECT_FALSE(tiles.FPreview_Name[i].isEmpty()) << i;
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < tiles.FItemsPage.size(); ++i)
+                if (!cellShowsItsSet(i))
+                    return false;
+            return true;
+        },
+        30000));
 }

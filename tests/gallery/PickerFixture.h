@@ -4,6 +4,8 @@
 #include "TestBinFolder.h"
 #include "C_App_Config.h"
 #include "C_Files.h"
+#include "C_JGamePreviewLoader.h"
+#include "C_PictureLoader.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
 #include "C_FontSubstitutions.h"
@@ -33,6 +35,9 @@ protected:
     }
     void TearDown() override
     {
+        // Pictures still being read or drawn on workers need the library freed below.
+        EXPECT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
+        EXPECT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(60000));
         m_engine.reset();
         if (fnAppConfig())
             fnAppConfig()->m_hDllHandle = 0;

@@ -4,6 +4,7 @@
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewEngine.h"
 #include "C_JGamePreviewLoader.h"
+#include "C_PictureLoader.h"
 #include "C_JSelectImages.h"
 #include "Jong_GameCatalogueLines.h"
 #include "PickerFixture.h"
@@ -214,7 +215,8 @@ TEST_F(PreviewLoader, TheGameGridFillsInPreviewsAsTheyCome)
     EXPECT_TRUE(grid.FPreview_Drawn[2]);
 
     ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
-    EXPECT_EQ(repaints, 3);
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(60000));
+    EXPECT_EQ(repaints, 4) << "one for each of the three previews and one for the page's parchment";
     EXPECT_NE(grid.FbmpPreview_Cards[0], placeholderCell);
     EXPECT_NE(grid.FbmpPreview_Cards[0], grid.FbmpPreview_Cards[1]);
     EXPECT_FALSE(grid.FPreview_Drawn[2]) << "a game without a preview ends with an empty cell";

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QTest>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -251,11 +252,18 @@ TEST(CoverFlowStrip, PicturesAreAskedForOnlyForCoversInViewAndComeLater)
     strip.SetPicture("80", picture);
     EXPECT_FALSE(middle.bPictureWaiting);
     EXPECT_EQ(middle.oPictureSize, QSize(320, 208));
+    const QPointF centre = strip.PictureQuad(middle).boundingRect().center();
     {
         QPainter painter(&frame);
         strip.Render(painter);
     }
-    const QPointF centre = strip.PictureQuad(middle).boundingRect().center();
+    // Its face is made on a worker: until the worker hands it over the cover shows its card.
+    EXPECT_NE(frame.pixelColor(centre.toPoint()), QColor(Qt::red)) << "the face was made on the UI thread";
+    ASSERT_TRUE(QTest::qWaitFor([&strip] { return !strip.MakingFaces(); }, 10000));
+    {
+        QPainter painter(&frame);
+        strip.Render(painter);
+    }
     EXPECT_EQ(frame.pixelColor(centre.toPoint()), QColor(Qt::red));
     // Covers still waiting take the size of the pictures that came.
     EXPECT_EQ(strip.FaceSize(*strip.GetCoverByID(asked.last())), strip.FaceSize(middle));

@@ -152,7 +152,8 @@ TEST(ResLibrary, BuiltResourceLibrary)
     EXPECT_EQ(block.bucketCount(), 512u);
     expectEveryKeyInItsBucket(loaded);
 
-    // Every raw resource is found by its name in lower, upper and mixed case, with its own bytes.
+    // Every raw resource is found by its name in lower, upper and mixed case, with its own bytes; read
+    // again after a read gave the library's pages back, the bytes come back from the file.
     const QStringList names = rawResourceNames(block);
     ASSERT_FALSE(names.isEmpty());
     EXPECT_TRUE(names.contains("packageinfo"));

@@ -1,0 +1,28 @@
+#include "C_FreedMemory.h"
+
+// Names the C library (__GLIBC__) before the test below.
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+constexpr int kMapOnItsOwnBytes = 4 * 1024 * 1024;
+constexpr int kFreeAtTopBytes = 2 * 1024 * 1024;
+} // namespace
+
+void fnSetUpFreedMemoryReturn()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMapOnItsOwnBytes);
+    mallopt(M_TRIM_THRESHOLD, kFreeAtTopBytes);
+#endif
+}
+
+void fnReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
