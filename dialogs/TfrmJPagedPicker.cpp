@@ -353,7 +353,7 @@ void TfrmJPagedPicker::fl_SetSlidePicture()
         return;
     }
     const int iPageWidth = int(newPage.deviceIndependentSize().width());
-    QImage strip(newPage.width() * 2, newPage.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage strip(newPage.width() * 2, newPage.height(), QImage::Format_RGB32);
     strip.setDevicePixelRatio(newPage.devicePixelRatio());
     strip.fill(palette().window().color());
     QPainter painter(&strip);

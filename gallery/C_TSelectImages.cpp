@@ -14,6 +14,15 @@ namespace {
 // The parchment's colour, shown until the parchment itself is read.
 const QColor kPagePlaceholder(0xF3, 0xEC, 0xDC);
 
+// A page picture: opaque, so showing it is a plain copy rather than a blend (a fifth of the time, and
+// far less on a screen at 200 %).
+QImage fl_NewPagePicture(int iWidth, int iHeight)
+{
+    QImage picture(std::max(1, iWidth), std::max(1, iHeight), QImage::Format_RGB32);
+    picture.fill(kPagePlaceholder);
+    return picture;
+}
+
 QImage fl_NewPicture(int iWidth, int iHeight)
 {
     QImage picture(std::max(1, iWidth), std::max(1, iHeight), QImage::Format_ARGB32_Premultiplied);
@@ -63,8 +72,8 @@ void fnFitToRatio(int& w, int& h, int a, int b)
 
 C_TSelectImages::C_TSelectImages()
 {
-    FimgBufferList = fl_NewPicture(2, 2);
-    FimgPreviousBufferList = fl_NewPicture(2, 2);
+    FimgBufferList = fl_NewPagePicture(2, 2);
+    FimgPreviousBufferList = fl_NewPagePicture(2, 2);
     FPreview_Num.fill(-1);
 }
 
@@ -109,8 +118,8 @@ void C_TSelectImages::FormResizeEvent(int& iNewWidth, int& iNewHeight)
     FNumCols = std::min(FNumCols, kMaxPageItems);
     H += FMargBottom;
 
-    FimgBufferList = fl_NewPicture(W, H);
-    FimgPreviousBufferList = fl_NewPicture(W, H);
+    FimgBufferList = fl_NewPagePicture(W, H);
+    FimgPreviousBufferList = fl_NewPagePicture(W, H);
     iNewWidth = W;
     iNewHeight = H;
 

@@ -185,7 +185,8 @@ void C_TMenu::SelectSolitaire_ShowForm()
         return;
     // The cover-flow picker reads the catalogue from its hand-off file, written afresh each time.
     const QString handOff = dataFolder() + QStringLiteral("qxvgl.dat");
-    if (!fnWriteFileAtomic(handOff, fnGameHandOffBytes(m_oJong.m_slGames))) {
+    // Written afresh at every opening: a lost copy costs nothing, so the disk is not waited for.
+    if (!fnWriteFileAtomic(handOff, fnGameHandOffBytes(m_oJong.m_slGames), EAtomicWrite::NoSync)) {
         Util1::fnMsg(QStringLiteral("Error saving the file: ") + handOff);
         return;
     }
