@@ -392,7 +392,10 @@ bool TMahJong_interface::fnEndGame()
     m_bStartGame = false;
 
     if (bWon) {
-        fl_Wait(200, false);
+        {
+            TBusy busy(*this);
+            fl_Wait(200, true);
+        }
         fnPlaySound(QStringLiteral("sound_won"), m_bSounds_Game_Won);
         if (m_oStartWinningAnimation)
             m_oStartWinningAnimation();

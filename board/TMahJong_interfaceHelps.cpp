@@ -71,7 +71,8 @@ void TMahJong_interface::fl_ShowHint(const int (&iTiles)[4])
         if (tile > 0)
             fnDrawTile(tile, kDrawHint, true, -1, -1, -1, -1, -1, drawn);
     QCoreApplication::processEvents();
-    fl_Wait(kHintShowMs, false);
+    // The window goes on answering while the hint shows; the player's input is dropped meanwhile.
+    fl_Wait(kHintShowMs, true);
     for (int i = 0; i < 4; ++i)
         *selectionSlots[i] = iPlayerSelection[i];
     if (iSerial == m_iGameSerial) {

@@ -237,7 +237,7 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             // The wrong pair: both faces show for a moment, then turn down again.
             TBusy busy(*this);
             QCoreApplication::processEvents();
-            fl_Wait(400, false);
+            fl_Wait(400, true);
             const int iFirst = m_iTileSelected01;
             m_iTileSelected01 = -1;
             m_sTileSelected01.clear();
@@ -248,7 +248,7 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
             // The pointer may have moved on while the faces showed: the highlight goes where it is
             // now, not back onto the tile that was clicked.
             fl_HoverAt(m_oPointer.x(), m_oPointer.y(), true);
-            fl_Wait(100, false);
+            fl_Wait(100, true);
             iMoveScore = fnScoreMemoryErrorMove();
             bWrongPair = true;
         }
@@ -284,7 +284,7 @@ bool TMahJong_interface::fnMakeMove(int iGridLevel, int iGridX, int iGridY, int 
         } else {
             fnPlaySound(QStringLiteral("sound_pairing"), m_bSounds_Pairing);
             iMoveScore = 10;
-            fl_Wait(100, false);
+            fl_Wait(100, true);
             for (int i = 0; i < iMatchNum; ++i) {
                 int iLeft = 0, iTop = 0, iLevel = 0, iX = 0, iY = 0;
                 if (fnTileToXY(*selectionSlots[i], iLeft, iTop, iLevel, iX, iY))

@@ -117,12 +117,17 @@ class Watch:
 
 
 def ensure_window_manager():
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "openbox"], capture_output=True).returncode == 0:
-        return None
-    if not shutil.which("openbox"):
+    """Starts openbox on this display when no window manager runs on it (others' displays do not count)."""
+    check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+    if "window id" in check or not shutil.which("openbox"):
         return None
     wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+        if "window id" in check:
+            break
+        time.sleep(0.05)
     return wm
 
 

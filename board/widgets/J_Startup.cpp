@@ -4,6 +4,7 @@
 #include "C_AppHooks.h"
 #include "C_Files.h"
 #include "C_BoardWidget.h"
+#include "C_FirstScreenWatch.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
@@ -21,7 +22,6 @@
 #include "TTilesList.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -47,9 +47,6 @@ C_TIni* settings()
     TApplication_Config* config = fnAppConfig();
     return config ? config->Ini.get() : nullptr;
 }
-
-// The first screen has shown and settled by then.
-constexpr int kPreviewBuildDelayMs = 1000;
 
 } // namespace
 
@@ -160,6 +157,13 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     fnMainFormCreate(frmMain, oJong);
     config->m_bFirstActivate = false;
 
+    // The missing previews are built once the first screen has shown and settled, not while it is made.
+    auto* firstScreen = new C_FirstScreenWatch(&frmMain);
+    QObject::connect(firstScreen, &C_FirstScreenWatch::Settled, &frmMain, [firstScreen] {
+        firstScreen->deleteLater();
+        fnAppCheckGamePreviews();
+    });
+
     // The window shows at its saved place (maximised on the first run) before the board is fitted.
     frmMain.fnSetMainWindowState();
     frmMain.FFormShowFirstTime = false;
@@ -192,8 +196,6 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     frmMain.fnUpdateAllForms();
     frmMain.fnUpdateStatusBar();
 
-    // The missing previews are built once the first screen has shown, not while it is made.
-    QTimer::singleShot(kPreviewBuildDelayMs, &frmMain, [] { fnAppCheckGamePreviews(); });
     const bool selectTiles = !ini || ini->ReadBool(kPreference, QStringLiteral("Select_Tile_Set_Startup"), true);
     fnHoldAndExitLoad(oJong, true);
     if (selectTiles && menu && menu->fnWindowAvailable(C_TMenu::EWindow::TileSetPicker))

@@ -8,29 +8,99 @@
 #include "dialogs/ModalDriver.h"
 #include "Jong_GameCatalogueLines.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
 
 namespace {
 
-class PreviewWiring : public MainWindowFixture {};
+class PreviewWiring : public MainWindowFixture {
+protected:
+    // A first start with the menu's windows: the tile-set picker, then the game picker (no game runs).
+    void activateFirstStart()
+    {
+        start();
+        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
+        fnCreateClasses();
+        fnInstallMenuWindows(*fnMenu(), jong());
+        jong().m_fnWait = [](int, bool) {};
+        m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
+        m_window->FormActivate();
+        QApplication::processEvents();
+    }
+};
+
+// Notes the preview build's state at the first paint of the first modal window (the tile-set picker of
+// a first start) and the first time the event loop waits after it.
+class FirstScreenProbe : public QObject {
+public:
+    FirstScreenProbe()
+    {
+        qApp->installEventFilter(this);
+        // Checked just after the wait begins, when everything the wait's start sets off has run.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_bPainted && !m_bWaited) {
+                m_bWaited = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_bBuildingWhenSettled = !fnGamePreviewLoader().fnIdle();
+                    m_bChecked = true;
+                });
+            }
+        });
+    }
+    ~FirstScreenProbe() override { qApp->removeEventFilter(this); }
+
+    bool m_bPainted = false;
+    bool m_bWaited = false;
+    bool m_bChecked = false;
+    bool m_bBuildingAtFirstPaint = true;
+    bool m_bBuildingWhenSettled = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_bPainted && watched->isWidgetType() && QApplication::activeModalWidget()
+            && static_cast<QWidget*>(watched)->window() == QApplication::activeModalWidget()) {
+            m_bPainted = true;
+            m_bBuildingAtFirstPaint = !fnGamePreviewLoader().fnIdle();
+        }
+        return false;
+    }
+};
 
 } // namespace
+
+TEST_F(PreviewWiring, TheBuildStartsWhenTheFirstScreenHasPaintedAndSettled)
+{
+    // The picker stays until the event loop has waited once after its first paint.
+    FirstScreenProbe probe;
+    ModalDriver driver;
+    auto closeWhenSettled = [&probe](QWidget* w) {
+        const QDeadlineTimer deadline(30000);
+        while (!probe.m_bChecked && !deadline.hasExpired()) {
+            // A loop free to wait, as the picker's own.
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        w->close();
+    };
+    driver.then(closeWhenSettled).then([](QWidget* w) { w->close(); });
+    activateFirstStart();
+    ASSERT_TRUE(probe.m_bPainted);
+    EXPECT_FALSE(probe.m_bBuildingAtFirstPaint) << "the build competes with the first screen";
+    EXPECT_TRUE(probe.m_bBuildingWhenSettled) << "the build waits although the first screen has settled";
+    fnGamePreviewLoader().fnWaitForDone(120000);
+}
 
 TEST_F(PreviewWiring, StartUpBuildsTheMissingPreviewsAndASavedLayoutIsDrawnAgain)
 {
     // The tile-set picker of the start and the game picker (no game runs yet) are closed.
     ModalDriver driver;
     driver.then([](QWidget* w) { w->close(); }).then([](QWidget* w) { w->close(); });
-    start();
-    ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-    fnCreateClasses();
-    fnInstallMenuWindows(*fnMenu(), jong());
-    jong().m_fnWait = [](int, bool) {};
-    m_window = std::make_unique<TfrmJMain>(jong(), *fnMenu());
-    m_window->FormActivate();
-    QApplication::processEvents();
+    activateFirstStart();
     landDeal();
     // Not while the first screen is made: the build starts once it has shown.
     const C_JCreateGamesPreview paths;

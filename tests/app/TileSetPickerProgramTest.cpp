@@ -181,6 +181,8 @@ TEST_F(TileSetPickerInProgram, AnAnimatedPageChangeSlidesTheOldPageOut)
             const QImage before = picker->imgMain->grab().toImage();
             QTest::mouseClick(button, Qt::LeftButton);
             ASSERT_EQ(picker->FloatAnimationX->state(), QAbstractAnimation::Running);
+            // Held there: on a loaded machine the running slide would move on during the events below.
+            picker->FloatAnimationX->pause();
             picker->FloatAnimationX->setCurrentTime(TfrmJSelectTiles::kSlideMs / 6);
             QApplication::processEvents();
             const QImage during = picker->imgMain->grab().toImage();

@@ -38,7 +38,8 @@ TEST_F(EndGame, AClearedBoardEndsTheGameAsWonWithBonuses)
     EXPECT_TRUE(m_waits[0].bMessages);
     EXPECT_EQ(m_waits[1].ms, 100);
     EXPECT_EQ(m_waits[2].ms, 200);
-    EXPECT_FALSE(m_waits[2].bMessages);
+    EXPECT_TRUE(m_waits[2].bMessages) << "the window answers while the win waits";
+    EXPECT_TRUE(m_waits[2].bInputBlocked) << "the player's input waits meanwhile";
     EXPECT_FALSE(c.m_bBlockedMouseKeyboard);
 }
 

@@ -65,7 +65,7 @@ protected:
         c.m_sCurrentPlayer = m_sPlayer;
         c.fnInstallAppHooks();
         c.m_fnNowMs = [this] { return m_iNowMs; };
-        c.m_fnWait = [this](int ms, bool bMessages) { m_waits.push_back({ms, bMessages}); };
+        c.m_fnWait = [this](int ms, bool bMessages) { m_waits.push_back({ms, bMessages, c.m_bBlockedMouseKeyboard}); };
         c.m_oPlaySound = [this](const QString& s) { m_sounds << s; };
         c.m_oShowNoMoreMoves = [this] { ++m_iNoMoreMoves; };
         c.m_oShowMemoryTotals = [this] { ++m_iMemoryTotals; };
@@ -324,6 +324,7 @@ protected:
     struct TWait {
         int ms;
         bool bMessages;
+        bool bInputBlocked;
     };
     std::vector<TWait> m_waits;
     QStringList m_sounds;

@@ -1,11 +1,30 @@
 // Hints, the pause and the game clock.
 #include "ControllerFixture.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <set>
 
 namespace {
 
 using Helps = ControllerFixture;
+
+TEST_F(Helps, TheWindowAnswersWhileTheHintShows)
+{
+    ASSERT_TRUE(fnStart(fnFixtureGame(fnOpenPairs(4))));
+    c.m_fnWait = nullptr;
+    // Well inside the hint's showing: a window that answers runs it before the hint ends.
+    bool bRanDuringHint = false;
+    bool bRan = false;
+    QTimer::singleShot(300, [&] {
+        bRan = true;
+        bRanDuringHint = c.m_bIsSuggestingMove;
+    });
+    EXPECT_TRUE(c.fnSuggestAMove(1, false));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bRan);
+    EXPECT_TRUE(bRanDuringHint) << "the window froze while the hint showed";
+}
 
 TEST_F(Helps, SuccessiveHintsShowSuccessiveMatchesAndEachCostsItsPenalty)
 {

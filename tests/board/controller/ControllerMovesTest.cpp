@@ -120,7 +120,7 @@ TEST_F(Moves, MemoryGameWrongPairCostsAndCountsWithoutUndoRecord)
     ASSERT_EQ(m_waits.size(), 2u);
     EXPECT_EQ(m_waits[0].ms, 400);
     EXPECT_EQ(m_waits[1].ms, 100);
-    EXPECT_FALSE(m_waits[0].bMessages);
+    EXPECT_TRUE(m_waits[0].bMessages) << "the window answers while the faces show";
 
     TTileOnBoard p, q;
     ASSERT_TRUE(fnFreePair(p, q));
