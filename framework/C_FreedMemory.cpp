@@ -1,5 +1,7 @@
 #include "C_FreedMemory.h"
 
+#include <QThreadPool>
+
 // Names the C library (__GLIBC__) before the test below.
 #include <cstdlib>
 
@@ -23,6 +25,7 @@ void fnSetUpFreedMemoryReturn()
 void fnReturnFreedMemory()
 {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    // On a worker: giving back tens of megabytes page by page takes milliseconds.
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
 #endif
 }

@@ -8,5 +8,5 @@
 // library raises both limits each time such a block is freed, up to 32 and 64 MB, and from then on
 // keeps the freed memory of every thread's heap.
 void fnSetUpFreedMemoryReturn();
-// Now: every heap's free pages go back (after a window or the preview engines were freed).
+// Every heap's free pages go back, on a worker (after the preview engines were freed).
 void fnReturnFreedMemory();
