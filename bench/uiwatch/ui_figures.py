@@ -441,6 +441,8 @@ def play_steps(session, workdir, moves):
     record("undo", session.board_step("undo", lambda: session.key("ctrl+z")))
     record("redo", session.board_step("redo", lambda: session.key("ctrl+shift+z")))
     record("hint", session.board_step("hint", lambda: session.key("ctrl+m")))
+    # The hint shows for 0.8 s with the window answering but the player's keys dropped.
+    time.sleep(1.0)
     # Another tile set and background, chosen in their pickers with the arrow keys.
     for name, keys, title in (("tile-set change", "ctrl+i", r"^Select Tiles$"),
                               ("background change", "alt+a Down Return", r"^Select Background$")):
