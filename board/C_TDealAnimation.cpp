@@ -49,7 +49,6 @@ void C_TDealAnimation::StartAnimation(bool bDealAnimation)
     FAnimationType = 1;
     // The tiles alone: painted once over a transparent clean background, which is then put back, so
     // the board picture is whole again before anything can repaint from it.
-    m_engine.fnRePaintTilesOnBackground(false);
     const QImage cleanBackground = m_engine.m_bmpSaveBackground;
     m_engine.m_bmpSaveBackground = fnNewBoardPicture(fnPictureWidth(cleanBackground), fnPictureHeight(cleanBackground),
                                                      cleanBackground.devicePixelRatio());

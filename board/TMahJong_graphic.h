@@ -87,8 +87,9 @@ public:
     // Told when the tiles took new places on the board: a layout fitted (loaded, another tile size,
     // another board size) or moved.
     std::function<void()> m_fnTilePlacesChanged;
-    // Told when the player's own picture, decoded off the user-interface thread, has gone into the
-    // clean background: the board is to be shown again over it. Without it the background is built as
+    // Told when a background picture (the player's own; a built-in one once a background is on show),
+    // decoded off the user-interface thread, has gone into the clean background: the board is to be
+    // shown again over it. Without it the background is built as
     // by fnCreateBackground(true).
     std::function<void()> m_fnBackgroundArrived;
 
@@ -213,18 +214,22 @@ private:
     std::vector<int> fl_EditorGridKey() const;
     // The game's clean background while the editor's grid takes its place.
     QImage m_oGameBackgroundKept;
-    // bKeepBefore: the clean background before stands in while the player's picture is decoded.
+    // bKeepBefore: the clean background before stands in while the picture is decoded.
     void fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore);
     QString fl_BackgroundKey(int iWidth, int iHeight) const;
-    // The player's own picture as background: painted when decoded, and until then the background
-    // before it (or a plain colour) in its place.
-    bool fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sFile);
-    void fl_OwnPictureArrived();
+    // A picture as background, made by job off the user-interface thread (the loader's key names it):
+    // painted when made, and until then the background before it (or a plain colour) in its place.
+    // False when the job made nothing.
+    bool fl_ApplyDecodedPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sKey, const std::function<QImage()>& job);
+    void fl_PictureArrived();
     // The clean background before the build in progress, and the size it was painted at.
     QImage m_oBackgroundBefore;
     QSize m_oBackgroundPaintedSize;
-    // Whether a decode of the player's picture is under way; its answer goes to this object.
-    bool m_bOwnPictureRequested = false;
+    // The build in progress decodes its built-in picture off the user-interface thread: once a
+    // background is on show and the board is told when the picture comes.
+    bool m_bBuiltInPictureLater = false;
+    // Whether a decode of the background's picture is under way; its answer goes to this object.
+    bool m_bPictureRequested = false;
     std::unique_ptr<QObject> m_pPictureContext;
     // The preview frame as read from the library, once per preview engine (null: not read yet).
     QImage m_oPreviewFrame;

@@ -165,9 +165,19 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
 
 void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore)
 {
-    // Only the player's own picture, decoded later, needs the background before as a stand-in.
-    m_oBackgroundBefore = bKeepBefore && m_bBackgroundCustomized ? m_bmpSaveBackground : QImage();
-    m_bmpSaveBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, m_dDevicePixelRatio);
+    // The player's own picture, and a built-in one once a background is on show, are decoded later:
+    // the background before stands in.
+    m_bBuiltInPictureLater = bKeepBefore && m_fnBackgroundArrived && !m_bBackgroundCustomized && !m_bBackgroundAdditional
+                             && m_iBackgroundBmp != 0;
+    m_oBackgroundBefore = bKeepBefore && (m_bBackgroundCustomized || m_bBuiltInPictureLater) ? m_bmpSaveBackground : QImage();
+    // The picture decoded later takes this one's place, or the one before stands in: built on that one
+    // when it is large enough, rather than on a new screen-sized picture filled for nothing.
+    const QSize needed(qRound(iWidth * m_dDevicePixelRatio), qRound(iHeight * m_dDevicePixelRatio));
+    if (!m_oBackgroundBefore.isNull() && m_oBackgroundBefore.devicePixelRatio() == m_dDevicePixelRatio
+        && m_oBackgroundBefore.width() >= needed.width() && m_oBackgroundBefore.height() >= needed.height())
+        m_bmpSaveBackground = m_oBackgroundBefore;
+    else
+        m_bmpSaveBackground = fnNewOpaqueBoardPicture(m_iScreenWidth, m_iScreenHeight, m_dDevicePixelRatio);
     if (m_bBackgroundCustomized)
         fnApplicaSfondo(m_bmpSaveBackground, iWidth, iHeight, kKindPictureFile, 0, 0, false, QString());
     else if (m_bBackgroundAdditional)
@@ -182,7 +192,7 @@ void TMahJong_graphic::fl_BuildBackground(int iWidth, int iHeight, bool bKeepBef
     fnMakeBoardPictureOpaque(m_bmpSaveBackground);
     // What it was built from once a picture that could not be used has given way to the default; a
     // stand-in while the player's picture is decoded is built again when it comes.
-    m_sBackgroundBuilt = m_bOwnPictureRequested ? QString() : fl_BackgroundKey(iWidth, iHeight);
+    m_sBackgroundBuilt = m_bPictureRequested ? QString() : fl_BackgroundKey(iWidth, iHeight);
     m_iBackgroundBuiltKey = m_bmpSaveBackground.cacheKey();
 }
 
@@ -254,7 +264,9 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
             oBitmap = fnNewBoardPicture(iWidth, iHeight, dpr);
             return fillWithPicture(oBitmap, iWidth, iHeight, dpr, file, false, nullptr);
         }
-        if (!fl_ApplyOwnPicture(oBitmap, iWidth, iHeight, file)) {
+        const QSize size(qRound(iWidth * dpr), qRound(iHeight * dpr));
+        if (!fl_ApplyDecodedPicture(oBitmap, iWidth, iHeight, C_PictureLoader::FileKey(file, size),
+                                    [file, size] { return fnPictureFileFilled(file, size); })) {
             Util1::fnMsg(QStringLiteral("Image is not valid: ") + file);
             useDefaultInstead();
         }
@@ -278,15 +290,29 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
         fillWithPicture(oBitmap, iWidth, iHeight, dpr, QString(), false, &picture);
         return true;
     }
-    fillWithPicture(oBitmap, iWidth, iHeight, dpr, QStringLiteral("B") + fnIntToStrZero(iIndex, 3), true, nullptr);
+    const QString sName = QStringLiteral("B") + fnIntToStrZero(iIndex, 3);
+    if (!bEsempio && m_bBuiltInPictureLater && iIndex == m_iBackgroundBmp) {
+        const QSize size(qRound(iWidth * dpr), qRound(iHeight * dpr));
+        const TApplication_Config* config = fnAppConfig();
+        const QString sKey = QStringLiteral("board|%1|%2|%3x%4").arg(config ? config->m_hDllHandle : 0).arg(sName).arg(size.width()).arg(size.height());
+        if (fl_ApplyDecodedPicture(oBitmap, iWidth, iHeight, sKey, [sName, size] {
+                QImage filled = fnNewOpaqueBoardPicture(size.width(), size.height(), 1.0);
+                if (!fnAppRiempiImage(filled, size.width(), size.height(), sName, true, nullptr, 0, false))
+                    return QImage();
+                fnMakeBoardPictureOpaque(filled);
+                return filled;
+            }))
+            return true;
+    }
+    fillWithPicture(oBitmap, iWidth, iHeight, dpr, sName, true, nullptr);
     return true;
 }
 
-bool TMahJong_graphic::fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sFile)
+bool TMahJong_graphic::fl_ApplyDecodedPicture(QImage& oBitmap, int iWidth, int iHeight, const QString& sKey,
+                                              const std::function<QImage()>& job)
 {
     const qreal dpr = oBitmap.devicePixelRatio();
     const QSize size(qRound(iWidth * dpr), qRound(iHeight * dpr));
-    const QString sKey = C_PictureLoader::FileKey(sFile, size);
     C_PictureLoader& loader = C_PictureLoader::Instance();
     if (const std::optional<QImage> ready = loader.Result(sKey)) {
         if (ready->isNull())
@@ -309,20 +335,24 @@ bool TMahJong_graphic::fl_ApplyOwnPicture(QImage& oBitmap, int iWidth, int iHeig
     }
     // One decode at a time: when it comes, the background is built again as it is wanted then, which
     // asks for another size or picture when those changed meanwhile.
-    if (!m_bOwnPictureRequested) {
+    if (!m_bPictureRequested) {
         if (!m_pPictureContext)
             m_pPictureContext = std::make_unique<QObject>();
-        m_bOwnPictureRequested = true;
-        loader.Request(sKey, [sFile, size] { return fnPictureFileFilled(sFile, size); }, m_pPictureContext.get(),
-                       [this](const QImage&) { fl_OwnPictureArrived(); });
+        m_bPictureRequested = true;
+        // Made at the board's pixel ratio, so that taking it shares it rather than copying it.
+        loader.Request(sKey, [job, dpr] {
+            QImage picture = job();
+            picture.setDevicePixelRatio(dpr);
+            return picture;
+        }, m_pPictureContext.get(), [this](const QImage&) { fl_PictureArrived(); });
     }
     return true;
 }
 
-void TMahJong_graphic::fl_OwnPictureArrived()
+void TMahJong_graphic::fl_PictureArrived()
 {
-    m_bOwnPictureRequested = false;
-    if (!m_bBackgroundCustomized || m_bStartPreview || m_bStartLayoutEditor)
+    m_bPictureRequested = false;
+    if (!(m_bBackgroundCustomized || m_bBuiltInPictureLater) || m_bStartPreview || m_bStartLayoutEditor)
         return;
     if (m_fnBackgroundArrived) {
         fl_CreateBackground(true, false);

@@ -126,14 +126,30 @@ void TSelImageList::Clear()
 
 void TSelImageList::LoadImage(int aIndex, QImage& aBitmap)
 {
-    aBitmap = QImage();
+    aBitmap = ImageJob(aIndex)();
+}
+
+std::function<QImage()> TSelImageList::ImageJob(int aIndex)
+{
     if (aIndex < 0 || aIndex >= Count())
-        return;
-    if (!FileName.at(aIndex).isEmpty()) {
-        aBitmap = fnLoadPictureFile(FileName.at(aIndex));
-        return;
-    }
+        return [] { return QImage(); };
+    if (!FileName.at(aIndex).isEmpty())
+        return [sFile = FileName.at(aIndex)] { return fnLoadPictureFile(sFile); };
+    // A library released meanwhile is found no more: the job then gives an empty picture.
     const TLibHandle library = fl_Library(DllFile.at(aIndex), GP.at(aIndex) == kYes);
-    if (library != 0)
-        fnLoadImageFromDll(aBitmap, Code.at(aIndex), QString(), library);
+    return [library, sCode = Code.at(aIndex)] {
+        QImage picture;
+        if (library != 0)
+            fnLoadImageFromDll(picture, sCode, QString(), library);
+        return picture;
+    };
+}
+
+QString TSelImageList::ImageKey(int aIndex) const
+{
+    if (aIndex < 0 || aIndex >= Count())
+        return QString();
+    if (!FileName.at(aIndex).isEmpty())
+        return C_PictureLoader::FileKey(FileName.at(aIndex), QSize());
+    return QStringLiteral("library|") + DllFile.at(aIndex) + QLatin1Char('|') + GP.at(aIndex) + QLatin1Char('|') + Code.at(aIndex);
 }

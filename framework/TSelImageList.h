@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 
 class TSelImageList {
@@ -51,6 +52,10 @@ public:
 
     // Item aIndex's picture; a picture that cannot be read leaves an empty bitmap.
     void LoadImage(int aIndex, QImage& aBitmap);
+    // The same as work for another thread: what it needs is taken here (its library opened), the job
+    // reads and decodes. The key names the picture as it is now, for C_PictureLoader.
+    std::function<QImage()> ImageJob(int aIndex);
+    QString ImageKey(int aIndex) const;
 
 private:
     void fl_Add(const QString& aCode, const QString& aName, const QString& aCategory, const QString& aFileName,

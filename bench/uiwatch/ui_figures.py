@@ -61,8 +61,8 @@ class Sampler:
 
     def _read(self):
         for line in self._process.stdout:
-            t, cpu, _wait, idle = line.split()
-            self.samples.append((float(t), int(cpu), idle == "1"))
+            t, cpu, wait, idle = line.split()
+            self.samples.append((float(t), int(cpu), idle == "1", int(wait)))
 
     def stop(self):
         if self._process.poll() is None:
@@ -88,7 +88,7 @@ class Sampler:
         while True:
             s = self.samples
             while i < len(s):
-                t, cpu, idle = s[i]
+                t, cpu, idle, _wait = s[i]
                 if not reacted:
                     if t >= reacted_since:
                         if base_cpu is None:
@@ -121,7 +121,7 @@ class Sampler:
         while time.monotonic() < deadline:
             s = self.samples
             while i < len(s):
-                t, cpu, idle = s[i]
+                t, cpu, idle, _wait = s[i]
                 i += 1
                 if t < after:
                     continue
@@ -140,7 +140,7 @@ class Sampler:
         """The stretches (start, seconds) from t_from to t_to."""
         out = []
         start = None
-        for t, _cpu, idle in self.samples:
+        for t, _cpu, idle, _wait in self.samples:
             if t < t_from:
                 continue
             if t > t_to:
@@ -156,6 +156,15 @@ class Sampler:
 
     def longest(self, t_from, t_to):
         found = self.stretches(t_from, t_to)
+        if DEBUG and found:
+            start, seconds = max(found, key=lambda f: f[1])
+            inside = [sample for sample in self.samples if start <= sample[0] <= start + seconds]
+            if len(inside) > 1:
+                # Where the time went: on a CPU, waiting for one, or asleep (a disk, a lock).
+                cpu = (inside[-1][1] - inside[0][1]) / 1e6
+                runq = (inside[-1][3] - inside[0][3]) / 1e6
+                log(f"longest stretch {seconds * 1000:.0f} ms: cpu {cpu:.0f} ms, waiting for a cpu {runq:.0f} ms, "
+                    f"asleep {max(0.0, seconds * 1000 - cpu - runq):.0f} ms")
         return max((seconds for _start, seconds in found), default=0.0)
 
     def painted(self, t_before, t_seen):
@@ -180,7 +189,9 @@ class Step:
         self.keys = keys.split() if isinstance(keys, str) else keys
         self.window = window  # a pattern of the window title that shows, None for a step on the board
         self.close = close
-        self.then = then  # what the step does in its window before it closes (a list of keys)
+        # A click in the step's window that opens the window measured: (place(width) -> (x, y) in
+        # logical pixels of the window, title pattern of the window it opens).
+        self.then = then
         self.board = board
 
 
@@ -188,7 +199,8 @@ class Step:
 # on its first item; disabled items are skipped).
 WINDOW_STEPS = [
     Step("game picker", "ctrl+g", r"^Select a Game$"),
-    Step("cover flow", "ctrl+g", r"^Select a Game$", then=["flow-view"], close=("Escape",)),
+    # The game picker's Flow View button, at the right of its top bar.
+    Step("cover flow", "ctrl+g", r"^Select a Game$", then=(lambda width: (width - 50, 21), r"^Select Game$")),
     Step("game number", "alt+g Up Up Right Down Right Down Return", r"^Select a game number$"),
     Step("add favourite", "alt+g Down Down Down Right Return", r"^Add Favorite$"),
     Step("organise favourites", "alt+g Down Down Down Right Down Return", r"^Favorite games$"),
@@ -197,6 +209,8 @@ WINDOW_STEPS = [
     Step("layout manager", "ctrl+l", r"^Layout Manager$"),
     Step("options", "ctrl+o", r"^Options$"),
     Step("players", "alt+t Down Return", r"^Players$"),
+    # The players window's Picture button, fourth in its tool bar.
+    Step("player picture chooser", "alt+t Down Return", r"^Players$", then=(lambda width: (244, 30), r"^Select Player$")),
     Step("comments", "alt+t Down Down Down Down Return", r"^Comments$"),
     Step("statistics", "ctrl+t", r"^Statistics$"),
     Step("hi-scores", "ctrl+shift+t", r"^Hi-Scores"),
@@ -267,7 +281,10 @@ class Session:
         self.main_window = next((w for w, name in names.items() if name.startswith("Tessaline v")), self.main_window)
         # The pointer off the board, where it highlights no tile.
         xdotool("mousemove", "5", "5")
-        xdotool("windowactivate", "--sync", str(self.main_window), timeout=5)
+        try:
+            xdotool("windowactivate", "--sync", str(self.main_window), timeout=5)
+        except subprocess.TimeoutExpired:
+            log("the main window did not become active")
 
     def key(self, key):
         xdotool("key", "--clearmodifiers", key)
@@ -295,12 +312,8 @@ class Session:
         if t_seen is None:
             raise RuntimeError(f"{step.name}: no window")
         t_painted = self.sampler.painted(t_before, t_seen)
-        if step.then == ["flow-view"]:
-            # The picker's flow view button, at the right of its top bar.
-            t_key, t_painted = self.flow_view(window, t_painted)
-        elif step.then:
-            for key in step.then:
-                self.key(key)
+        if step.then:
+            t_key, t_painted = self.click_in(window, t_painted, *step.then)
         for keys in step.close:
             if keys.startswith("alt+"):
                 self.activate_main()
@@ -318,15 +331,16 @@ class Session:
         t_end = self.settle(t_gone)
         return {"k2p": t_painted - t_key if t_painted else None, "stretch": self.sampler.longest(t_key, t_end)}
 
-    def flow_view(self, window, t_painted):
+    def click_in(self, window, t_painted, place, title):
+        """A click in the window at place(its width); the moment of the click and of the painted window
+        that it opens."""
         geometry = xdotool("getwindowgeometry", str(window))
-        size = re.search(r"Geometry: (\d+)x(\d+)", geometry)
-        width = int(size.group(1)) // self.program.scale
+        width = int(re.search(r"Geometry: (\d+)x(\d+)", geometry).group(1)) // self.program.scale
+        x, y = place(width)
         self.settle(t_painted)
         t_key = time.monotonic()
-        xdotool("mousemove", "--window", str(window), str((width - 50) * self.program.scale), str(21 * self.program.scale),
-                "click", "1")
-        t_before, t_seen, _ = self.wait_window(r"^Select Game$")
+        xdotool("mousemove", "--window", str(window), str(x * self.program.scale), str(y * self.program.scale), "click", "1")
+        t_before, t_seen, _ = self.wait_window(title)
         return t_key, self.sampler.painted(t_before, t_seen) if t_seen else None
 
     def board_step(self, name, action, painted=False):
@@ -341,7 +355,12 @@ class Session:
         t_end = self.settle(t_answer or t_key, quiet=0.3)
         extra = {w: n for w, n in self.titles().items() if w != self.main_window}
         if extra:
-            log(f"{name}: windows {extra}")
+            # Not what the step is about (a message, a window a stray click opened): closed again.
+            print(f"  {name}: unexpected windows {extra}", file=sys.stderr, flush=True)
+            for _ in range(3):
+                self.key("Escape")
+                if self.wait_only_main(limit=2):
+                    break
         return {"k2p": (t_answer - t_key) if t_answer else None, "stretch": self.sampler.longest(t_key, t_end)}
 
     def quit(self):
@@ -381,12 +400,16 @@ def hinted_pair(session, workdir):
                           "-threshold", "4%", "-define", "connected-components:verbose=true",
                           "-define", "connected-components:area-threshold=200",
                           "-connected-components", "8", "null:"], capture_output=True, text=True).stdout
+    # Tile-sized changes on the board: not the tool bar, the status bar's clock or the pointer.
+    scale = session.program.scale
+    height = int(xdotool("getdisplaygeometry").split()[1])
     blobs = []
     for line in out.splitlines():
         m = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) ([\d.]+),([\d.]+) (\d+) (?:srgb|gray)\((\d+)", line)
         if m and int(m.group(8)) > 0:
             w, h, x, y = (int(m.group(k)) for k in range(1, 5))
-            blobs.append((w * h, x + w // 2, y + h // 2))
+            if w >= 24 * scale and h >= 30 * scale and y > 90 * scale and y + h < height - 40 * scale:
+                blobs.append((w * h, x + w // 2, y + h // 2))
     blobs.sort(reverse=True)
     return [(x, y) for _area, x, y in blobs[:2]] if len(blobs) >= 2 else None
 
@@ -480,9 +503,12 @@ def one_run(command, scale, workdir, moves):
                         screenshot(os.path.join(os.environ.get("UI_FIGURES_DEBUG_DIR", "/tmp"), f"ui-figures-{step.name}.png"))
                     session.key("Escape")
                     session.settle(quiet=0.3)
-            figures.update(play_steps(session, workdir, moves))
-            figures[EDITOR_STEP.name] = session.window_step(EDITOR_STEP)
-            log(f"layout editor: {figures[EDITOR_STEP.name]}")
+            try:
+                figures.update(play_steps(session, workdir, moves))
+                figures[EDITOR_STEP.name] = session.window_step(EDITOR_STEP)
+                log(f"layout editor: {figures[EDITOR_STEP.name]}")
+            except (RuntimeError, subprocess.TimeoutExpired) as error:
+                print(f"  play: {error}; windows {session.titles()}", file=sys.stderr, flush=True)
             session.activate_main()
             t_end = time.monotonic()
             figures["second start: longest after first screen"] = {"k2p": None, "stretch": session.sampler.longest(session.first_screen, t_end)}

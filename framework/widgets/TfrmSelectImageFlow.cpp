@@ -2,6 +2,7 @@
 
 #include "C_InternetCommand.h"
 #include "C_PickerLook.h"
+#include "C_PictureLoader.h"
 #include "C_TBusyIndicator.h"
 #include "C_TIniFile.h"
 #include "C_TScreen.h"
@@ -71,11 +72,7 @@ TfrmSelectImageFlow::TfrmSelectImageFlow(QWidget* parent) : QDialog(parent)
         if (!Busy())
             TrackBar1->setValue(CoverIndex - iNotches);
     };
-    Viewport3D1->OnLoadPicture = [this](const QString& sID) {
-        QImage picture;
-        fSelImageList.LoadImage(fSelImageList.IndexOf(sID), picture);
-        return picture;
-    };
+    Viewport3D1->OnRequestPicture = [this](const QString& sID) { fl_RequestPicture(sID); };
 
     lblImageName = new QLabel(Viewport3D1);
     lblImageName->setObjectName(QStringLiteral("lblImageName"));
@@ -392,6 +389,20 @@ int TfrmSelectImageFlow::ImageGetTag(const QString& ID) const
 }
 
 // ---------------------------------------------------------------- input
+
+void TfrmSelectImageFlow::fl_RequestPicture(const QString& sID)
+{
+    // Read and decoded on a worker while the cover shows its card; a picture read before shows at
+    // once, one that could not be read is tried again.
+    const int index = fSelImageList.IndexOf(sID);
+    const QString sKey = fSelImageList.ImageKey(index);
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    if (const std::optional<QImage> ready = loader.Result(sKey); ready && !ready->isNull()) {
+        QMetaObject::invokeMethod(this, [this, sID, picture = *ready] { Viewport3D1->SetPicture(sID, picture); }, Qt::QueuedConnection);
+        return;
+    }
+    loader.Request(sKey, fSelImageList.ImageJob(index), this, [this, sID](const QImage& picture) { Viewport3D1->SetPicture(sID, picture); });
+}
 
 bool TfrmSelectImageFlow::Busy() const
 {

@@ -128,6 +128,7 @@ private:
     void fl_LayOut();
     void fl_SetTrackBar(int iMaximum, int iValue);
     void fl_CoverMouseDown(const QString& sID, int iTag, bool bOnPicture);
+    void fl_RequestPicture(const QString& sID);
 
     bool m_bSaved = false;
 };

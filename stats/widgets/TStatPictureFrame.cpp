@@ -1,6 +1,7 @@
 #include "TStatPictureFrame.h"
 
 #include "C_App_Config.h"
+#include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 
 #include <QPainter>
@@ -9,8 +10,29 @@ TStatPictureFrame::TStatPictureFrame(const QString& sResource, const QColor& fal
     : QWidget(parent), m_oFallback(fallback)
 {
     setObjectName(sResource);
-    if (const TApplication_Config* config = fnAppConfig(); config && config->m_hDllHandle != 0)
-        fnAppResCaricaBmp(config->m_hDllHandle, m_oImage, sResource);
+    const TApplication_Config* config = fnAppConfig();
+    if (!config || config->m_hDllHandle == 0)
+        return;
+    // Read and decoded on a worker, once for the library opened: the colour stands in until the
+    // picture comes.
+    const auto handle = config->m_hDllHandle;
+    const QString sKey = QStringLiteral("resource|") + QString::number(handle) + QLatin1Char('|') + sResource;
+    C_PictureLoader& loader = C_PictureLoader::Instance();
+    if (const std::optional<QImage> ready = loader.Result(sKey)) {
+        m_oImage = *ready;
+        return;
+    }
+    loader.Request(
+        sKey,
+        [handle, sResource] {
+            QImage picture;
+            fnAppResCaricaBmp(handle, picture, sResource);
+            return picture;
+        },
+        this, [this](const QImage& picture) {
+            m_oImage = picture;
+            update();
+        });
 }
 
 void TStatPictureFrame::paintEvent(QPaintEvent*)

@@ -1,6 +1,6 @@
 #pragma once
 // A panel whose background is a picture of the resource library stretched to its size, or a plain
-// colour when the picture is missing.
+// colour when the picture is missing and until it has been read (on a worker, once a run).
 #include <QColor>
 #include <QImage>
 #include <QWidget>

@@ -182,3 +182,40 @@ TEST_F(BackgroundPickerInProgram, ThumbnailsAreMadeOffTheUserInterfaceThreadWith
     });
     runCommand("mnuSelectBackground");
 }
+
+// A built-in picture chosen once the board shows is decoded and stretched off the user-interface
+// thread too: with the loader's workers held busy, OK closes the picker and the board goes on with
+// the background it had; the new picture shows once it has been made.
+TEST_F(BackgroundPickerInProgram, ABuiltInPictureChosenIsMadeOffTheUserInterfaceThread)
+{
+    startPlaying();
+    ASSERT_EQ(jong().m_iBackgroundBmp, 413);
+    auto corner = [this] { return window().imgMain->grab().toImage().pixelColor(4, 4); };
+    const QColor before = corner();
+    QSemaphore hold;
+    {
+        ModalDriver driver;
+        driver.then([&hold](QWidget* w) {
+            TfrmJSelectBackground* form = picker(w);
+            choose(*form, "Nature", "Sky and Meadow");
+            fnHoldPictureLoader(hold, {"test|held-1", "test|held-2"});
+            form->btnOK->click();
+        });
+        runCommand("mnuSelectBackground");
+    }
+    EXPECT_EQ(jong().m_iBackgroundBmp, 410);
+    QDir().mkpath(TESSALINE_PROGRAM_PICTURES);
+    window().grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/built-in-background-waiting.png");
+    EXPECT_TRUE(near(corner(), before)) << "the board goes on with the background it had";
+
+    hold.release(2);
+    ASSERT_TRUE(waitFor([&] { return !C_PictureLoader::Instance().Busy(); }));
+    QApplication::processEvents();
+    window().grab().save(QString(TESSALINE_PROGRAM_PICTURES) + "/built-in-background.png");
+    // The sky of "Sky and Meadow" at the top left of the board.
+    QImage sky;
+    ASSERT_TRUE(fnAppResCaricaBmp(fnAppConfig()->m_hDllHandle, sky, "B410"));
+    EXPECT_TRUE(near(corner(), sky.pixelColor(4 * sky.width() / jong().m_iWindowClientWidth, 4 * sky.height() / jong().fnGetBackgroundHeight())))
+        << corner().name().toStdString();
+    EXPECT_FALSE(near(corner(), before));
+}

@@ -5,6 +5,7 @@
 #include "C_Files.h"
 #include "TfrmJAbout.h"
 #include "C_JCreateGamesPreview.h"
+#include "C_JGamePreviewLoader.h"
 #include "C_JSelectImages.h"
 #include "C_TMovableRectangle.h"
 #include "TfrmJInfoLayoutEditor.h"
@@ -265,6 +266,8 @@ TEST_F(LayoutEditorProgram, ALayoutFromFirstClickToImportBack)
         ASSERT_NE(picker, nullptr);
         picker->cboFilter->setCurrentIndex(picker->cboFilter->findText("Customized"));
         EXPECT_EQ(picker->PreviewImages()->FItemsPage, QStringList{"10000"});
+        // The saved layout's preview is drawn on a worker: under load it may still be on its way.
+        ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
         QImage preview;
         EXPECT_TRUE(C_JCreateGamesPreview::fnLoadGamePreview(fnImagesPreview_GetPath() + "G0110000.jpg", preview));
         picker->close();

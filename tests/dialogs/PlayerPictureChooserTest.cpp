@@ -1,6 +1,7 @@
 // The player-picture chooser: its pictures and groups, importing a picture file, deleting the player's
 // own pictures, and the id it hands back; reached from the players dialog.
 #include "C_Files.h"
+#include "C_PictureLoader.h"
 #include "C_TCoverFlowStrip.h"
 #include "DialogFixture.h"
 #include "ModalDriver.h"
@@ -209,4 +210,25 @@ TEST_F(PlayerPictureChooser, ThePlayersDialogTakesThePictureChosen)
     dialog.btnClose->click();
     EXPECT_EQ(setting("Users", "Image001"), "stnd_00011");
     EXPECT_EQ(iUpdates, 1) << "the picture window is refreshed";
+}
+
+TEST_F(PlayerPictureChooser, PicturesAreReadOnAWorkerWithACardShowingUntilTheyCome)
+{
+    QWidget owner;
+    owner.resize(1000, 700);
+    owner.show();
+    TSelectPlayerFlow chooser("stnd_00009", &owner);
+    TfrmSelectImageFlow& w = *chooser.frmSelectImageFlow;
+    w.show();
+    C_TCoverFlowStrip& strip = *w.Viewport3D1;
+    strip.FinishAnimations();
+    // The middle cover, a little above its centre: its card when first drawn, then its picture.
+    const QPoint middle = QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10) * strip.devicePixelRatioF();
+    const QColor card(0x2A, 0x1C, 0x18);
+    EXPECT_EQ(strip.grab().toImage().pixelColor(middle), card);
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
+    QApplication::processEvents();
+    const QImage shown = strip.grab().toImage();
+    EXPECT_NE(shown.pixelColor(middle), card);
+    shown.save(QStringLiteral(TESSALINE_TEST_OUTPUT "/player_chooser_pictures.png"));
 }

@@ -1,5 +1,6 @@
 // The cover-flow picker on its own: groups and the displayed list, the strip's rest places and moves,
 // the quick first display, cover sizes, and the track bar.
+#include "C_PictureLoader.h"
 #include "C_TCoverFlowStrip.h"
 #include "TfrmSelectImageFlow.h"
 
@@ -143,6 +144,9 @@ TEST_F(CoverFlow, APictureIsNeverWiderThanItselfUnlessEnlargingIsAllowed)
     QApplication::processEvents();
     strip().FinishAnimations();
     strip().repaint();
+    // The pictures are read on workers and come back through the event loop.
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
+    QApplication::processEvents();
     const C_TCoverFlowStrip::TCover& narrow = *form().GetCoverByID("narrow");
     ASSERT_TRUE(narrow.bPictureAsked);
     EXPECT_EQ(narrow.oPictureSize, QSize(50, 40));

@@ -1,4 +1,5 @@
 #include "TestBinFolder.h"
+#include "C_PictureLoader.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
 #include "StatWinFixture.h"
@@ -7,6 +8,7 @@
 #include "Stat_HiScoreRow.h"
 #include "TStatIniText.h"
 #include "TfrmJClearValues.h"
+#include "TStatPictureFrame.h"
 #include "TfrmJHiScore.h"
 #include "TfrmJStatisDelete.h"
 #include "Util1.h"
@@ -70,6 +72,33 @@ TEST_F(HiScoreWindowTest, AGameNeverPlayedShowsTenDefaultRows)
     });
     HiScores_ShowForm(*m_engine, 1, 0, QString(), -1, nullptr);
     EXPECT_TRUE(m_sounds.isEmpty());
+}
+
+TEST_F(HiScoreWindowTest, ItsPicturesAreReadOnAWorkerWithTheirColoursUntilThenAndKeptForTheNextOpening)
+{
+    QWidget owner;
+    owner.resize(900, 700);
+    owner.show();
+    const auto frames = [](QWidget& w) { return w.findChildren<TStatPictureFrame*>(); };
+    {
+        TfrmJHiScore w(*m_engine, &owner);
+        w.show();
+        ASSERT_EQ(frames(w).size(), 3);
+        for (TStatPictureFrame* frame : frames(w))
+            EXPECT_FALSE(frame->HasPicture()) << frame->objectName().toStdString();
+        auto* top = w.findChild<TStatPictureFrame*>("sel_game_top");
+        ASSERT_NE(top, nullptr);
+        const QImage first = w.grab().toImage();
+        EXPECT_EQ(top->grab().toImage().pixelColor(4, 4), QColor(0x8a, 0x2d, 0x27));
+        ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
+        QApplication::processEvents();
+        for (TStatPictureFrame* frame : frames(w))
+            EXPECT_TRUE(frame->HasPicture()) << frame->objectName().toStdString();
+        EXPECT_NE(w.grab().toImage(), first) << "the pictures are drawn when they come";
+    }
+    TfrmJHiScore again(*m_engine, &owner);
+    for (TStatPictureFrame* frame : frames(again))
+        EXPECT_TRUE(frame->HasPicture()) << frame->objectName().toStdString();
 }
 
 TEST_F(HiScoreWindowTest, ANewEntryKeepsItsCaptionAndRowWhileOtherGamesAreBrowsed)

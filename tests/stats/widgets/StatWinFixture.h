@@ -6,6 +6,7 @@
 #include "C_App_Config.h"
 #include "C_AppHooks.h"
 #include "C_Files.h"
+#include "C_PictureLoader.h"
 #include "C_TApplication.h"
 #include "C_TIni.h"
 #include "TMahJong_Base.h"
@@ -132,6 +133,7 @@ protected:
         QDir().mkpath(folder);
         // Charts drop replaced axes later; a running program's event loop has done so before it paints.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        C_PictureLoader::Instance().WaitUntilIdle(10000);
         QApplication::processEvents();
         widget.grab().save(folder + name + QStringLiteral(".png"));
     }
