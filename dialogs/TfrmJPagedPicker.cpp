@@ -25,6 +25,9 @@
 namespace {
 
 const QString kPreference = QStringLiteral("Preference");
+// Pictures read in the background arrive within tens of milliseconds of each other: waiting this long
+// paints them in one go instead of one repaint of the page after another.
+constexpr int kArrivalBatchMs = 40;
 
 } // namespace
 
@@ -219,7 +222,7 @@ void TfrmJPagedPicker::m_FormResize(bool bForce)
         if (m_bRepaintQueued)
             return;
         m_bRepaintQueued = true;
-        QTimer::singleShot(0, this, [this] { fl_RepaintArrivedPictures(); });
+        QTimer::singleShot(kArrivalBatchMs, this, [this] { fl_RepaintArrivedPictures(); });
     };
     const int W = width();
     const int H = height();
@@ -251,8 +254,7 @@ void TfrmJPagedPicker::fl_RepaintArrivedPictures()
     C_TSelectImages* grid = Grid();
     if (!grid)
         return;
-    grid->PaintImage();
-    ShowBuffer();
+    RepaintBuffer([grid] { grid->PaintImage(); });
     // A page still sliding in shows its pictures too.
     if (FloatAnimationX->state() == QAbstractAnimation::Running)
         fl_SetSlidePicture();
@@ -262,6 +264,13 @@ void TfrmJPagedPicker::ShowBuffer()
 {
     if (const C_TSelectImages* grid = Grid())
         imgMain->SetPicture(grid->FimgBufferList);
+}
+
+void TfrmJPagedPicker::RepaintBuffer(const std::function<void()>& fnPaint)
+{
+    imgMain->SetPicture(QImage());
+    fnPaint();
+    ShowBuffer();
 }
 
 void TfrmJPagedPicker::UpdatePageButtons()

@@ -63,6 +63,9 @@ protected:
     void UpdatePageButtons();
     void ShowPage(int iDirection);
     void ShowBuffer();
+    // Runs fnPaint, which paints into the grid's page, and shows the page. The screen lets go of the
+    // page first, so painting does not copy the whole page to keep the shown one intact.
+    void RepaintBuffer(const std::function<void()>& fnPaint);
     // The group changed: the grid's items are already refilled; back to page 1 and laid out again.
     void FilterChanged();
 

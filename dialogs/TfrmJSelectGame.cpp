@@ -191,12 +191,11 @@ void TfrmJSelectGame::imgMainMouseMove(int x, int y)
             PanelInfoSetVisibleFalse();
             PanelInfoSetVisibleTrue(iLeft, iTop, iGame);
         }
-        grid.PaintMouseOverCell(true, iNumber, grid.FPageNumber);
+        RepaintBuffer([&grid, iNumber] { grid.PaintMouseOverCell(true, iNumber, grid.FPageNumber); });
     } else {
         PanelInfoSetVisibleFalse();
-        grid.RestoreMouseOverCell();
+        RepaintBuffer([&grid] { grid.RestoreMouseOverCell(); });
     }
-    ShowBuffer();
 }
 
 void TfrmJSelectGame::PanelInfoSetVisibleTrue(int iLeft, int iTop, int iGame)

@@ -194,12 +194,13 @@ void TfrmJSelectTiles::imgMainMouseMove(int x, int y)
     if (!m_oPreviewImages)
         return;
     C_JSelectTiles& grid = *m_oPreviewImages;
-    int iNumber = -1;
-    if (grid.XY2CellNumber(x, y, iNumber))
-        grid.PaintMouseOverCell(true, iNumber, grid.FPageNumber);
-    else
-        grid.RestoreMouseOverCell();
-    ShowBuffer();
+    RepaintBuffer([&grid, x, y] {
+        int iNumber = -1;
+        if (grid.XY2CellNumber(x, y, iNumber))
+            grid.PaintMouseOverCell(true, iNumber, grid.FPageNumber);
+        else
+            grid.RestoreMouseOverCell();
+    });
 }
 
 void TfrmJSelectTiles::imgMainMouseDown(int x, int y)

@@ -73,7 +73,6 @@ void fnFitToRatio(int& w, int& h, int a, int b)
 C_TSelectImages::C_TSelectImages()
 {
     FimgBufferList = fl_NewPagePicture(2, 2);
-    FimgPreviousBufferList = fl_NewPagePicture(2, 2);
     FPreview_Num.fill(-1);
 }
 
@@ -119,7 +118,6 @@ void C_TSelectImages::FormResizeEvent(int& iNewWidth, int& iNewHeight)
     H += FMargBottom;
 
     FimgBufferList = fl_NewPagePicture(W, H);
-    FimgPreviousBufferList = fl_NewPagePicture(W, H);
     iNewWidth = W;
     iNewHeight = H;
 
@@ -173,19 +171,16 @@ void C_TSelectImages::LoadVar()
     fl_SizeFrames();
     fl_LoadShadowPictures();
 
-    const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
     for (int i = 0; i < FItemsPage.size(); ++i) {
         int x = 0, y = 0;
         SelectNumber2XY(i, x, y);
-        FbmpPreview_Cards[i] = fl_NewPicture(FItemWidth, iCellHeight);
         FbmpLoadPreview = QImage();
         QString sCaption;
         bool ok = false;
         const int iKey = FItemsPage.at(i).toInt(&ok);
-        if (ok) {
+        if (ok)
             Preview_Draw(iKey, FbmpLoadPreview, sCaption, FItemWidth, FItemHeightNoText, x, y);
-            SetCellPicture(i, FbmpLoadPreview);
-        }
+        SetCellPicture(i, FbmpLoadPreview);
         FPreview_Name[i] = sCaption;
         FPreview_Num[i] = ok ? iKey : -1;
     }
@@ -214,19 +209,26 @@ void C_TSelectImages::fl_SizeFrames()
 
     int iPictureWidth = FSelectWidth, iPictureHeight = FSelectHeight;
     fnFitToRatio(iPictureWidth, iPictureHeight, FItemWidth, FItemHeightNoText);
-    FBmpPreviewMouseOver = fl_NewPicture(iPictureWidth, iPictureHeight);
 
     const int iCellHeight = std::max(1, FItemHeight - T);
     int iFrameWidth = FSelectWidth * FSelectWidth / std::max(1, FItemWidth) + 1;
     int iFrameHeight = FSelectHeight * FSelectHeight / iCellHeight + 1;
     fnFitToRatio(iFrameWidth, iFrameHeight, FSelectWidth, FSelectHeight);
 
+    m_sMouseOverPictureKey.clear();
+    // Every page loads its frames again; the same sizes keep the pictures made before, since each
+    // is filled again before it is shown.
+    const QSize oSelect(std::max(1, FSelectWidth), std::max(1, FSelectHeight));
+    const QSize oFrame(std::max(1, iFrameWidth), std::max(1, iFrameHeight));
+    if (FBmpPreviewMouseOver.size() == QSize(std::max(1, iPictureWidth), std::max(1, iPictureHeight)) && Fbmp32Select.size() == oSelect
+        && Fbmp32MouseOver_Background.size() == oFrame)
+        return;
+    FBmpPreviewMouseOver = fl_NewPicture(iPictureWidth, iPictureHeight);
     Fbmp32Select = fl_NewPicture(FSelectWidth, FSelectHeight);
     Fbmp32Select_Background = fl_NewPicture(FSelectWidth, FSelectHeight);
     FBmpSaveSelectBackground = fl_NewPicture(FSelectWidth, FSelectHeight);
     Fbmp32MouseOver_Background = fl_NewPicture(iFrameWidth, iFrameHeight);
     FBmpSaveMouseOverBackground = fl_NewPicture(iFrameWidth, iFrameHeight);
-    m_sMouseOverPictureKey.clear();
 }
 
 void C_TSelectImages::fl_LoadShadowPictures()

@@ -136,7 +136,6 @@ public:
 
     // ---- page pictures
     QImage FimgBufferList;
-    QImage FimgPreviousBufferList;
     QString FSelGameBkg_png;
     QImage FBmpSelectGameBkg;
     QImage FBmpSelectGameBkgMouseOver;

@@ -403,3 +403,20 @@ TEST_F(SelectGameForm, TheNextPageIsReadAheadSoItShowsAtOnce)
     // The previews drawn again for the missing files need the library the fixture frees.
     EXPECT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
 }
+
+TEST_F(SelectGameForm, HoverPaintsTheShownPageInPlaceRatherThanACopyOfIt)
+{
+    open();
+    hover(0);
+    const uchar* page = grid().FimgBufferList.constBits();
+    hover(1);
+    EXPECT_EQ(grid().FimgBufferList.constBits(), page) << "the page was copied before the hover was painted";
+    m_form->imgMainMouseMove(2, 2);
+    EXPECT_EQ(grid().FimgBufferList.constBits(), page) << "the page was copied before the hover was taken away";
+    hover(2);
+    // The window shows the page with the hover on it.
+    EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList);
+    const QImage shown = m_form->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = QRect(QPoint(0, 0), shown.size()).intersected(grid().FimgBufferList.rect());
+    EXPECT_EQ(shown.copy(area), grid().FimgBufferList.copy(area).convertToFormat(QImage::Format_RGB32));
+}

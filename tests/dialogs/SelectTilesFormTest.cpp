@@ -365,3 +365,18 @@ TEST_F(SelectTilesForm, OverTheMainWindowSetPicturesAreReadOffTheUiThread)
         },
         30000));
 }
+
+TEST_F(SelectTilesForm, HoverPaintsTheShownPageInPlaceRatherThanACopyOfIt)
+{
+    open();
+    const auto hover = [&](int iCell) {
+        int x = 0, y = 0;
+        grid().SelectNumber2XY(iCell, x, y);
+        m_form->imgMainMouseMove(x + 15, y + 15);
+    };
+    hover(0);
+    const uchar* page = grid().FimgBufferList.constBits();
+    hover(1);
+    EXPECT_EQ(grid().FimgBufferList.constBits(), page) << "the page was copied before the hover was painted";
+    EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList) << "the window shows the page with the hover on it";
+}
