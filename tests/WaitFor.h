@@ -1,6 +1,6 @@
 #pragma once
 // Runs events until a condition holds, for work that finishes off the user-interface thread.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -14,8 +14,8 @@ inline bool waitFor(const std::function<bool()>& condition, int iMilliseconds = 
     while (!condition()) {
         if (clock.elapsed() > iMilliseconds)
             return false;
-        QApplication::processEvents();
-        QThread::msleep(2);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "C_ResLibrary.h"
 #include "TMahJong_graphic.h"
 #include "RealLibraryFixture.h"
+#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,15 +20,7 @@ namespace animtest {
 // Runs events until done() holds; false when it did not within the time limit (a hang, not a speed).
 inline bool runEventsUntil(const std::function<bool()>& done, int iLimitMs = 10000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > iLimitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return waitFor(done, iLimitMs);
 }
 
 inline void runEventsFor(int iMs)
