@@ -1,5 +1,4 @@
 #include "C_App_Config.h"
-#include "C_FreedMemory.h"
 #include "C_TWidgetMessageService.h"
 #include "TJInfoPanels.h"
 #include "TfrmJMain.h"
@@ -13,7 +12,6 @@
 
 int main(int argc, char** argv)
 {
-    fnSetUpFreedMemoryReturn();
     QApplication app(argc, argv);
     fnSetUpApplication(app);
     fnSetMessageService(std::make_shared<C_TWidgetMessageService>());

@@ -9,19 +9,6 @@
 #include <malloc.h>
 #endif
 
-namespace {
-constexpr int kMapOnItsOwnBytes = 4 * 1024 * 1024;
-constexpr int kFreeAtTopBytes = 2 * 1024 * 1024;
-} // namespace
-
-void fnSetUpFreedMemoryReturn()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kMapOnItsOwnBytes);
-    mallopt(M_TRIM_THRESHOLD, kFreeAtTopBytes);
-#endif
-}
-
 void fnReturnFreedMemory()
 {
 #if defined(__GLIBC__)
