@@ -197,6 +197,14 @@ std::optional<QImage> C_PictureLoader::Result(const QString& sKey)
     return std::nullopt;
 }
 
+std::optional<QImage> C_PictureLoader::ResultOrRequest(const QString& sKey, TJob job, QObject* context, TDone done)
+{
+    if (std::optional<QImage> ready = Result(sKey))
+        return ready;
+    Request(sKey, std::move(job), context, std::move(done));
+    return std::nullopt;
+}
+
 void C_PictureLoader::Request(const QString& sKey, TJob job, QObject* context, TDone done)
 {
     const bool bNew = !m_pending.contains(sKey);

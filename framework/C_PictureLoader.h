@@ -60,6 +60,8 @@ public:
     // picture on this thread, unless context is gone by then. A job nobody waits for any more when its
     // turn comes is not run.
     void Request(const QString& sKey, TJob job, QObject* context, TDone done);
+    // What the job of that key gave when it is kept; else nothing, and the job is asked for as Request does.
+    std::optional<QImage> ResultOrRequest(const QString& sKey, TJob job, QObject* context, TDone done);
     bool Busy() const { return !m_pending.isEmpty(); }
     // Runs events until every request is answered; false when that took longer than the time given.
     bool WaitUntilIdle(int iMilliseconds);

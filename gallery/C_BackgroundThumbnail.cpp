@@ -48,17 +48,12 @@ C_PictureLoader::TJob fl_LibraryJob(const QString& sName, QSize size)
 QImage fl_Decoded(const QString& sKey, const C_PictureLoader::TJob& job, QObject* context, const std::function<void()>& fnArrived,
                   bool& bFailed)
 {
-    bFailed = false;
-    C_PictureLoader& loader = C_PictureLoader::Instance();
-    if (const std::optional<QImage> ready = loader.Result(sKey)) {
-        bFailed = ready->isNull();
-        return *ready;
-    }
-    loader.Request(sKey, job, context, [fnArrived](const QImage&) {
+    const std::optional<QImage> ready = C_PictureLoader::Instance().ResultOrRequest(sKey, job, context, [fnArrived](const QImage&) {
         if (fnArrived)
             fnArrived();
     });
-    return QImage();
+    bFailed = ready && ready->isNull();
+    return ready.value_or(QImage());
 }
 
 QString fl_JobKey(const QString& sKind, const QString& sName, QSize size)

@@ -265,14 +265,7 @@ const QImage& C_TSelectImages::fl_PageBackground()
     const TApplication_Config* config = fnAppConfig();
     const TLibHandle hLibrary = config ? config->m_hDllHandle : 0;
     const QString sKey = QStringLiteral("picker page|%1|%2x%3").arg(hLibrary).arg(size.width()).arg(size.height());
-    C_PictureLoader& loader = C_PictureLoader::Instance();
-    if (const std::optional<QImage> kept = loader.Result(sKey)) {
-        // Read before; a library without the parchment leaves the page plain.
-        if (kept->size() == size)
-            m_oStretchedBackground = *kept;
-        return m_oStretchedBackground;
-    }
-    loader.Request(
+    const std::optional<QImage> kept = C_PictureLoader::Instance().ResultOrRequest(
         sKey,
         [hLibrary, size] {
             QImage oPicture;
@@ -288,6 +281,9 @@ const QImage& C_TSelectImages::fl_PageBackground()
             if (OnPictureArrived)
                 OnPictureArrived();
         });
+    // Read before; a library without the parchment leaves the page plain.
+    if (kept && kept->size() == size)
+        m_oStretchedBackground = *kept;
     return m_oStretchedBackground;
 }
 

@@ -17,12 +17,7 @@ TStatPictureFrame::TStatPictureFrame(const QString& sResource, const QColor& fal
     // picture comes.
     const auto handle = config->m_hDllHandle;
     const QString sKey = QStringLiteral("resource|") + QString::number(handle) + QLatin1Char('|') + sResource;
-    C_PictureLoader& loader = C_PictureLoader::Instance();
-    if (const std::optional<QImage> ready = loader.Result(sKey)) {
-        m_oImage = *ready;
-        return;
-    }
-    loader.Request(
+    const std::optional<QImage> ready = C_PictureLoader::Instance().ResultOrRequest(
         sKey,
         [handle, sResource] {
             QImage picture;
@@ -33,6 +28,8 @@ TStatPictureFrame::TStatPictureFrame(const QString& sResource, const QColor& fal
             m_oImage = picture;
             update();
         });
+    if (ready)
+        m_oImage = *ready;
 }
 
 void TStatPictureFrame::paintEvent(QPaintEvent*)
