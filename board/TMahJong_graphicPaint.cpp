@@ -3,6 +3,7 @@
 #include "C_BoardDrawList.h"
 #include "C_BoardPicture.h"
 #include "C_BoardScreen.h"
+#include "C_LargePicture.h"
 #include "TMahJong_graphic.h"
 
 #include <QPainter>
@@ -123,7 +124,7 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
             bRestore = false;
         } else if (!m_oMainBackground.isDetached() || m_oMainBackground.size() != clean.size()
                    || m_oMainBackground.format() != clean.format() || m_oMainBackground.devicePixelRatio() != ratio) {
-            m_oMainBackground = QImage(clean.size(), clean.format());
+            m_oMainBackground = fnNewLargePicture(clean.size(), clean.format());
             m_oMainBackground.setDevicePixelRatio(ratio);
         }
     }
