@@ -225,6 +225,23 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
     return work;
 }
 
+void TMahJong_graphic::fnTilesPicture(QImage& oPicture, QRect& oArea) const
+{
+    const QRect board(0, 0, fnPictureWidth(m_oMainBackground), fnPictureHeight(m_oMainBackground));
+    const qreal ratio = m_oMainBackground.devicePixelRatio();
+    oArea = ratio == std::round(ratio) ? m_oDrawList.fnBounds() & board : board;
+    if (oArea.isEmpty()) {
+        oPicture = QImage();
+        return;
+    }
+    fnClearBoardPicture(oPicture, oArea.width(), oArea.height(), ratio);
+    // The same pictures in the same order as on the board, over transparent pixels in place of the
+    // background.
+    QPainter painter(&oPicture);
+    painter.translate(-oArea.topLeft());
+    m_oDrawList.fnDraw(painter);
+}
+
 QRect TMahJong_graphic::fl_ShareCleanBackground()
 {
     // An empty board is the clean background: shared, not copied (a picture the size of the window,
