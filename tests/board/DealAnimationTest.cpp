@@ -1,5 +1,6 @@
 #include "AnimationTestSupport.h"
 #include "C_BoardPicture.h"
+#include "C_BoardScreen.h"
 #include "C_TDealAnimation.h"
 
 using namespace animtest;
@@ -95,6 +96,28 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
         deal.fnFinishNow();
         EXPECT_EQ(board.fnScreenPicture(), plain) << ratio;
     }
+}
+
+// The screen is told of every place a frame changes: kept up to date from those places alone, it shows
+// what the engine shows, with no trace of the tiles where they were.
+TEST_F(DealAnimationTest, EachFrameNamesEverythingItChanged)
+{
+    engine.m_iDealAnimationType = 1;
+    QImage shown = engine.fnScreenPicture();
+    QList<int> staleAt;
+    engine.m_fnScreenChanged = [&](const QRect& area) {
+        {
+            QPainter painter(&shown);
+            fnPaintBoardScreen(painter, engine, QRegion(area));
+        }
+        if (shown != engine.fnScreenPicture())
+            staleAt << engine.m_iDealTop;
+    };
+    C_TDealAnimation deal(engine);
+    deal.StartAnimation(true);
+    ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
+    EXPECT_TRUE(staleAt.isEmpty()) << "the screen kept tiles where they were, with the tiles at " << staleAt.first();
+    EXPECT_EQ(shown, plainScreen);
 }
 
 TEST_F(DealAnimationTest, WithoutTheSettingOrTheFlagTheDealShowsAtOnce)
