@@ -90,7 +90,13 @@ C_TCoverFlowStrip::C_TCoverFlowStrip(QWidget* parent) : QWidget(parent)
     connect(&m_oTick, &QTimer::timeout, this, [this] {
         if (!Animating())
             m_oTick.stop();
-        update();
+        fl_UpdateCovers();
+    });
+    m_oFrame.setInterval(kTickMs);
+    m_oFrame.setSingleShot(true);
+    connect(&m_oFrame, &QTimer::timeout, this, [this] {
+        update(m_oDirty);
+        m_oDirty = QRegion();
     });
     m_oFacePool.setMaxThreadCount(2);
 }
@@ -301,9 +307,9 @@ QPointF C_TCoverFlowStrip::fl_Project(const TCover& cover, double lx, double ly,
     return QPointF(centre.x() + (x - centre.x()) * k, centre.y() + (y - centre.y()) * k);
 }
 
-QPolygonF C_TCoverFlowStrip::fl_Quad(const TCover& cover, double top, double bottom, qint64 iNow) const
+QPolygonF C_TCoverFlowStrip::fl_Quad(const TCover& cover, const QSizeF& face, double top, double bottom, qint64 iNow) const
 {
-    const double half = FaceSize(cover).width() / 2.0;
+    const double half = face.width() / 2.0;
     return QPolygonF({fl_Project(cover, -half, top, iNow), fl_Project(cover, half, top, iNow), fl_Project(cover, half, bottom, iNow),
                       fl_Project(cover, -half, bottom, iNow)});
 }
@@ -314,7 +320,7 @@ QPolygonF C_TCoverFlowStrip::PictureQuad(const TCover& cover) const
     // The picture sits in the middle of the cover's upper half.
     const double boxHeight = CoverHeight() / 2;
     const double top = -CoverHeight() / 2.0 + (boxHeight - face.height()) / 2.0;
-    return fl_Quad(cover, top, top + face.height(), fl_Now());
+    return fl_Quad(cover, face, top, top + face.height(), fl_Now());
 }
 
 QPolygonF C_TCoverFlowStrip::ReflectionQuad(const TCover& cover) const
@@ -322,7 +328,21 @@ QPolygonF C_TCoverFlowStrip::ReflectionQuad(const TCover& cover) const
     const QSizeF face = FaceSize(cover);
     const double boxHeight = CoverHeight() / 2;
     const double bottom = -CoverHeight() / 2.0 + (boxHeight + face.height()) / 2.0;
-    return fl_Quad(cover, bottom, bottom + face.height() * kReflectionLength, fl_Now());
+    return fl_Quad(cover, face, bottom, bottom + face.height() * kReflectionLength, fl_Now());
+}
+
+QPolygonF C_TCoverFlowStrip::fl_DrawnQuad(const TCover& cover, qint64 iNow) const
+{
+    // A face made for another size is drawn at the size it was made for until its new one comes.
+    const QSizeF face = cover.oFace.isNull() ? FaceSize(cover) : cover.oFaceSize;
+    const double top = -CoverHeight() / 2.0 + (CoverHeight() / 2 - face.height()) / 2.0;
+    return fl_Quad(cover, face, top, top + face.height() * (1.0 + kReflectionLength), iNow);
+}
+
+QRect C_TCoverFlowStrip::fl_Bounds(const QPolygonF& quad)
+{
+    // The smoothed edges reach into the pixels around.
+    return quad.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 bool C_TCoverFlowStrip::CoverInView(const TCover& cover) const
@@ -407,10 +427,16 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
     TCover* cover = GetCoverByID(sID);
     if (!cover)
         return;
+    fl_UpdateCover(*cover);
     if (oPicture.isNull()) {
         fl_TakePicture(*cover, oPicture);
-        update();
+        fl_UpdateCover(*cover);
         return;
+    }
+    // Covers still waiting take the size of this picture.
+    if (m_oTypicalPictureSize != oPicture.size() / oPicture.devicePixelRatio()) {
+        fl_MarkCovers();
+        fl_ScheduleFrame();
     }
     cover->bPictureAsked = true;
     cover->bPictureWaiting = false;
@@ -438,14 +464,20 @@ void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, con
     if (!cover || !cover->bFaceMaking)
         return;
     cover->bFaceMaking = false;
+    fl_UpdateCover(*cover);
     cover->oFace = oFace;
     cover->oFaceSize = oSize;
-    update();
+    fl_UpdateCover(*cover);
+}
+
+double C_TCoverFlowStrip::fl_Ratio() const
+{
+    return m_dPaintRatio > 0 ? m_dPaintRatio : devicePixelRatioF();
 }
 
 QSize C_TCoverFlowStrip::fl_FacePixels(const QSizeF& size) const
 {
-    const double ratio = devicePixelRatioF();
+    const double ratio = fl_Ratio();
     return QSize(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
 }
 
@@ -473,7 +505,8 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
 
 const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
 {
-    if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover))
+    // A face made for a screen of another pixel ratio is made again, like one of another size.
+    if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover) && cover.oFace.width() == fl_FacePixels(cover.oFaceSize).width())
         return cover.oFace;
     if (cover.bFaceMaking && !cover.oFace.isNull())
         return cover.oFace;
@@ -500,6 +533,7 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
     for (const auto& cover : m_oCovers)
         if (!cover->oFace.isNull() && std::abs(cover->iTag - m_iCentre) > kReachPositions) {
             cover->oFace = QImage();
+            cover->oSprite = {};
             cover->bPictureAsked = false;
             cover->bPictureWaiting = false;
             cover->bFaceMaking = false;
@@ -508,7 +542,7 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
 
 const QImage& C_TCoverFlowStrip::fl_Background()
 {
-    const double ratio = devicePixelRatioF();
+    const double ratio = fl_Ratio();
     const QSize pixels(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
     if (m_oBackground.size() == pixels)
         return m_oBackground;
@@ -529,12 +563,8 @@ const QImage& C_TCoverFlowStrip::fl_Background()
     return m_oBackground;
 }
 
-void C_TCoverFlowStrip::Render(QPainter& painter)
+std::vector<C_TCoverFlowStrip::TCover*> C_TCoverFlowStrip::fl_CoversInDrawingOrder(qint64 iNow) const
 {
-    fl_ForgetFarFaces();
-    fl_LoadVisiblePictures();
-    painter.drawImage(0, 0, fl_Background());
-    const qint64 now = fl_Now();
     const double middle = width() / 2.0;
     std::vector<TCover*> shown;
     for (TCover* cover : DisplayedCovers())
@@ -542,43 +572,127 @@ void C_TCoverFlowStrip::Render(QPainter& painter)
             shown.push_back(cover);
     // Far covers first, and of those the ones farther out; the middle cover last.
     std::stable_sort(shown.begin(), shown.end(), [&](const TCover* a, const TCover* b) {
-        const double za = a->Z.Value(now), zb = b->Z.Value(now);
+        const double za = a->Z.Value(iNow), zb = b->Z.Value(iNow);
         if (za != zb)
             return za > zb;
-        return std::abs(a->X.Value(now) - middle) > std::abs(b->X.Value(now) - middle);
+        return std::abs(a->X.Value(iNow) - middle) > std::abs(b->X.Value(iNow) - middle);
     });
+    return shown;
+}
+
+void C_TCoverFlowStrip::fl_MarkCovers()
+{
+    const qint64 now = fl_Now();
+    m_oDirty |= m_oCoversDrawn;
+    for (const TCover* cover : fl_CoversInDrawingOrder(now))
+        m_oDirty |= fl_Bounds(fl_DrawnQuad(*cover, now));
+}
+
+void C_TCoverFlowStrip::fl_UpdateCovers()
+{
+    fl_MarkCovers();
+    m_oFrame.stop();
+    update(m_oDirty);
+    m_oDirty = QRegion();
+}
+
+void C_TCoverFlowStrip::fl_UpdateCover(const TCover& cover)
+{
+    m_oDirty |= fl_Bounds(fl_DrawnQuad(cover, fl_Now()));
+    fl_ScheduleFrame();
+}
+
+void C_TCoverFlowStrip::fl_ScheduleFrame()
+{
+    // While the covers move, the next tick paints what changed.
+    if (!m_oTick.isActive() && !m_oFrame.isActive())
+        m_oFrame.start();
+}
+
+namespace {
+
+// Covers set back are in the shade: the picture is drawn partly see-through over black.
+void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double dShade)
+{
+    if (dShade > 0) {
+        painter.setOpacity(dOpacity);
+        painter.fillRect(QRectF(0, 0, oFace.width(), oFace.height() / (1.0 + C_TCoverFlowStrip::kReflectionLength)), Qt::black);
+    }
+    painter.setOpacity(dOpacity * (1.0 - dShade));
+    painter.drawImage(QPointF(0, 0), oFace);
+}
+
+} // namespace
+
+void C_TCoverFlowStrip::fl_MakeSprite(TCover& cover, const QImage& oFace, const QTransform& transform, const QPolygonF& quad, double dShade)
+{
+    const double ratio = fl_Ratio();
+    const QRectF bounds = quad.boundingRect();
+    const QRect pixels = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    TCover::TSprite& sprite = cover.oSprite;
+    sprite.oImage = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    sprite.oImage.fill(Qt::transparent);
+    sprite.oAt = pixels.topLeft();
+    sprite.oQuad = quad;
+    sprite.iFace = oFace.cacheKey();
+    sprite.dShade = dShade;
+    sprite.dRatio = ratio;
+    QPainter painter(&sprite.oImage);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double boxHeight = CoverHeight() / 2;
-    for (TCover* cover : shown) {
+    // The same placement on the screen's pixels as drawn straight onto the strip.
+    painter.setTransform(transform * QTransform::fromTranslate(-pixels.x() / ratio, -pixels.y() / ratio) * QTransform::fromScale(ratio, ratio));
+    fl_DrawFace(painter, oFace, 1.0, dShade);
+}
+
+void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
+{
+    m_dPaintRatio = painter.device() ? painter.device()->devicePixelRatioF() : 0.0;
+    fl_ForgetFarFaces();
+    fl_LoadVisiblePictures();
+    painter.drawImage(0, 0, fl_Background());
+    const qint64 now = fl_Now();
+    const double ratio = fl_Ratio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRect drawn;
+    for (TCover* cover : fl_CoversInDrawingOrder(now)) {
         const QImage& face = fl_Face(*cover);
-        const QSizeF size = cover->oFaceSize;
-        const double top = -CoverHeight() / 2.0 + (boxHeight - size.height()) / 2.0;
-        const double bottom = top + size.height() * (1.0 + kReflectionLength);
-        const QPolygonF quad = fl_Quad(*cover, top, bottom, now);
+        const QPolygonF quad = fl_DrawnQuad(*cover, now);
+        const QRect bounds = fl_Bounds(quad);
+        drawn |= bounds;
+        if (!oDirty.isEmpty() && !oDirty.intersects(bounds))
+            continue;
         const QPolygonF source({QPointF(0, 0), QPointF(face.width(), 0), QPointF(face.width(), face.height()), QPointF(0, face.height())});
         QTransform transform;
         if (!QTransform::quadToQuad(source, quad, transform))
             continue;
-        // Covers set back are in the shade: the picture is drawn partly see-through over black.
         const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
         const double shade = kSideShade * std::clamp(cover->Z.Value(now) / std::max(1.0, 2.0 * Unit()), 0.0, 1.0);
         painter.save();
-        painter.setTransform(transform);
-        if (shade > 0) {
+        if (cover->X.Running(now) || cover->Z.Running(now) || cover->Rot.Running(now)) {
+            cover->oSprite = {};
+            painter.setTransform(transform);
+            fl_DrawFace(painter, face, opacity, shade);
+        } else {
+            // Fading in, the cover in its shade fades as one picture.
+            const TCover::TSprite& sprite = cover->oSprite;
+            if (sprite.oImage.isNull() || sprite.oQuad != quad || sprite.iFace != face.cacheKey() || sprite.dShade != shade || sprite.dRatio != ratio)
+                fl_MakeSprite(*cover, face, transform, quad, shade);
+            // A plain copy in the screen's pixels.
+            painter.setTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
             painter.setOpacity(opacity);
-            painter.fillRect(QRectF(0, 0, face.width(), face.height() / (1.0 + kReflectionLength)), Qt::black);
+            painter.drawImage(sprite.oAt, sprite.oImage);
         }
-        painter.setOpacity(opacity * (1.0 - shade));
-        painter.drawImage(QPointF(0, 0), face);
         painter.restore();
     }
+    m_oCoversDrawn = drawn;
 }
 
-void C_TCoverFlowStrip::paintEvent(QPaintEvent*)
+void C_TCoverFlowStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    Render(painter);
+    Render(painter, event->region());
 }
 
 void C_TCoverFlowStrip::resizeEvent(QResizeEvent* event)

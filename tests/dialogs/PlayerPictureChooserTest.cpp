@@ -8,6 +8,7 @@
 #include "TfrmPlayers.h"
 #include "TSelectPlayerFlow.h"
 #include "TfrmSelectImageFlow.h"
+#include "WaitFor.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -226,9 +227,11 @@ TEST_F(PlayerPictureChooser, PicturesAreReadOnAWorkerWithACardShowingUntilTheyCo
     const QPoint middle = QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10) * strip.devicePixelRatioF();
     const QColor card(0x2A, 0x1C, 0x18);
     EXPECT_EQ(strip.grab().toImage().pixelColor(middle), card);
-    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
-    QApplication::processEvents();
-    const QImage shown = strip.grab().toImage();
-    EXPECT_NE(shown.pixelColor(middle), card);
+    // The faces are made on the strip's own workers after the loader answers.
+    QImage shown;
+    EXPECT_TRUE(waitFor([&] {
+        shown = strip.grab().toImage();
+        return shown.pixelColor(middle) != card;
+    }));
     shown.save(QStringLiteral(TESSALINE_TEST_OUTPUT "/player_chooser_pictures.png"));
 }
