@@ -43,6 +43,45 @@ QImage fl_ComposeFace(const QImage& oPicture)
     return face;
 }
 
+// Covers set back are in the shade: the picture is drawn partly see-through over black.
+void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double dShade)
+{
+    if (dShade > 0) {
+        painter.setOpacity(dOpacity);
+        painter.fillRect(QRectF(0, 0, oFace.width(), oFace.height() / (1.0 + C_TCoverFlowStrip::kReflectionLength)), Qt::black);
+    }
+    painter.setOpacity(dOpacity * (1.0 - dShade));
+    painter.drawImage(QPointF(0, 0), oFace);
+}
+
+// The transform that lays the face with its mirror picture onto the quad on the screen.
+bool fl_FaceTransform(const QImage& oFace, const QPolygonF& quad, QTransform& transform)
+{
+    const QPolygonF source({QPointF(0, 0), QPointF(oFace.width(), 0), QPointF(oFace.width(), oFace.height()), QPointF(0, oFace.height())});
+    return QTransform::quadToQuad(source, quad, transform);
+}
+
+// The strip's sky: a dark gradient with a soft light behind the middle cover.
+QImage fl_MakeBackground(const QSize& size, double dRatio, const QPointF& glowCentre)
+{
+    const QSize pixels(std::max(1, int(size.width() * dRatio)), std::max(1, int(size.height() * dRatio)));
+    // Opaque: each frame starts with a plain copy of it, not a blend.
+    QImage background(pixels, QImage::Format_RGB32);
+    background.setDevicePixelRatio(dRatio);
+    QPainter painter(&background);
+    const QRect rect(QPoint(0, 0), size);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0.0, QColor(0x2B, 0x0D, 0x09));
+    sky.setColorAt(0.62, QColor(0x12, 0x06, 0x05));
+    sky.setColorAt(1.0, QColor(0x05, 0x02, 0x02));
+    painter.fillRect(rect, sky);
+    QRadialGradient glow(glowCentre, std::max(size.width(), size.height()) * 0.45);
+    glow.setColorAt(0.0, QColor(0x8A, 0x2C, 0x20, 70));
+    glow.setColorAt(1.0, QColor(0x8A, 0x2C, 0x20, 0));
+    painter.fillRect(rect, glow);
+    return background;
+}
+
 // A loaded picture scaled to the face's pixels.
 QImage fl_ScaledPicture(const QImage& oPicture, const QSize& pixels)
 {
@@ -334,9 +373,23 @@ QPolygonF C_TCoverFlowStrip::ReflectionQuad(const TCover& cover) const
 QPolygonF C_TCoverFlowStrip::fl_DrawnQuad(const TCover& cover, qint64 iNow) const
 {
     // A face made for another size is drawn at the size it was made for until its new one comes.
-    const QSizeF face = cover.oFace.isNull() ? FaceSize(cover) : cover.oFaceSize;
+    return fl_FaceQuad(cover, cover.oFace.isNull() ? FaceSize(cover) : cover.oFaceSize, iNow);
+}
+
+QPolygonF C_TCoverFlowStrip::fl_FaceQuad(const TCover& cover, const QSizeF& face, qint64 iNow) const
+{
     const double top = -CoverHeight() / 2.0 + (CoverHeight() / 2 - face.height()) / 2.0;
     return fl_Quad(cover, face, top, top + face.height() * (1.0 + kReflectionLength), iNow);
+}
+
+double C_TCoverFlowStrip::fl_Shade(const TCover& cover, qint64 iNow) const
+{
+    return kSideShade * std::clamp(cover.Z.Value(iNow) / std::max(1.0, 2.0 * Unit()), 0.0, 1.0);
+}
+
+bool C_TCoverFlowStrip::fl_Moving(const TCover& cover, qint64 iNow)
+{
+    return cover.X.Running(iNow) || cover.Z.Running(iNow) || cover.Rot.Running(iNow);
 }
 
 QRect C_TCoverFlowStrip::fl_Bounds(const QPolygonF& quad)
@@ -450,13 +503,20 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
     ++m_iFacesMaking;
     const QSizeF size = FaceSize(*cover);
     const QSize pixels = fl_FacePixels(size);
-    m_oFacePool.start([this, sID, oPicture, pixels, size] {
+    // A cover standing still gets its picture drawn under its perspective there too.
+    const qint64 now = fl_Now();
+    const bool bStill = !fl_Moving(*cover, now);
+    const QPolygonF quad = fl_FaceQuad(*cover, size, now);
+    const double shade = fl_Shade(*cover, now);
+    const double ratio = fl_Ratio();
+    m_oFacePool.start([this, sID, oPicture, pixels, size, bStill, quad, shade, ratio] {
         const QImage face = fl_ComposeFace(fl_ScaledPicture(oPicture, pixels));
-        QMetaObject::invokeMethod(this, [this, sID, face, size] { fl_FaceMade(sID, face, size); }, Qt::QueuedConnection);
+        const TCover::TSprite sprite = bStill ? fl_DrawSprite(face, quad, shade, ratio) : TCover::TSprite();
+        QMetaObject::invokeMethod(this, [this, sID, face, size, sprite] { fl_FaceMade(sID, face, size, sprite); }, Qt::QueuedConnection);
     });
 }
 
-void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize)
+void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite)
 {
     --m_iFacesMaking;
     TCover* cover = GetCoverByID(sID);
@@ -467,6 +527,8 @@ void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, con
     fl_UpdateCover(*cover);
     cover->oFace = oFace;
     cover->oFaceSize = oSize;
+    cover->oSprite = oSprite;
+    cover->oSprite.iFace = oFace.cacheKey();
     fl_UpdateCover(*cover);
 }
 
@@ -487,10 +549,19 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
     const QSize pixels = fl_FacePixels(size);
     QImage picture;
     if (!cover.bPictureAsked || cover.bPictureWaiting || cover.bFaceMaking) {
-        // Not loaded yet: a dim card that the picture replaces when it comes.
-        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(QColor(0x2A, 0x1C, 0x18));
-    } else if (oPicture.isNull()) {
+        // Not loaded yet: a dim card that the picture replaces when it comes, the same for every
+        // cover of that size.
+        if (m_oCard.isNull() || m_oCardPixels != pixels) {
+            picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(QColor(0x2A, 0x1C, 0x18));
+            m_oCard = fl_ComposeFace(picture);
+            m_oCardPixels = pixels;
+        }
+        cover.oFace = m_oCard;
+        cover.oFaceSize = size;
+        return;
+    }
+    if (oPicture.isNull()) {
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(0x3A, 0x2C, 0x28));
         QPainter frame(&picture);
@@ -540,26 +611,41 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
         }
 }
 
-const QImage& C_TCoverFlowStrip::fl_Background()
+QSize C_TCoverFlowStrip::fl_BackgroundPixels() const
 {
     const double ratio = fl_Ratio();
-    const QSize pixels(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
+    return QSize(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
+}
+
+void C_TCoverFlowStrip::fl_PrepareBackground()
+{
+    const QSize pixels = fl_BackgroundPixels();
+    if (m_oBackground.size() == pixels || (m_oBackgroundMaking.valid() && m_oBackgroundMakingPixels == pixels))
+        return;
+    // A large new picture costs the UI thread tens of milliseconds at 200 %, most of it the system
+    // handing over fresh memory: it is made on a worker while the window is laid out and painted.
+    auto promise = std::make_shared<std::promise<QImage>>();
+    m_oBackgroundMaking = promise->get_future().share();
+    m_oBackgroundMakingPixels = pixels;
+    m_oFacePool.start([promise, size = size(), ratio = fl_Ratio(), glow = fl_GlowCentre()] { promise->set_value(fl_MakeBackground(size, ratio, glow)); },
+                      1);
+}
+
+QPointF C_TCoverFlowStrip::fl_GlowCentre() const
+{
+    return QPointF(width() / 2.0, CoverY() - CoverHeight() / 4.0);
+}
+
+const QImage& C_TCoverFlowStrip::fl_Background()
+{
+    const QSize pixels = fl_BackgroundPixels();
     if (m_oBackground.size() == pixels)
         return m_oBackground;
-    // Opaque: each frame starts with a plain copy of it, not a blend.
-    m_oBackground = QImage(pixels, QImage::Format_RGB32);
-    m_oBackground.setDevicePixelRatio(ratio);
-    QPainter painter(&m_oBackground);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0.0, QColor(0x2B, 0x0D, 0x09));
-    sky.setColorAt(0.62, QColor(0x12, 0x06, 0x05));
-    sky.setColorAt(1.0, QColor(0x05, 0x02, 0x02));
-    painter.fillRect(rect(), sky);
-    // A soft light behind the middle cover.
-    QRadialGradient glow(QPointF(width() / 2.0, CoverY() - CoverHeight() / 4.0), std::max(width(), height()) * 0.45);
-    glow.setColorAt(0.0, QColor(0x8A, 0x2C, 0x20, 70));
-    glow.setColorAt(1.0, QColor(0x8A, 0x2C, 0x20, 0));
-    painter.fillRect(rect(), glow);
+    if (m_oBackgroundMaking.valid() && m_oBackgroundMakingPixels == pixels)
+        m_oBackground = m_oBackgroundMaking.get();
+    else
+        m_oBackground = fl_MakeBackground(size(), fl_Ratio(), fl_GlowCentre());
+    m_oBackgroundMaking = {};
     return m_oBackground;
 }
 
@@ -609,27 +695,14 @@ void C_TCoverFlowStrip::fl_ScheduleFrame()
         m_oFrame.start();
 }
 
-namespace {
-
-// Covers set back are in the shade: the picture is drawn partly see-through over black.
-void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double dShade)
+C_TCoverFlowStrip::TCover::TSprite C_TCoverFlowStrip::fl_DrawSprite(const QImage& oFace, const QPolygonF& quad, double dShade, double ratio)
 {
-    if (dShade > 0) {
-        painter.setOpacity(dOpacity);
-        painter.fillRect(QRectF(0, 0, oFace.width(), oFace.height() / (1.0 + C_TCoverFlowStrip::kReflectionLength)), Qt::black);
-    }
-    painter.setOpacity(dOpacity * (1.0 - dShade));
-    painter.drawImage(QPointF(0, 0), oFace);
-}
-
-} // namespace
-
-void C_TCoverFlowStrip::fl_MakeSprite(TCover& cover, const QImage& oFace, const QTransform& transform, const QPolygonF& quad, double dShade)
-{
-    const double ratio = fl_Ratio();
+    TCover::TSprite sprite;
+    QTransform transform;
+    if (!fl_FaceTransform(oFace, quad, transform))
+        return sprite;
     const QRectF bounds = quad.boundingRect();
     const QRect pixels = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
-    TCover::TSprite& sprite = cover.oSprite;
     sprite.oImage = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     sprite.oImage.fill(Qt::transparent);
     sprite.oAt = pixels.topLeft();
@@ -643,6 +716,7 @@ void C_TCoverFlowStrip::fl_MakeSprite(TCover& cover, const QImage& oFace, const 
     // The same placement on the screen's pixels as drawn straight onto the strip.
     painter.setTransform(transform * QTransform::fromTranslate(-pixels.x() / ratio, -pixels.y() / ratio) * QTransform::fromScale(ratio, ratio));
     fl_DrawFace(painter, oFace, 1.0, dShade);
+    return sprite;
 }
 
 void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
@@ -663,22 +737,21 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
         drawn |= bounds;
         if (!oDirty.isEmpty() && !oDirty.intersects(bounds))
             continue;
-        const QPolygonF source({QPointF(0, 0), QPointF(face.width(), 0), QPointF(face.width(), face.height()), QPointF(0, face.height())});
-        QTransform transform;
-        if (!QTransform::quadToQuad(source, quad, transform))
-            continue;
         const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
-        const double shade = kSideShade * std::clamp(cover->Z.Value(now) / std::max(1.0, 2.0 * Unit()), 0.0, 1.0);
+        const double shade = fl_Shade(*cover, now);
         painter.save();
-        if (cover->X.Running(now) || cover->Z.Running(now) || cover->Rot.Running(now)) {
+        if (fl_Moving(*cover, now)) {
             cover->oSprite = {};
-            painter.setTransform(transform);
-            fl_DrawFace(painter, face, opacity, shade);
+            QTransform transform;
+            if (fl_FaceTransform(face, quad, transform)) {
+                painter.setTransform(transform);
+                fl_DrawFace(painter, face, opacity, shade);
+            }
         } else {
             // Fading in, the cover in its shade fades as one picture.
             const TCover::TSprite& sprite = cover->oSprite;
             if (sprite.oImage.isNull() || sprite.oQuad != quad || sprite.iFace != face.cacheKey() || sprite.dShade != shade || sprite.dRatio != ratio)
-                fl_MakeSprite(*cover, face, transform, quad, shade);
+                cover->oSprite = fl_DrawSprite(face, quad, shade, ratio);
             // A plain copy in the screen's pixels.
             painter.setTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
             painter.setOpacity(opacity);
@@ -700,6 +773,7 @@ void C_TCoverFlowStrip::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The rest places and the cover sizes follow the strip's size; faces are made again when drawn.
     LayOut(m_iCentre);
+    fl_PrepareBackground();
 }
 
 void C_TCoverFlowStrip::mousePressEvent(QMouseEvent* event)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -170,6 +171,9 @@ private:
     QPolygonF fl_Quad(const TCover& cover, const QSizeF& face, double top, double bottom, qint64 iNow) const;
     // Where the cover's face with its mirror picture is drawn now, and the pixels that touches.
     QPolygonF fl_DrawnQuad(const TCover& cover, qint64 iNow) const;
+    QPolygonF fl_FaceQuad(const TCover& cover, const QSizeF& face, qint64 iNow) const;
+    double fl_Shade(const TCover& cover, qint64 iNow) const;
+    static bool fl_Moving(const TCover& cover, qint64 iNow);
     static QRect fl_Bounds(const QPolygonF& quad);
     // Asks for the pictures of covers coming into view, a few per frame, nearest the middle first.
     void fl_LoadVisiblePictures();
@@ -178,13 +182,17 @@ private:
     double fl_Ratio() const;
     // The pixels of a face of that size on this screen.
     QSize fl_FacePixels(const QSizeF& size) const;
-    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize);
+    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite);
     // A picture has come for the cover: its size is noted and its face made.
     void fl_TakePicture(TCover& cover, const QImage& oPicture);
     const QImage& fl_Face(TCover& cover);
     // Forgets the faces of covers far from the middle; they are asked for again when they come back.
     void fl_ForgetFarFaces();
     const QImage& fl_Background();
+    QSize fl_BackgroundPixels() const;
+    QPointF fl_GlowCentre() const;
+    // Starts making the sky for the strip's size on a worker.
+    void fl_PrepareBackground();
     void fl_StartTicking();
     // The covers in view now, the farthest first.
     std::vector<TCover*> fl_CoversInDrawingOrder(qint64 iNow) const;
@@ -194,7 +202,8 @@ private:
     // A cover's face changed: repainted with the others that change before the next frame.
     void fl_UpdateCover(const TCover& cover);
     void fl_ScheduleFrame();
-    void fl_MakeSprite(TCover& cover, const QImage& oFace, const QTransform& transform, const QPolygonF& quad, double dShade);
+    // Thread-safe: also made on a worker with the face.
+    static TCover::TSprite fl_DrawSprite(const QImage& oFace, const QPolygonF& quad, double dShade, double ratio);
 
     std::vector<std::unique_ptr<TCover>> m_oCovers;
     int m_iCentre = 0;
@@ -206,6 +215,11 @@ private:
     // Where the covers were drawn on the last frame.
     QRect m_oCoversDrawn;
     QImage m_oBackground;
+    std::shared_future<QImage> m_oBackgroundMaking;
+    QSize m_oBackgroundMakingPixels;
+    // The card of covers waiting for their pictures.
+    QImage m_oCard;
+    QSize m_oCardPixels;
     // The size of the pictures loaded last: covers whose picture is not there yet take it.
     QSize m_oTypicalPictureSize;
     int m_iWheelRemainder = 0;

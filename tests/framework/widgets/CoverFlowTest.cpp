@@ -268,6 +268,9 @@ TEST(CoverFlowStrip, PicturesAreAskedForOnlyForCoversInViewAndComeLater)
     // Its face is made on a worker: until the worker hands it over the cover shows its card.
     EXPECT_NE(frame.pixelColor(centre.toPoint()), QColor(Qt::red)) << "the face was made on the UI thread";
     ASSERT_TRUE(QTest::qWaitFor([&strip] { return !strip.MakingFaces(); }, 10000));
+    // The worker also drew it under the cover's perspective: the next frame only copies it.
+    EXPECT_FALSE(middle.oSprite.oImage.isNull());
+    EXPECT_EQ(middle.oSprite.iFace, middle.oFace.cacheKey());
     {
         QPainter painter(&frame);
         strip.Render(painter);
