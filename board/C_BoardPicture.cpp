@@ -1,5 +1,7 @@
 #include "C_BoardPicture.h"
 
+#include "C_LargePicture.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -57,9 +59,10 @@ bool copyRows(QPainter& painter, const QRect& destination, const QImage& source,
     return true;
 }
 // A picture of width x height logical pixels (at least 1 x 1), filled.
-QImage newPicture(int iWidth, int iHeight, qreal dDevicePixelRatio, QImage::Format format, Qt::GlobalColor fill)
+QImage newPicture(int iWidth, int iHeight, qreal dDevicePixelRatio, QImage::Format format, const QColor& fill)
 {
-    QImage picture(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio), format);
+    QImage picture = fnNewLargePicture(
+        QSize(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio)), format);
     picture.setDevicePixelRatio(dDevicePixelRatio);
     picture.fill(fill);
     return picture;
@@ -71,9 +74,19 @@ QImage fnNewBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio)
     return newPicture(iWidth, iHeight, dDevicePixelRatio, kBoardFormat, Qt::transparent);
 }
 
-QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio)
+QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio, const QColor& fill)
 {
-    return newPicture(iWidth, iHeight, dDevicePixelRatio, kOpaqueFormat, Qt::black);
+    return newPicture(iWidth, iHeight, dDevicePixelRatio, kOpaqueFormat, fill);
+}
+
+void fnClearBoardPicture(QImage& picture, int iWidth, int iHeight, qreal dDevicePixelRatio)
+{
+    const QSize size(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio));
+    if (picture.isDetached() && picture.size() == size && picture.format() == kBoardFormat
+        && picture.devicePixelRatio() == dDevicePixelRatio)
+        picture.fill(Qt::transparent);
+    else
+        picture = fnNewBoardPicture(iWidth, iHeight, dDevicePixelRatio);
 }
 
 bool fnOpaqueBoardPicture(const QImage& picture)

@@ -1,9 +1,7 @@
 #include "C_TDealAnimation.h"
 
-#include "C_BoardPicture.h"
 #include "TMahJong_graphic.h"
 
-#include <QPainter>
 
 C_TDealAnimation::C_TDealAnimation(TMahJong_graphic& engine, QObject* parent) : QObject(parent), m_engine(engine)
 {
@@ -47,15 +45,11 @@ void C_TDealAnimation::StartAnimation(bool bDealAnimation)
     }
     FIsRunning = kStarting;
     FAnimationType = 1;
-    // The tiles alone: painted once over a transparent clean background, which is then put back, so
-    // the board picture is whole again before anything can repaint from it.
-    const QImage cleanBackground = m_engine.m_bmpSaveBackground;
-    m_engine.m_bmpSaveBackground = fnNewBoardPicture(fnPictureWidth(cleanBackground), fnPictureHeight(cleanBackground),
-                                                     cleanBackground.devicePixelRatio());
+    // The board picture painted once, in place, and the tiles alone drawn from the same pictures over
+    // the area they cover: no picture the size of the window is made or filled for the fall (at 200 %
+    // each would be tens of megabytes to allocate and write).
     m_engine.fnRePaintTilesOnBackground(false);
-    m_oTilesPicture = m_engine.m_oMainBackground;
-    m_engine.m_bmpSaveBackground = cleanBackground;
-    m_engine.fnRePaintTilesOnBackground(false);
+    m_engine.fnTilesPicture(m_oTilesPicture, m_oTilesArea);
 
     FIsRunning = kFalling;
     const int height = m_engine.m_iWindowBoardHeight;
@@ -83,6 +77,7 @@ void C_TDealAnimation::fl_ShowFrame(int iTop)
     m_engine.m_bmpImgMain = QImage();
     m_engine.m_bDealShown = true;
     m_engine.m_oDealTiles = m_oTilesPicture;
+    m_engine.m_rDealTilesArea = m_oTilesArea;
     m_engine.m_iDealTop = iTop;
     if (m_engine.m_fnScreenChanged)
         m_engine.m_fnScreenChanged(QRect(0, 0, width, height));
@@ -92,7 +87,6 @@ void C_TDealAnimation::aniMainDealMoveYFinish()
 {
     if (FIsRunning != kFalling)
         return;
-    m_oTilesPicture = QImage();
     // The board widget shows the board picture in full again.
     m_engine.m_bDealShown = false;
     m_engine.m_oDealTiles = QImage();

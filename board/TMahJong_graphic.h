@@ -58,9 +58,11 @@ public:
     // Over the shown picture: the removal animation's sprites and a tile peeking out.
     std::vector<TScreenSprite> m_oScreenSprites;
     std::vector<TScreenSprite> m_oPeekSprites;
-    // While the deal falls: the clean background shows, with the tiles' picture this far down.
+    // While the deal falls: the clean background shows, with the tiles' picture this far down from
+    // m_rDealTilesArea, where it lies on the landed board.
     bool m_bDealShown = false;
     QImage m_oDealTiles;
+    QRect m_rDealTilesArea;
     int m_iDealTop = 0;
     C_TBitmap m_bmpTile[kBlankFront + 1];
     C_TBitmap m_bmpTile1_3D, m_bmpTile2_3D, m_bmpTile3_3D;
@@ -138,6 +140,11 @@ public:
     void fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop);
     void fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop);
     void fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4);
+    // The tiles of the last full repaint alone, with their shadows, transparent elsewhere: oPicture
+    // becomes a picture of oArea, the logical area they lie in (the whole board at a pixel ratio that is
+    // not whole, where an area's edge could fall between device pixels). Its own pixels are reused
+    // when they have that size.
+    void fnTilesPicture(QImage& oPicture, QRect& oArea) const;
     // Shows the board picture as it is: a picture an animation drew on goes.
     void fnDraw_m_oMainBackground_To_img32Main();
     // Copies into the picture an animation draws on, when there is one; either way the area is shown

@@ -29,11 +29,14 @@ void TMahJong_graphic::fnDesignGridLines()
     // The game's background waits for the end of the editor: built again, it would be decoded again.
     if (m_bmpSaveBackground.cacheKey() == m_iBackgroundBuiltKey && !m_bmpSaveBackground.isNull())
         m_oGameBackgroundKept = m_bmpSaveBackground;
+    const QColor ground(246, 210, 126);
     QImage& grid = m_bmpSaveBackground;
-    // The pixels of the picture before are painted over when they fit.
-    if (!grid.isDetached() || !fnOpaqueBoardPicture(grid) || grid.devicePixelRatio() != m_dDevicePixelRatio
-        || fnPictureWidth(grid) != std::max(1, key[0]) || fnPictureHeight(grid) != std::max(1, key[1]))
-        grid = fnNewOpaqueBoardPicture(key[0], key[1], m_dDevicePixelRatio);
+    // The pixels of the picture before are painted over when they fit; a new one starts in the
+    // grid's colour (one pass over tens of megabytes at 200 %, not two).
+    const bool bReuse = grid.isDetached() && fnOpaqueBoardPicture(grid) && grid.devicePixelRatio() == m_dDevicePixelRatio
+        && fnPictureWidth(grid) == std::max(1, key[0]) && fnPictureHeight(grid) == std::max(1, key[1]);
+    if (!bReuse)
+        grid = fnNewOpaqueBoardPicture(key[0], key[1], m_dDevicePixelRatio, ground);
     const int lastX = key[3];
     const int lastY = key[4];
     const int left = m_iGridX01[1];
@@ -42,7 +45,8 @@ void TMahJong_graphic::fnDesignGridLines()
     const int bottom = m_iGridY01[lastY];
     {
         QPainter painter(&grid);
-        painter.fillRect(QRect(0, 0, fnPictureWidth(grid), fnPictureHeight(grid)), QColor(246, 210, 126));
+        if (bReuse)
+            painter.fillRect(QRect(0, 0, fnPictureWidth(grid), fnPictureHeight(grid)), ground);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 2));
         painter.drawRect(QRectF(left, top, right - left, bottom - top));

@@ -3,6 +3,7 @@
 #include "C_BoardDrawList.h"
 #include "C_BoardPicture.h"
 #include "C_BoardScreen.h"
+#include "C_LargePicture.h"
 #include "TMahJong_graphic.h"
 
 #include <QPainter>
@@ -123,7 +124,7 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
             bRestore = false;
         } else if (!m_oMainBackground.isDetached() || m_oMainBackground.size() != clean.size()
                    || m_oMainBackground.format() != clean.format() || m_oMainBackground.devicePixelRatio() != ratio) {
-            m_oMainBackground = QImage(clean.size(), clean.format());
+            m_oMainBackground = fnNewLargePicture(clean.size(), clean.format());
             m_oMainBackground.setDevicePixelRatio(ratio);
         }
     }
@@ -220,6 +221,23 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
     if (bTracked)
         m_oPainted = {m_oMainBackground.cacheKey(), clean.cacheKey(), tilesArea};
     return work;
+}
+
+void TMahJong_graphic::fnTilesPicture(QImage& oPicture, QRect& oArea) const
+{
+    const QRect board(0, 0, fnPictureWidth(m_oMainBackground), fnPictureHeight(m_oMainBackground));
+    const qreal ratio = m_oMainBackground.devicePixelRatio();
+    oArea = ratio == std::round(ratio) ? m_oDrawList.fnBounds() & board : board;
+    if (oArea.isEmpty()) {
+        oPicture = QImage();
+        return;
+    }
+    fnClearBoardPicture(oPicture, oArea.width(), oArea.height(), ratio);
+    // The same pictures in the same order as on the board, over transparent pixels in place of the
+    // background.
+    QPainter painter(&oPicture);
+    painter.translate(-oArea.topLeft());
+    m_oDrawList.fnDraw(painter);
 }
 
 QRect TMahJong_graphic::fl_ShareCleanBackground()

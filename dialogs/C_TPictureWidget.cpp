@@ -16,8 +16,15 @@ void C_TPictureWidget::SetPicture(const QImage& oPicture)
     update();
 }
 
+void C_TPictureWidget::SetPicture(const QImage& oPicture, const QRegion& oChanged)
+{
+    m_oPicture = oPicture;
+    update(oChanged);
+}
+
 void C_TPictureWidget::paintEvent(QPaintEvent* event)
 {
+    m_bPainted = true;
     QPainter painter(this);
     painter.setClipRegion(event->region());
     if (OnPaint) {

@@ -12,7 +12,14 @@ public:
     explicit C_TPictureWidget(QWidget* parent = nullptr);
 
     void SetPicture(const QImage& oPicture);
+    // A picture of which only oChanged differs from the one shown: only that part is painted again.
+    void SetPicture(const QImage& oPicture, const QRegion& oChanged);
+    // Lets go of the picture without painting, so that its owner can paint into it without a copy;
+    // the owner hands it back with SetPicture.
+    void ReleasePicture() { m_oPicture = QImage(); }
     const QImage& Picture() const { return m_oPicture; }
+    // Whether the widget has been painted on the screen yet.
+    bool Painted() const { return m_bPainted; }
 
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(int x, int y)> OnMouseDown;
@@ -34,4 +41,5 @@ protected:
 
 private:
     QImage m_oPicture;
+    bool m_bPainted = false;
 };

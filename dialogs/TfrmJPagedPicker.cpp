@@ -219,6 +219,12 @@ void TfrmJPagedPicker::m_FormResize(bool bForce)
         return;
     // Pictures read in the background are shown as they come, a burst of them in one repaint.
     grid->OnPictureArrived = [this] {
+        // Before the page is first on the screen, what came is painted into it at once and shows in
+        // that first painting.
+        if (!imgMain->Painted()) {
+            fl_RepaintArrivedPictures();
+            return;
+        }
         if (m_bRepaintQueued)
             return;
         m_bRepaintQueued = true;
@@ -254,7 +260,7 @@ void TfrmJPagedPicker::fl_RepaintArrivedPictures()
     C_TSelectImages* grid = Grid();
     if (!grid)
         return;
-    RepaintBuffer([grid] { grid->PaintImage(); });
+    RepaintBufferArea([grid] { return grid->PaintArrived(); });
     // A page still sliding in shows its pictures too.
     if (FloatAnimationX->state() == QAbstractAnimation::Running)
         fl_SetSlidePicture();
@@ -268,9 +274,20 @@ void TfrmJPagedPicker::ShowBuffer()
 
 void TfrmJPagedPicker::RepaintBuffer(const std::function<void()>& fnPaint)
 {
-    imgMain->SetPicture(QImage());
-    fnPaint();
-    ShowBuffer();
+    RepaintBufferArea([this, &fnPaint] {
+        fnPaint();
+        return QRegion(imgMain->rect());
+    });
+}
+
+void TfrmJPagedPicker::RepaintBufferArea(const std::function<QRegion()>& fnPaint)
+{
+    const C_TSelectImages* grid = Grid();
+    if (!grid)
+        return;
+    imgMain->ReleasePicture();
+    const QRegion changed = fnPaint();
+    imgMain->SetPicture(grid->FimgBufferList, changed);
 }
 
 void TfrmJPagedPicker::UpdatePageButtons()

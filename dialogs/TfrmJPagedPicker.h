@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -66,6 +67,8 @@ protected:
     // Runs fnPaint, which paints into the grid's page, and shows the page. The screen lets go of the
     // page first, so painting does not copy the whole page to keep the shown one intact.
     void RepaintBuffer(const std::function<void()>& fnPaint);
+    // The same for fnPaint that changes only part of the page and gives that part: only it is shown again.
+    void RepaintBufferArea(const std::function<QRegion()>& fnPaint);
     // The group changed: the grid's items are already refilled; back to page 1 and laid out again.
     void FilterChanged();
 

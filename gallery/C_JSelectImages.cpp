@@ -2,6 +2,7 @@
 
 #include "C_Files.h"
 #include "C_JGamePreviewLoader.h"
+#include "C_PictureLoader.h"
 #include "TMahJong_Base.h"
 
 #include <QPainter>
@@ -40,10 +41,13 @@ C_JSelectImages::~C_JSelectImages()
 void C_JSelectImages::Preview_Draw(int iGame, QImage& oBmpDest, QString& sGameName, int iPreviewWidth, int iPreviewHeight,
                                    int /*iBkgLeft*/, int /*iBkgTop*/)
 {
-    const int iWidth = iPreviewWidth < 0 ? FItemWidth : iPreviewWidth;
-    const int iHeight = iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight;
+    const int iWidth = std::max(1, iPreviewWidth < 0 ? FItemWidth : iPreviewWidth);
+    const int iHeight = std::max(1, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight);
     const auto found = m_oPictures.constFind(iGame);
-    if (found != m_oPictures.constEnd()) {
+    if (const std::optional<QImage> kept = C_PictureLoader::Instance().Result(fl_FittedKey(iGame, QSize(iWidth, iHeight)))) {
+        // Fitted on a worker for this page or an opening before.
+        oBmpDest = *kept;
+    } else if (found != m_oPictures.constEnd()) {
         oBmpDest = fl_FitPreview(*found, iWidth, iHeight);
     } else {
         // Read, or drawn when missing or damaged, on a worker: the placeholder until it comes.
@@ -54,25 +58,58 @@ void C_JSelectImages::Preview_Draw(int iGame, QImage& oBmpDest, QString& sGameNa
     sGameName = m_oCatalogue->fnGameNumToName(iGame);
 }
 
+QString C_JSelectImages::fl_FittedKey(int iGame, const QSize& size) const
+{
+    // Named after the cache file as it is now: a preview drawn again is fitted again.
+    return QStringLiteral("game preview|") + C_PictureLoader::FileKey(m_oPreviews.GetFileNameAndPathPreview(iGame), size);
+}
+
+void C_JSelectImages::fl_RequestFitted(int iGame, const QImage& oPicture)
+{
+    const QSize size(std::max(1, FItemWidth), std::max(1, FItemHeightNoText));
+    const auto show = [this, iGame, size](const QImage& oFitted) {
+        if (size != QSize(FItemWidth, FItemHeightNoText))
+            return;
+        bool bChanged = false;
+        for (int i = 0; i < FItemsPage.size(); ++i)
+            if (FPreview_Num[i] == iGame && FbmpPreview_Cards[i].cacheKey() != oFitted.cacheKey()) {
+                CellPictureArrived(i, oFitted);
+                bChanged = true;
+            }
+        if (bChanged && OnPictureArrived)
+            OnPictureArrived();
+    };
+    const std::optional<QImage> kept = C_PictureLoader::Instance().ResultOrRequest(
+        fl_FittedKey(iGame, size), [oPicture, size] { return fnFitPreview(oPicture, size); }, &m_oReceiver, show);
+    if (kept)
+        show(*kept);
+}
+
 const QImage& C_JSelectImages::fl_Placeholder(int iWidth, int iHeight)
 {
-    if (m_oPlaceholder.isNull())
-        m_oPlaceholder = C_JGamePreviewLoader::fnPlaceholder();
-    if (m_oPlaceholderFitted.size() != QSize(std::max(1, iWidth), std::max(1, iHeight)))
-        m_oPlaceholderFitted = fl_FitPreview(m_oPlaceholder, iWidth, iHeight);
-    return m_oPlaceholderFitted;
+    // Fitted once for every opening of the picker at that cell size, as the placeholder is made once.
+    static QImage fitted;
+    static qint64 fittedFrom = 0;
+    const QImage placeholder = C_JGamePreviewLoader::fnPlaceholder();
+    if (fitted.size() != QSize(std::max(1, iWidth), std::max(1, iHeight)) || fittedFrom != placeholder.cacheKey()) {
+        fitted = fl_FitPreview(placeholder, iWidth, iHeight);
+        fittedFrom = placeholder.cacheKey();
+    }
+    return fitted;
 }
 
 QImage C_JSelectImages::fl_FitPreview(const QImage& oPicture, int iPreviewWidth, int iPreviewHeight) const
 {
-    const int iWidth = std::max(1, iPreviewWidth < 0 ? FItemWidth : iPreviewWidth);
-    const int iHeight = std::max(1, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight);
-    if (oPicture.size() == QSize(iWidth, iHeight) && oPicture.format() == QImage::Format_ARGB32_Premultiplied)
+    return fnFitPreview(oPicture, QSize(std::max(1, iPreviewWidth < 0 ? FItemWidth : iPreviewWidth),
+                                        std::max(1, iPreviewHeight < 0 ? FItemHeightNoText : iPreviewHeight)));
+}
+
+QImage fnFitPreview(const QImage& oPicture, const QSize& size)
+{
+    if (oPicture.size() == size && oPicture.format() == QImage::Format_ARGB32_Premultiplied)
         return oPicture;
-    const QImage oScaled = oPicture.size() == QSize(iWidth, iHeight)
-                               ? oPicture
-                               : oPicture.scaled(iWidth, iHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage oBmpDest(iWidth, iHeight, QImage::Format_ARGB32_Premultiplied);
+    const QImage oScaled = oPicture.size() == size ? oPicture : oPicture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage oBmpDest(size, QImage::Format_ARGB32_Premultiplied);
     oBmpDest.fill(Qt::transparent);
     QPainter painter(&oBmpDest);
     painter.drawImage(0, 0, oScaled);
@@ -114,19 +151,23 @@ void C_JSelectImages::fl_PreviewArrived(int iGame, const QImage& oPicture)
 {
     if (!m_oAsked.remove(iGame))
         return;
-    if (!oPicture.isNull()) {
-        const QList<int> kept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1);
-        if (kept.contains(iGame))
-            m_oPictures.insert(iGame, oPicture);
+    if (oPicture.isNull()) {
+        bool bChanged = false;
+        for (int i = 0; i < FItemsPage.size(); ++i)
+            if (FPreview_Num[i] == iGame) {
+                CellPictureArrived(i, QImage());
+                bChanged = true;
+            }
+        if (bChanged && OnPictureArrived)
+            OnPictureArrived();
+        return;
     }
-    bool bChanged = false;
-    for (int i = 0; i < FItemsPage.size(); ++i)
-        if (FPreview_Num[i] == iGame) {
-            SetCellPicture(i, oPicture.isNull() ? QImage() : fl_FitPreview(oPicture, FItemWidth, FItemHeightNoText));
-            bChanged = true;
-        }
-    if (bChanged && OnPictureArrived)
-        OnPictureArrived();
+    const QList<int> kept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1);
+    if (!kept.contains(iGame))
+        return;
+    m_oPictures.insert(iGame, oPicture);
+    // Fitted to the cells on a worker, for this page and for the pages either side when they are turned to.
+    fl_RequestFitted(iGame, oPicture);
 }
 
 void C_JSelectImages::PaintSelectedCell(bool bFormMouseDown, int iSelectNumber, int iSelectPageNumber)

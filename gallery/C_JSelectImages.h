@@ -33,6 +33,10 @@ protected:
 
 private:
     QImage fl_FitPreview(const QImage& oPicture, int iPreviewWidth, int iPreviewHeight) const;
+    // The picture loader's key of a game's preview fitted to that size.
+    QString fl_FittedKey(int iGame, const QSize& size) const;
+    // Has a worker fit a game's preview to the cells; its cells show it when it comes.
+    void fl_RequestFitted(int iGame, const QImage& oPicture);
     const QImage& fl_Placeholder(int iWidth, int iHeight);
     void fl_PreviewArrived(int iGame, const QImage& oPicture);
     // The games of the pages from iFirstPage to iLastPage.
@@ -44,8 +48,9 @@ private:
     // Previews as read, by game, of the pages kept; and the games asked for and not yet answered.
     QHash<int, QImage> m_oPictures;
     QSet<int> m_oAsked;
-    QImage m_oPlaceholder;
-    QImage m_oPlaceholderFitted;
     // Ends the connection to the loader with the grid.
     QObject m_oReceiver;
 };
+
+// A preview scaled to that size, as a premultiplied picture.
+QImage fnFitPreview(const QImage& oPicture, const QSize& size);

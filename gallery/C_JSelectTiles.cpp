@@ -165,7 +165,7 @@ void C_JSelectTiles::fl_PictureArrived(int iTileSet, const QImage& oPicture)
     bool bChanged = false;
     for (int i = 0; i < FItemsPage.size(); ++i)
         if (FPreview_Num[i] == iTileSet) {
-            SetCellPicture(i, oPicture.isNull() ? QImage() : fl_Fit(oPicture, FItemWidth, FItemHeightNoText));
+            CellPictureArrived(i, oPicture.isNull() ? QImage() : fl_Fit(oPicture, FItemWidth, FItemHeightNoText));
             if (oPicture.isNull())
                 FPreview_Name[i].clear();
             bChanged = true;

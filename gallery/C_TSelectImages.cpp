@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,12 +44,6 @@ void fl_Copy(QImage& oDest, const QPoint& at, const QImage& oSource)
     QPainter painter(&oDest);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, oSource);
-}
-
-bool fl_LoadLibraryPicture(const QString& sName, QImage& oPicture)
-{
-    const TApplication_Config* config = fnAppConfig();
-    return fnAppResCaricaBmp(config ? config->m_hDllHandle : 0, oPicture, sName) && !oPicture.isNull();
 }
 
 QImage fl_Stretched(const QImage& oSource, int iWidth, int iHeight)
@@ -159,6 +154,7 @@ void C_TSelectImages::LoadVar()
         FPreview_Name[i].clear();
         FPreview_Num[i] = -1;
         FPreview_Drawn[i] = false;
+        m_bCellArrived[i] = false;
     }
     if (iPerPage <= 0 || iFirst > int(FItemsList.size()) - 1)
         return;
@@ -190,14 +186,26 @@ void C_TSelectImages::LoadVar()
 void C_TSelectImages::SetCellPicture(int iCell, const QImage& oPicture)
 {
     const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
-    FbmpPreview_Cards[iCell] = fl_NewPicture(FItemWidth, iCellHeight);
     FPreview_Drawn[iCell] = !oPicture.isNull();
     // The hover picture of that cell is made again from what the cell shows now.
     m_sMouseOverPictureKey.clear();
+    // A picture of the cell's size is the cell itself: cells waiting for theirs share one placeholder
+    // rather than each filling a picture of its own.
+    if (oPicture.size() == QSize(FItemWidth, iCellHeight) && oPicture.format() == QImage::Format_ARGB32_Premultiplied) {
+        FbmpPreview_Cards[iCell] = oPicture;
+        return;
+    }
+    FbmpPreview_Cards[iCell] = fl_NewPicture(FItemWidth, iCellHeight);
     if (FPreview_Drawn[iCell])
         fl_Copy(FbmpPreview_Cards[iCell],
                 QPoint(int(std::lround((FItemWidth - oPicture.width()) / 2.0)), int(std::lround((iCellHeight - oPicture.height()) / 2.0))),
                 oPicture);
+}
+
+void C_TSelectImages::CellPictureArrived(int iCell, const QImage& oPicture)
+{
+    SetCellPicture(iCell, oPicture);
+    m_bCellArrived[iCell] = true;
 }
 
 void C_TSelectImages::fl_SizeFrames()
@@ -216,36 +224,62 @@ void C_TSelectImages::fl_SizeFrames()
     fnFitToRatio(iFrameWidth, iFrameHeight, FSelectWidth, FSelectHeight);
 
     m_sMouseOverPictureKey.clear();
-    // Every page loads its frames again; the same sizes keep the pictures made before, since each
-    // is filled again before it is shown.
-    const QSize oSelect(std::max(1, FSelectWidth), std::max(1, FSelectHeight));
-    const QSize oFrame(std::max(1, iFrameWidth), std::max(1, iFrameHeight));
-    if (FBmpPreviewMouseOver.size() == QSize(std::max(1, iPictureWidth), std::max(1, iPictureHeight)) && Fbmp32Select.size() == oSelect
-        && Fbmp32MouseOver_Background.size() == oFrame)
-        return;
-    FBmpPreviewMouseOver = fl_NewPicture(iPictureWidth, iPictureHeight);
-    Fbmp32Select = fl_NewPicture(FSelectWidth, FSelectHeight);
-    Fbmp32Select_Background = fl_NewPicture(FSelectWidth, FSelectHeight);
-    FBmpSaveSelectBackground = fl_NewPicture(FSelectWidth, FSelectHeight);
-    Fbmp32MouseOver_Background = fl_NewPicture(iFrameWidth, iFrameHeight);
-    FBmpSaveMouseOverBackground = fl_NewPicture(iFrameWidth, iFrameHeight);
+    m_oMouseOverPictureSize = QSize(std::max(1, iPictureWidth), std::max(1, iPictureHeight));
+    m_oMouseOverFrameSize = QSize(std::max(1, iFrameWidth), std::max(1, iFrameHeight));
 }
 
 void C_TSelectImages::fl_LoadShadowPictures()
 {
     if (FSelGameBkg_png.isEmpty() || FbmpPreview_Width <= 0 || FbmpPreview_Height <= 0)
         return;
-    // Read once per grid: every page and every layout reuses it.
-    if (m_oShadowSource.isNull() && !fl_LoadLibraryPicture(FSelGameBkg_png, m_oShadowSource))
-        return;
-    const QImage& oShadow = m_oShadowSource;
+    const int iItemWidth = FItemWidth;
     const int iCellHeight = FItemHeight - FbmpPreview_TextHeight;
-    const QSize oCellShadow(oShadow.width() * FItemWidth / FbmpPreview_Width + 1, oShadow.height() * iCellHeight / FbmpPreview_Height + 1);
-    if (FBmpSelectGameBkg.size() != oCellShadow)
-        FBmpSelectGameBkg = fl_Stretched(oShadow, oCellShadow.width(), oCellShadow.height());
+    const int iNativeWidth = FbmpPreview_Width;
+    const int iNativeHeight = FbmpPreview_Height;
+    // A cell's shadow is the library's one scaled as the cell is from the native size.
+    fl_Shadow(QStringLiteral("cell %1x%2 of %3x%4").arg(iItemWidth).arg(iCellHeight).arg(iNativeWidth).arg(iNativeHeight),
+              [=](const QSize& oSource) {
+                  return QSize(oSource.width() * iItemWidth / iNativeWidth + 1, oSource.height() * iCellHeight / iNativeHeight + 1);
+              },
+              true);
     // The hover shadow fills the hover frame, so its soft edge is never cut off by the frame.
-    if (FBmpSelectGameBkgMouseOver.size() != Fbmp32MouseOver_Background.size())
-        FBmpSelectGameBkgMouseOver = fl_Stretched(oShadow, Fbmp32MouseOver_Background.width(), Fbmp32MouseOver_Background.height());
+    const QSize oFrame = m_oMouseOverFrameSize;
+    fl_Shadow(QStringLiteral("frame %1x%2").arg(oFrame.width()).arg(oFrame.height()), [oFrame](const QSize&) { return oFrame; }, false);
+}
+
+void C_TSelectImages::fl_Shadow(const QString& sSize, const std::function<QSize(const QSize&)>& fnSize, bool bCells)
+{
+    const TApplication_Config* config = fnAppConfig();
+    const TLibHandle hLibrary = config ? config->m_hDllHandle : 0;
+    const QString sName = FSelGameBkg_png;
+    const QString sKey = QStringLiteral("picker shadow|%1|%2|%3").arg(hLibrary).arg(sName, sSize);
+    QString& sWanted = bCells ? m_sCellShadowKey : m_sMouseOverShadowKey;
+    if (sWanted == sKey)
+        return;
+    sWanted = sKey;
+    // Read and stretched on a worker, and kept by the loader for the next page and the next opening.
+    const std::optional<QImage> kept = C_PictureLoader::Instance().ResultOrRequest(
+        sKey,
+        [hLibrary, sName, fnSize] {
+            QImage oPicture;
+            if (!fnAppResCaricaBmp(hLibrary, oPicture, sName) || oPicture.isNull())
+                return QImage();
+            const QSize oSize = fnSize(oPicture.size());
+            return fl_Stretched(oPicture, oSize.width(), oSize.height());
+        },
+        &m_oBackgroundContext,
+        [this, sKey, bCells](const QImage& oPicture) {
+            if ((bCells ? m_sCellShadowKey : m_sMouseOverShadowKey) != sKey)
+                return;
+            (bCells ? FBmpSelectGameBkg : FBmpSelectGameBkgMouseOver) = oPicture;
+            // The cells are shadowed from now on; the hover shadow waits for the next hover.
+            if (bCells && !oPicture.isNull()) {
+                m_bPageArrived = true;
+                if (OnPictureArrived)
+                    OnPictureArrived();
+            }
+        });
+    (bCells ? FBmpSelectGameBkg : FBmpSelectGameBkgMouseOver) = kept ? *kept : QImage();
 }
 
 // ---------------------------------------------------------------- painting a page
@@ -254,6 +288,50 @@ void C_TSelectImages::PaintImage()
 {
     PaintImage_Int();
     PaintSelectedCell(false, -1, FPageNumber);
+}
+
+QRegion C_TSelectImages::PaintArrived()
+{
+    QRegion oArea;
+    if (!m_bPageArrived)
+        for (int i = 0; i < FItemsPage.size(); ++i)
+            if (m_bCellArrived[i])
+                oArea += fl_CellArea(i);
+    oArea &= FimgBufferList.rect();
+    // The page's own pictures came, or a frame round the chosen cell would have to be drawn again.
+    if (m_bPageArrived || (FRectSaveSelectBackground.isValid() && oArea.intersects(FRectSaveSelectBackground))) {
+        PaintImage();
+        return QRegion(FimgBufferList.rect());
+    }
+    if (oArea.isEmpty())
+        return oArea;
+    // The hover lies over the page: taken away where the page changes under it, as a new page does.
+    if (FRectSaveMouseOverBackground.isValid() && oArea.intersects(FRectSaveMouseOverBackground)) {
+        oArea += FRectSaveMouseOverBackground;
+        RestoreMouseOverCell();
+    }
+    PaintImage_Int(oArea);
+    return oArea;
+}
+
+bool C_TSelectImages::ArrivalsPending() const
+{
+    return m_bPageArrived || std::find(m_bCellArrived.cbegin(), m_bCellArrived.cend(), true) != m_bCellArrived.cend();
+}
+
+QRect C_TSelectImages::fl_CellArea(int iCell) const
+{
+    int x = 0, y = 0;
+    SelectNumber2XY(iCell, x, y);
+    const int T = FbmpPreview_TextHeight;
+    const QSize oCell(FItemWidth, FItemHeight - T);
+    QRect oArea(QPoint(x, y), oCell);
+    if (FBmpSelectGameBkg.width() > 1)
+        oArea |= QRect(QPoint(x - (FBmpSelectGameBkg.width() - oCell.width()) / 2, y - (FBmpSelectGameBkg.height() - oCell.height()) / 2),
+                       FBmpSelectGameBkg.size());
+    // The caption with its offset layer.
+    oArea |= QRect(x, y + FItemHeight - T + FPreview_TopTextHeight, FItemWidth + 1, T + 1);
+    return oArea;
 }
 
 const QImage& C_TSelectImages::fl_PageBackground()
@@ -278,6 +356,7 @@ const QImage& C_TSelectImages::fl_PageBackground()
             if (oPicture.size() != size || FimgBufferList.size() != size)
                 return;
             m_oStretchedBackground = oPicture;
+            m_bPageArrived = true;
             if (OnPictureArrived)
                 OnPictureArrived();
         });
@@ -287,13 +366,30 @@ const QImage& C_TSelectImages::fl_PageBackground()
     return m_oStretchedBackground;
 }
 
-void C_TSelectImages::PaintImage_Int()
+void C_TSelectImages::PaintImage_Int(const QRegion& oArea)
 {
-    FRectSaveMouseOverBackground = QRect();
-    if (const QImage& oBackground = fl_PageBackground(); oBackground.size() == FimgBufferList.size())
+    const bool bWhole = oArea.isEmpty();
+    if (bWhole) {
+        FRectSaveMouseOverBackground = QRect();
+        m_bPageArrived = false;
+        m_bCellArrived.fill(false);
+    }
+    const QImage& oBackground = fl_PageBackground();
+    const bool bBackground = oBackground.size() == FimgBufferList.size();
+    if (bWhole && bBackground) {
         fl_Copy(FimgBufferList, QPoint(0, 0), oBackground);
-    else
+    } else if (bWhole) {
         FimgBufferList.fill(kPagePlaceholder);
+    } else {
+        QPainter painter(&FimgBufferList);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& oPart : oArea) {
+            if (bBackground)
+                painter.drawImage(oPart.topLeft(), oBackground, oPart);
+            else
+                painter.fillRect(oPart, kPagePlaceholder);
+        }
+    }
 
     FMinLeft = std::max(FMargBorders, (WidthImage - FNumCols * FItemWidth - (FNumCols - 1) * FAddMargBordersHoriz) / 2);
     FMinTop = std::max(FMargBorders, (HeightImage - FNumRows * FItemHeight - (FNumRows - 1) * FAddMargBordersVert) / 2);
@@ -303,7 +399,15 @@ void C_TSelectImages::PaintImage_Int()
     }
     const int T = FbmpPreview_TextHeight;
     QPainter painter(&FimgBufferList);
+    if (!bWhole)
+        painter.setClipRegion(oArea);
     for (int i = 0; i < FItemsPage.size(); ++i) {
+        // Cells drawn in the same order as on the whole page, so that overlapping parts come out the same.
+        if (!bWhole) {
+            if (!oArea.intersects(fl_CellArea(i)))
+                continue;
+            m_bCellArrived[i] = false;
+        }
         int x = 0, y = 0;
         SelectNumber2XY(i, x, y);
         const QImage& oCell = FbmpPreview_Cards[i];
@@ -366,7 +470,7 @@ void C_TSelectImages::fl_Draw3DText(QPainter& painter, const QString& sText, con
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(FCaptionFont);
     // The offset layer may reach one pixel past the rectangle, never further.
-    painter.setClipRect(oRect.adjusted(0, 0, 1, 1));
+    painter.setClipRect(oRect.adjusted(0, 0, 1, 1), Qt::IntersectClip);
     const int iFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
     painter.setPen(bEnabled ? F3DFontColor1 : F3DFontColor1_Disabled);
     painter.drawText(oRect.translated(1, 1), iFlags, sShown);
@@ -466,8 +570,8 @@ bool C_TSelectImages::CanPaintMouseOverCell(int iSelectNumber, int iSelectPageNu
     RestoreMouseOverCell();
     int x = 0, y = 0;
     SelectNumber2XY(iSelectNumber, x, y);
-    FMouseOverLeft = x - int(std::lround((Fbmp32MouseOver_Background.width() - FItemWidth) / 2.0));
-    FMouseOverTop = y - int(std::lround((Fbmp32MouseOver_Background.height() - (FItemHeight - FbmpPreview_TextHeight)) / 2.0));
+    FMouseOverLeft = x - int(std::lround((m_oMouseOverFrameSize.width() - FItemWidth) / 2.0));
+    FMouseOverTop = y - int(std::lround((m_oMouseOverFrameSize.height() - (FItemHeight - FbmpPreview_TextHeight)) / 2.0));
     return true;
 }
 
@@ -508,8 +612,11 @@ void C_TSelectImages::PaintMouseOverCell(bool /*bFormMouseMove*/, int iSelectNum
     if (m_sMouseOverPictureKey != FMouseOverName) {
         QString sCaption;
         QImage oPicture;
-        Preview_Draw(FMouseOverName.toInt(), oPicture, sCaption, FBmpPreviewMouseOver.width(), FBmpPreviewMouseOver.height(), -1, -1);
-        FBmpPreviewMouseOver.fill(Qt::transparent);
+        Preview_Draw(FMouseOverName.toInt(), oPicture, sCaption, m_oMouseOverPictureSize.width(), m_oMouseOverPictureSize.height(), -1, -1);
+        if (FBmpPreviewMouseOver.size() != m_oMouseOverPictureSize)
+            FBmpPreviewMouseOver = fl_NewPicture(m_oMouseOverPictureSize.width(), m_oMouseOverPictureSize.height());
+        else
+            FBmpPreviewMouseOver.fill(Qt::transparent);
         m_bMouseOverPictureDrawn = !oPicture.isNull();
         if (m_bMouseOverPictureDrawn)
             fl_Copy(FBmpPreviewMouseOver, QPoint((FBmpPreviewMouseOver.width() - oPicture.width()) / 2,
@@ -519,8 +626,8 @@ void C_TSelectImages::PaintMouseOverCell(bool /*bFormMouseMove*/, int iSelectNum
     }
 
     QImage& oFrame = Fbmp32MouseOver_Background;
-    const int iFrameWidth = oFrame.width();
-    const int iFrameHeight = oFrame.height();
+    const int iFrameWidth = m_oMouseOverFrameSize.width();
+    const int iFrameHeight = m_oMouseOverFrameSize.height();
     if (FMouseOverLeft + iFrameWidth > FimgBufferList.width())
         FMouseOverLeft = FimgBufferList.width() - iFrameWidth;
     if (FMouseOverTop + iFrameHeight > FimgBufferList.height())

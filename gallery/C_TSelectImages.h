@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,9 +45,14 @@ public:
     void LoadVar();
     // Draws the whole page into the buffer.
     virtual void PaintImage();
-    // A cell's picture that came after its page was loaded (a preview built in the background) is
-    // in place: the host paints the page again.
+    // A cell's picture (or the page's own picture) came after its page was loaded and is in place:
+    // the host has PaintArrived paint it.
     std::function<void()> OnPictureArrived;
+    // Paints into the buffer what came since the page was painted: only the cells whose pictures
+    // came, or the whole page when its background or the cells' shadow came. The part that changed.
+    QRegion PaintArrived();
+    // Whether pictures came that PaintArrived has not painted yet.
+    bool ArrivalsPending() const;
     // Hit test on the cells' pictures (captions excluded): the cell index on the page, its key as a
     // number and the cell's left and top; false (-1, -1) off every cell.
     bool XY2CellNumberCoord(int x, int y, int& iNumber, int& iItemNumber, int& iCellLeft, int& iCellTop) const;
@@ -128,9 +134,10 @@ public:
     int FSelectHeight = 0;
     int FMouseOverLeft = 0;
     int FMouseOverTop = 0;
+    // Made at the first hover: a page that is only looked at needs none of them.
     QImage FBmpPreviewMouseOver;
-    QImage Fbmp32Select, Fbmp32Select_Background, FBmpSaveSelectBackground;
-    QImage Fbmp32MouseOver, Fbmp32MouseOver_Background, FBmpSaveMouseOverBackground;
+    QImage FBmpSaveSelectBackground;
+    QImage Fbmp32MouseOver_Background, FBmpSaveMouseOverBackground;
     QRect FRectSaveSelectBackground;
     QRect FRectSaveMouseOverBackground;
 
@@ -153,22 +160,38 @@ protected:
     // Hover bookkeeping shared by both grids: records the hovered key and says whether to paint.
     bool CanPaintMouseOverCell(int iSelectNumber, int iSelectPageNumber);
     bool CanPaintSelectedCell(bool bFlag, int iSelectNumber, int iSelectPageNumber);
-    void PaintImage_Int();
+    // The whole page, or only what lies in oArea (a cell's part of the page is then painted exactly as
+    // the whole page would paint it there).
+    void PaintImage_Int(const QRegion& oArea = QRegion());
     // Draws the hover shadow onto the frame being composed (the game grid has one).
     virtual void PaintMouseOverShadow(QImage& /*oFrame*/) {}
     // Puts a picture (null: none) into cell iCell of the page, centred, as loading the page does.
     void SetCellPicture(int iCell, const QImage& oPicture);
+    // The same for a picture that came after the page was loaded: PaintArrived paints that cell.
+    void CellPictureArrived(int iCell, const QImage& oPicture);
     // After a page's cells were loaded (LoadVar).
     virtual void PageLoaded() {}
 
 private:
     void fl_Draw3DText(QPainter& painter, const QString& sText, const QRect& oRect, bool bEnabled) const;
     void fl_LoadShadowPictures();
+    // Puts the shadow of the cells (or of the hover frame) stretched by fnSize from the library's
+    // size into place; null until a worker has read and stretched it.
+    void fl_Shadow(const QString& sSize, const std::function<QSize(const QSize&)>& fnSize, bool bCells);
     void fl_SizeFrames();
     const QImage& fl_PageBackground();
+    // Where cell iCell paints on the page: its shadow, picture and caption.
+    QRect fl_CellArea(int iCell) const;
     QImage m_oStretchedBackground;
-    // The cell shadow as read from the library.
-    QImage m_oShadowSource;
+    // The loader's keys of the shadows shown or waited for.
+    QString m_sCellShadowKey;
+    QString m_sMouseOverShadowKey;
+    // The size of the enlarged hover picture and of the frame it is drawn in.
+    QSize m_oMouseOverPictureSize;
+    QSize m_oMouseOverFrameSize;
+    // What came since the page was last painted.
+    std::array<bool, kCellSlots> m_bCellArrived{};
+    bool m_bPageArrived = false;
     // Ends the background reader's answer with the grid.
     QObject m_oBackgroundContext;
     // The key whose enlarged picture FBmpPreviewMouseOver holds, so a pointer resting on one cell

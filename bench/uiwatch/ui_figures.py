@@ -10,9 +10,15 @@ The UI thread is sampled from outside every 2 ms (ui_sampler.py). A stretch is a
 the thread is not waiting in its event loop's poll. Per step:
   key->painted  from the key (or click) to the first moment, after the step's window is visible, from
                 which the UI thread stays idle for QUIET_SECONDS: the window is shown and painted. For
-                a step on the board (no window) it ends with the first stretch after the key: the
+                a window that opens with an animation (its covers fade in, a frame every 15 ms, so the
+                thread is never idle that long before the animation ends) it ends with the window's
+                first full frame on the screen: the first moment by which what was drawn on the display
+                since the window showed covers it (ui_damage.py, the X server's own record of drawing).
+                For a step on the board (no window) it ends with the first stretch after the key: the
                 board has answered.
   stretch       the longest UI stretch from the key until the step is over (its window closed again).
+  settled       for a window with an opening animation: from the key to the first QUIET_SECONDS of idle
+                after it showed (its animation over), the measure of key->painted for other windows.
 Per session: the longest stretch after the first screen. Figures are medians over the runs.
 
   ui_figures.py --runs 3 --scale 1 build/bin/Tessaline
@@ -30,6 +36,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "startup"))
 import startup_figures as startup  # noqa: E402
+from ui_damage import DamageWatch  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 QUIET_SECONDS = 0.03
@@ -184,7 +191,7 @@ class Sampler:
 class Step:
     """One thing the player does: keys (the last one is timed), a window it opens and how it closes."""
 
-    def __init__(self, name, keys, window=None, close=("Escape",), then=None, board=False):
+    def __init__(self, name, keys, window=None, close=("Escape",), then=None, board=False, animated=False):
         self.name = name
         self.keys = keys.split() if isinstance(keys, str) else keys
         self.window = window  # a pattern of the window title that shows, None for a step on the board
@@ -193,6 +200,8 @@ class Step:
         # logical pixels of the window, title pattern of the window it opens).
         self.then = then
         self.board = board
+        # The measured window opens with an animation: painted is its first frame.
+        self.animated = animated
 
 
 # Every window the main window's menus reach, the menus walked with the keyboard ("alt+x" opens a menu
@@ -200,7 +209,7 @@ class Step:
 WINDOW_STEPS = [
     Step("game picker", "ctrl+g", r"^Select a Game$"),
     # The game picker's Flow View button, at the right of its top bar.
-    Step("cover flow", "ctrl+g", r"^Select a Game$", then=(lambda width: (width - 50, 21), r"^Select Game$")),
+    Step("cover flow", "ctrl+g", r"^Select a Game$", then=(lambda width: (width - 50, 21), r"^Select Game$"), animated=True),
     Step("game number", "alt+g Up Up Right Down Right Down Return", r"^Select a game number$"),
     Step("add favourite", "alt+g Down Down Down Right Return", r"^Add Favorite$"),
     Step("organise favourites", "alt+g Down Down Down Right Down Return", r"^Favorite games$"),
@@ -210,7 +219,8 @@ WINDOW_STEPS = [
     Step("options", "ctrl+o", r"^Options$"),
     Step("players", "alt+t Down Return", r"^Players$"),
     # The players window's Picture button, fourth in its tool bar.
-    Step("player picture chooser", "alt+t Down Return", r"^Players$", then=(lambda width: (244, 30), r"^Select Player$")),
+    Step("player picture chooser", "alt+t Down Return", r"^Players$", then=(lambda width: (244, 30), r"^Select Player$"),
+         animated=True),
     Step("comments", "alt+t Down Down Down Down Return", r"^Comments$"),
     Step("statistics", "ctrl+t", r"^Statistics$"),
     Step("hi-scores", "ctrl+shift+t", r"^Hi-Scores"),
@@ -229,7 +239,7 @@ EDITOR_STEP = Step("layout editor", "alt+l Return", board=True)
 class Session:
     """One start of the program under the sampler."""
 
-    def __init__(self, command, home, scale):
+    def __init__(self, command, home, scale, damage):
         self.program = startup.Program("tessaline", command, scale)
         self.env = self.program.environment(home)
         self.started = time.monotonic()
@@ -237,6 +247,7 @@ class Session:
                                         stderr=subprocess.DEVNULL)
         self.pid = self.process.pid
         self.sampler = Sampler(self.pid)
+        self.damage = damage
         self.main_window = None
         self.first_screen = None
 
@@ -313,7 +324,11 @@ class Session:
             raise RuntimeError(f"{step.name}: no window")
         t_painted = self.sampler.painted(t_before, t_seen)
         if step.then:
-            t_key, t_painted = self.click_in(window, t_painted, *step.then)
+            t_key, t_before, t_seen, window = self.click_in(window, t_painted, *step.then)
+            t_painted = self.sampler.painted(t_before, t_seen) if t_seen else None
+        t_settled = t_painted
+        if step.animated and t_seen:
+            t_painted = self.first_frame(step.name, t_key, t_before, window) or t_settled
         for keys in step.close:
             if keys.startswith("alt+"):
                 self.activate_main()
@@ -329,19 +344,38 @@ class Session:
             self.key("Escape")
         t_gone = t_gone or time.monotonic()
         t_end = self.settle(t_gone)
-        return {"k2p": t_painted - t_key if t_painted else None, "stretch": self.sampler.longest(t_key, t_end)}
+        result = {"k2p": t_painted - t_key if t_painted else None, "stretch": self.sampler.longest(t_key, t_end)}
+        if step.animated:
+            result["settled"] = t_settled - t_key if t_settled else None
+        return result
 
     def click_in(self, window, t_painted, place, title):
-        """A click in the window at place(its width); the moment of the click and of the painted window
-        that it opens."""
+        """A click in the window at place(its width); the moment of the click, and the moments between
+        which the window it opens showed (None when it did not)."""
         geometry = xdotool("getwindowgeometry", str(window))
         width = int(re.search(r"Geometry: (\d+)x(\d+)", geometry).group(1)) // self.program.scale
         x, y = place(width)
         self.settle(t_painted)
         t_key = time.monotonic()
         xdotool("mousemove", "--window", str(window), str(x * self.program.scale), str(y * self.program.scale), "click", "1")
-        t_before, t_seen, _ = self.wait_window(title)
-        return t_key, self.sampler.painted(t_before, t_seen) if t_seen else None
+        t_before, t_seen, opened = self.wait_window(title)
+        return t_key, t_before, t_seen, opened
+
+    def first_frame(self, name, t_key, t_before, window):
+        """When the window's first full frame was on the screen (ui_damage.py); None when the display
+        cannot tell."""
+        if not self.damage.available:
+            log(f"{name}: no first frame known, key->painted is the settled figure")
+            return None
+        t_frame = self.damage.first_frame(window, t_key)
+        if t_frame is None:
+            log(f"{name}: no first frame found, key->painted is the settled figure")
+        if DEBUG and t_frame:
+            around = self.sampler.stretches(t_frame - 0.2, t_frame + 0.05)
+            log(f"{name}: seen not shown yet {1000 * (t_before - t_key):.0f} ms after the key, first frame on the screen at "
+                f"{1000 * (t_frame - t_key):.0f} ms; stretches around it "
+                f"{[(round(1000 * (b - t_key)), round(1000 * d)) for b, d in around]}")
+        return t_frame
 
     def board_step(self, name, action, painted=False):
         """A step on the board: the time to its first answer (with painted, to the end of its work) and
@@ -461,12 +495,12 @@ def play_steps(session, workdir, moves):
             for name, results in figures.items()}
 
 
-def one_run(command, scale, workdir, moves):
+def one_run(command, scale, workdir, moves, damage):
     home = tempfile.mkdtemp(prefix="ui-figures-", dir=workdir)
     figures = {}
     try:
         # First start: the tile-set picker over the board, the preview build behind it.
-        session = Session(command, home, scale)
+        session = Session(command, home, scale, damage)
         try:
             figures["first start: to first screen"] = {"k2p": session.wait_first_screen(r"^Select Tiles$"),
                                                        "stretch": session.sampler.longest(session.started, session.first_screen)}
@@ -487,7 +521,7 @@ def one_run(command, scale, workdir, moves):
             session.close()
         startup.tessaline_skip_tile_picker(home)
         # Second start: the board with the held game; every window, then play.
-        session = Session(command, home, scale)
+        session = Session(command, home, scale, damage)
         try:
             figures["second start: to first screen"] = {"k2p": session.wait_first_screen(r"^Tessaline"),
                                                         "stretch": session.sampler.longest(session.started, session.first_screen)}
@@ -531,6 +565,7 @@ def main():
     parser.add_argument("command", help="the Tessaline to run")
     args = parser.parse_args()
     wm = startup.ensure_window_manager()
+    damage = DamageWatch()
     workdir = tempfile.mkdtemp(prefix="ui-figures-")
     runs = []
     load = []
@@ -538,7 +573,7 @@ def main():
         for run in range(args.runs):
             load.append(os.getloadavg()[0])
             try:
-                runs.append(one_run(args.command, args.scale, workdir, args.moves))
+                runs.append(one_run(args.command, args.scale, workdir, args.moves, damage))
             except RuntimeError as error:
                 print(f"run {run + 1}: {error}", file=sys.stderr, flush=True)
                 continue
@@ -551,12 +586,12 @@ def main():
     for figures in runs:
         names += [name for name in figures if name not in names]
     print(f"{args.command}, scale {args.scale}, {len(runs)} of {args.runs} runs, medians; load average {statistics.median(load or [0]):.1f}")
-    print(f"{'step':<42}{'key->painted ms':>16}{'stretch ms':>12}")
+    print(f"{'step':<42}{'key->painted ms':>16}{'stretch ms':>12}{'settled ms':>12}")
     for name in names:
         def med(key):
-            values = [f[name][key] for f in runs if name in f and f[name][key] is not None]
+            values = [f[name][key] for f in runs if name in f and f[name].get(key) is not None]
             return f"{statistics.median(values) * 1000:.0f}" if values else "-"
-        print(f"{name:<42}{med('k2p'):>16}{med('stretch'):>12}")
+        print(f"{name:<42}{med('k2p'):>16}{med('stretch'):>12}{med('settled'):>12}")
 
 
 if __name__ == "__main__":

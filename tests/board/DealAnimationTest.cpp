@@ -52,6 +52,51 @@ TEST_F(DealAnimationTest, TilesFallAndLandWhereTheFullPaintDrawsThem)
     EXPECT_EQ(engine.m_oMainBackground, boardAtStart);
 }
 
+// The falling picture is the tiles alone over the area they cover, not a picture the size of the board
+// (tens of megabytes at 200 %): every frame of the fall shows as the bare background with the tiles as
+// a full repaint over a transparent background draws them, this far down. At a pixel ratio that is not
+// whole the picture keeps the board's size, so that its pixels stay on the board's.
+TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        TMahJong_graphic board;
+        board.m_dDevicePixelRatio = ratio;
+        ASSERT_TRUE(dealStandardBoard(board, 4, QSize(1280, 800), QSize(1000, 640)));
+        board.fnPaintAllTiles();
+        const QImage clean = board.m_bmpSaveBackground;
+        board.m_bmpSaveBackground = fnNewBoardPicture(fnPictureWidth(clean), fnPictureHeight(clean), ratio);
+        board.fnRePaintTilesOnBackground(false);
+        const QImage tilesAlone = board.m_oMainBackground.copy();
+        board.m_bmpSaveBackground = clean;
+        board.fnPaintAllTiles();
+        const QImage plain = board.fnScreenPicture();
+        const QRect all(0, 0, board.m_iWindowClientWidth, board.m_iWindowBoardHeight);
+
+        board.m_iDealAnimationType = 1;
+        C_TDealAnimation deal(board);
+        deal.StartAnimation(true);
+        const QSize whole = tilesAlone.size();
+        if (ratio != 1.5) {
+            EXPECT_LT(qint64(board.m_oDealTiles.width()) * board.m_oDealTiles.height(), qint64(whole.width()) * whole.height() * 3 / 4)
+                << ratio << ": the falling picture is as large as the board";
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            runEventsFor(100);
+            ASSERT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling) << ratio;
+            QImage expected = fnNewOpaqueBoardPicture(all.width(), all.height(), ratio);
+            {
+                QPainter painter(&expected);
+                fnCopyBoardPictureArea(painter, all, clean, all);
+                const QRect tiles = all & all.translated(0, board.m_iDealTop);
+                fnDrawBoardPictureArea(painter, tiles, tilesAlone, tiles.translated(0, -board.m_iDealTop));
+            }
+            EXPECT_EQ(board.fnScreenPicture(), expected) << ratio << " at " << board.m_iDealTop;
+        }
+        deal.fnFinishNow();
+        EXPECT_EQ(board.fnScreenPicture(), plain) << ratio;
+    }
+}
+
 TEST_F(DealAnimationTest, WithoutTheSettingOrTheFlagTheDealShowsAtOnce)
 {
     for (const auto& [setting, flag] : {std::pair{0, true}, std::pair{1, false}}) {

@@ -4,6 +4,8 @@
 #include "TfrmJSelectGame.h"
 #include "TSelectGameInfoPanel.h"
 
+#include "WaitFor.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +21,8 @@ TEST_F(PickerPicture, WindowWithHoverAndPanel)
     form.show();
     QApplication::processEvents();
     C_JSelectImages* grid = form.PreviewImages();
+    // The parchment and the shadows, read on workers, are on the page.
+    ASSERT_TRUE(waitFor([grid] { return !C_PictureLoader::Instance().Busy() && !grid->ArrivalsPending(); }));
     ASSERT_NE(grid, nullptr);
     ASSERT_GT(grid->FItemsPage.size(), 1);
 
@@ -44,6 +48,8 @@ TEST_F(PickerPicture, SmallestWindowHoveringTheFirstCell)
     form.show();
     QApplication::processEvents();
     C_JSelectImages* grid = form.PreviewImages();
+    // The parchment and the shadows, read on workers, are on the page.
+    ASSERT_TRUE(waitFor([grid] { return !C_PictureLoader::Instance().Busy() && !grid->ArrivalsPending(); }));
     ASSERT_NE(grid, nullptr);
     int x = 0, y = 0;
     grid->SelectNumber2XY(0, x, y);

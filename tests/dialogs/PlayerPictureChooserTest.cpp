@@ -227,11 +227,13 @@ TEST_F(PlayerPictureChooser, PicturesAreReadOnAWorkerWithACardShowingUntilTheyCo
     const QPoint middle = QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10) * strip.devicePixelRatioF();
     const QColor card(0x2A, 0x1C, 0x18);
     EXPECT_EQ(strip.grab().toImage().pixelColor(middle), card);
-    // The faces are made on the strip's own workers after the loader answers.
+    // The decoded picture is still scaled into its cover on the strip's own pool and handed over queued.
+    ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
     QImage shown;
     EXPECT_TRUE(waitFor([&] {
+        strip.FinishAnimations();
         shown = strip.grab().toImage();
         return shown.pixelColor(middle) != card;
-    }));
+    })) << "the card is still showing";
     shown.save(QStringLiteral(TESSALINE_TEST_OUTPUT "/player_chooser_pictures.png"));
 }

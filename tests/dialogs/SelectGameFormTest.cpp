@@ -9,6 +9,7 @@
 #include "PictureChecks.h"
 #include "TSelectGameInfoPanel.h"
 #include "TfrmJSelectGame.h"
+#include "WaitFor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -31,6 +34,23 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at)
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
+
+// The parts of a widget painted, one region per paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> painted;
+    // Off while the test grabs the widget, which paints it whole.
+    bool bRecording = true;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (bRecording && event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -419,4 +439,39 @@ TEST_F(SelectGameForm, HoverPaintsTheShownPageInPlaceRatherThanACopyOfIt)
     const QImage shown = m_form->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect area = QRect(QPoint(0, 0), shown.size()).intersected(grid().FimgBufferList.rect());
     EXPECT_EQ(shown.copy(area), grid().FimgBufferList.copy(area).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(SelectGameForm, PreviewsComingAfterTheFirstPaintRepaintOnlyTheirCells)
+{
+    const QMap<int, QImage> previews = buildFirstPreviews(40);
+    // An opening before keeps the page's parchment and the cells' shadow with the picture loader.
+    openOverMainWindow();
+    ASSERT_TRUE(waitFor([&] { return fnGamePreviewLoader().fnIdle() && !C_PictureLoader::Instance().Busy(); }, 30000));
+    m_form->reject();
+
+    m_form = std::make_unique<TfrmJSelectGame>(*m_engine, m_main.get());
+    m_form->CreateVar();
+    PaintRecorder recorder(m_form->imgMain);
+    m_form->show();
+    ASSERT_TRUE(waitFor([&] { return fnGamePreviewLoader().fnIdle() && !C_PictureLoader::Instance().Busy() && !grid().ArrivalsPending(); },
+                        30000));
+    QApplication::processEvents();
+    recorder.bRecording = false;
+    for (int i = 0; i < grid().FItemsPage.size(); ++i)
+        ASSERT_TRUE(cellShows(i, previews.value(grid().FPreview_Num[i]))) << "cell " << i;
+
+    const QRect whole = m_form->imgMain->rect();
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted.first().boundingRect(), whole) << "the opening paints the whole page";
+    for (qsizetype i = 1; i < recorder.painted.size(); ++i)
+        EXPECT_NE(recorder.painted.at(i), QRegion(whole)) << "paint " << i << " repainted the whole page for the previews that came";
+
+    // The page painted cell by cell is the page painted whole, and the screen shows it.
+    const QImage page = grid().FimgBufferList.convertToFormat(QImage::Format_RGB32);
+    const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = QRect(m_form->imgMain->pos(), page.size()).intersected(screen.rect()).intersected(m_form->imgMain->geometry());
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_TRUE(screen.copy(area) == page.copy(area.translated(-m_form->imgMain->pos()))) << "the screen misses part of what came";
+    grid().PaintImage();
+    EXPECT_TRUE(grid().FimgBufferList.convertToFormat(QImage::Format_RGB32) == page) << "cells painted alone differ from the whole page";
 }

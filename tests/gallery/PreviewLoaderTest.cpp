@@ -216,7 +216,7 @@ TEST_F(PreviewLoader, TheGameGridFillsInPreviewsAsTheyCome)
 
     ASSERT_TRUE(fnGamePreviewLoader().fnWaitForDone(60000));
     ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(60000));
-    EXPECT_EQ(repaints, 4) << "one for each of the three previews and one for the page's parchment";
+    EXPECT_EQ(repaints, 5) << "one for each of the three previews, one for the page's parchment and one for the cells' shadow";
     EXPECT_NE(grid.FbmpPreview_Cards[0], placeholderCell);
     EXPECT_NE(grid.FbmpPreview_Cards[0], grid.FbmpPreview_Cards[1]);
     EXPECT_FALSE(grid.FPreview_Drawn[2]) << "a game without a preview ends with an empty cell";

@@ -3,6 +3,7 @@
 // dialog, leaving with unsaved changes, and what deleting a custom layout clears.
 #include "ControllerFixture.h"
 
+#include "C_LargePicture.h"
 #include "C_TIniFile.h"
 #include "Jong_LayoutFileFormat.h"
 #include "TMahJong_Statistics.h"
@@ -392,6 +393,23 @@ TEST_F(Editor, RepaintsPutTheBoardBackFromTheGridDrawnOnce)
     c.fnPaintAllTiles();
     EXPECT_EQ(c.m_bmpSaveBackground.cacheKey(), iGrid);
     EXPECT_EQ(c.m_oMainBackground, first);
+}
+
+// At 200 % the grid and the board are tens of megabytes each: made where their first touch is cheap.
+TEST_F(Editor, AtTwiceThePixelsTheGridAndTheBoardAreLargePictures)
+{
+    c.m_dDevicePixelRatio = 2.0;
+    ASSERT_TRUE(fnStart(fnFixtureGame(fnRow(6), 1, 3)));
+    c.fnPaintAllTiles();
+    c.fnEndGame();
+    c.fnStartLayoutEditor(kLoadEditor, c.m_iGameNum, QString());
+    ASSERT_EQ(c.m_bmpSaveBackground.devicePixelRatio(), 2.0);
+    ASSERT_GT(c.m_iTilesTotal, 0);
+#if defined(__linux__)
+    EXPECT_TRUE(fnIsLargePicture(c.m_bmpSaveBackground));
+    EXPECT_TRUE(fnIsLargePicture(c.m_oMainBackground));
+#endif
+    EXPECT_EQ(c.m_bmpSaveBackground.pixelColor(2 * c.m_iGridX01[24] + 6, 2 * c.m_iGridY01[16] + 6), QColor(246, 210, 126));
 }
 
 TEST_F(Editor, LeavingGivesTheGameItsBackgroundBackAsItWas)
