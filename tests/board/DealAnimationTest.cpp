@@ -81,9 +81,13 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
             EXPECT_LT(qint64(board.m_oDealTiles.width()) * board.m_oDealTiles.height(), qint64(whole.width()) * whole.height() * 3 / 4)
                 << ratio << ": the falling picture is as large as the board";
         }
-        for (int frame = 0; frame < 3; ++frame) {
-            runEventsFor(100);
-            ASSERT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling) << ratio;
+        // Every frame of the fall, however many the machine manages.
+        QList<int> wrongAt;
+        int inView = 0;
+        board.m_fnScreenChanged = [&](const QRect&) {
+            if (!board.m_bDealShown)
+                return;
+            inView += board.m_iDealTop > -all.height() && board.m_iDealTop < 0;
             QImage expected = fnNewOpaqueBoardPicture(all.width(), all.height(), ratio);
             {
                 QPainter painter(&expected);
@@ -91,9 +95,12 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
                 const QRect tiles = all & all.translated(0, board.m_iDealTop);
                 fnDrawBoardPictureArea(painter, tiles, tilesAlone, tiles.translated(0, -board.m_iDealTop));
             }
-            EXPECT_EQ(board.fnScreenPicture(), expected) << ratio << " at " << board.m_iDealTop;
-        }
-        deal.fnFinishNow();
+            if (board.fnScreenPicture() != expected)
+                wrongAt << board.m_iDealTop;
+        };
+        ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; })) << ratio;
+        EXPECT_GT(inView, 0) << ratio;
+        EXPECT_TRUE(wrongAt.isEmpty()) << ratio << ": the fall shows otherwise with the tiles at " << wrongAt.first();
         EXPECT_EQ(board.fnScreenPicture(), plain) << ratio;
     }
 }
