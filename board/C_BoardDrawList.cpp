@@ -52,6 +52,14 @@ void C_BoardDrawList::fnAdd(const QImage& picture, int iLeft, int iTop)
         m_items.push_back({&picture, QRect(iLeft, iTop, fnPictureWidth(picture), fnPictureHeight(picture)), false, 0, 0});
 }
 
+QRect C_BoardDrawList::fnBounds() const
+{
+    QRect bounds;
+    for (const TItem& item : m_items)
+        bounds |= item.place;
+    return bounds;
+}
+
 const C_BoardDrawList::TOpaqueCross& C_BoardDrawList::fl_Cross(const QImage& picture)
 {
     const auto found = m_crosses.constFind(picture.cacheKey());

@@ -16,6 +16,8 @@ class QPainter;
 class C_BoardDrawList {
 public:
     void fnAdd(const QImage& picture, int iLeft, int iTop);
+    // The logical area the pictures lie in.
+    QRect fnBounds() const;
     void fnClear()
     {
         m_items.clear();

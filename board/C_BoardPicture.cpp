@@ -79,6 +79,16 @@ QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio,
     return newPicture(iWidth, iHeight, dDevicePixelRatio, kOpaqueFormat, fill);
 }
 
+void fnClearBoardPicture(QImage& picture, int iWidth, int iHeight, qreal dDevicePixelRatio)
+{
+    const QSize size(devicePixels(std::max(1, iWidth), dDevicePixelRatio), devicePixels(std::max(1, iHeight), dDevicePixelRatio));
+    if (picture.isDetached() && picture.size() == size && picture.format() == kBoardFormat
+        && picture.devicePixelRatio() == dDevicePixelRatio)
+        picture.fill(Qt::transparent);
+    else
+        picture = fnNewBoardPicture(iWidth, iHeight, dDevicePixelRatio);
+}
+
 bool fnOpaqueBoardPicture(const QImage& picture)
 {
     return picture.format() == kOpaqueFormat;

@@ -13,6 +13,10 @@ QImage fnNewBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio);
 // A picture without alpha (black unless told), for what is always opaque (backgrounds and the
 // board): drawing and showing it need not blend.
 QImage fnNewOpaqueBoardPicture(int iWidth, int iHeight, qreal dDevicePixelRatio, const QColor& fill = Qt::black);
+// The picture becomes a transparent picture of width x height logical pixels, in its own pixels when
+// it has that size: a new picture of several megabytes costs more in first touches of its pages than
+// clearing one again.
+void fnClearBoardPicture(QImage& picture, int iWidth, int iHeight, qreal dDevicePixelRatio);
 // Whether a board picture has no alpha.
 bool fnOpaqueBoardPicture(const QImage& picture);
 // The picture as it shows over black, without alpha.

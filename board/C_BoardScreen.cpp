@@ -47,9 +47,9 @@ void fnPaintBoardScreen(QPainter& painter, const TMahJong_graphic& engine, const
     for (const QRect& area : region) {
         showArea(painter, area, base);
         if (bDeal && !engine.m_oDealTiles.isNull()) {
-            const QRect tiles = area & QRect(QPoint(0, engine.m_iDealTop), QSize(fnPictureWidth(engine.m_oDealTiles),
-                                                                                  fnPictureHeight(engine.m_oDealTiles)));
-            fnDrawBoardPictureArea(painter, tiles, engine.m_oDealTiles, tiles.translated(0, -engine.m_iDealTop));
+            const QRect place = engine.m_rDealTilesArea.translated(0, engine.m_iDealTop);
+            const QRect tiles = area & place;
+            fnDrawBoardPictureArea(painter, tiles, engine.m_oDealTiles, tiles.translated(-place.topLeft()));
         }
     }
     if (!bDrawn) {

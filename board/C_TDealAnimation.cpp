@@ -1,9 +1,7 @@
 #include "C_TDealAnimation.h"
 
-#include "C_BoardPicture.h"
 #include "TMahJong_graphic.h"
 
-#include <QPainter>
 
 C_TDealAnimation::C_TDealAnimation(TMahJong_graphic& engine, QObject* parent) : QObject(parent), m_engine(engine)
 {
@@ -47,15 +45,11 @@ void C_TDealAnimation::StartAnimation(bool bDealAnimation)
     }
     FIsRunning = kStarting;
     FAnimationType = 1;
-    // The tiles alone: painted once over a transparent clean background, which is then put back, so
-    // the board picture is whole again before anything can repaint from it.
-    const QImage cleanBackground = m_engine.m_bmpSaveBackground;
-    m_engine.m_bmpSaveBackground = fnNewBoardPicture(fnPictureWidth(cleanBackground), fnPictureHeight(cleanBackground),
-                                                     cleanBackground.devicePixelRatio());
+    // The board picture painted once, in place, and the tiles alone drawn from the same pictures over
+    // the area they cover: no picture the size of the window is made or filled for the fall (at 200 %
+    // each would be tens of megabytes to allocate and write).
     m_engine.fnRePaintTilesOnBackground(false);
-    m_oTilesPicture = m_engine.m_oMainBackground;
-    m_engine.m_bmpSaveBackground = cleanBackground;
-    m_engine.fnRePaintTilesOnBackground(false);
+    m_engine.fnTilesPicture(m_oTilesPicture, m_oTilesArea);
 
     FIsRunning = kFalling;
     const int height = m_engine.m_iWindowBoardHeight;
@@ -79,20 +73,26 @@ void C_TDealAnimation::fl_ShowFrame(int iTop)
     const int width = m_engine.m_iWindowClientWidth, height = m_engine.m_iWindowBoardHeight;
     if (width <= 0 || height <= 0)
         return;
-    // The board widget shows the clean background with the tiles this far down.
+    // The board widget shows the clean background with the tiles this far down: once the bare
+    // background shows, only where the tiles were and are now changes (at 200 % a whole board is tens
+    // of megabytes to draw each frame).
+    const QRect all(0, 0, width, height);
+    const QRect changed = !m_engine.m_bDealShown || !m_engine.m_bmpImgMain.isNull() || m_engine.m_rDealTilesArea != m_oTilesArea
+                              ? all
+                              : (m_oTilesArea.translated(0, m_engine.m_iDealTop) | m_oTilesArea.translated(0, iTop)) & all;
     m_engine.m_bmpImgMain = QImage();
     m_engine.m_bDealShown = true;
     m_engine.m_oDealTiles = m_oTilesPicture;
+    m_engine.m_rDealTilesArea = m_oTilesArea;
     m_engine.m_iDealTop = iTop;
-    if (m_engine.m_fnScreenChanged)
-        m_engine.m_fnScreenChanged(QRect(0, 0, width, height));
+    if (m_engine.m_fnScreenChanged && !changed.isEmpty())
+        m_engine.m_fnScreenChanged(changed);
 }
 
 void C_TDealAnimation::aniMainDealMoveYFinish()
 {
     if (FIsRunning != kFalling)
         return;
-    m_oTilesPicture = QImage();
     // The board widget shows the board picture in full again.
     m_engine.m_bDealShown = false;
     m_engine.m_oDealTiles = QImage();

@@ -43,8 +43,10 @@ private:
 
     TMahJong_graphic& m_engine;
     QVariantAnimation aniMainDealMoveY;
-    // The tiles alone (with their shadows), transparent elsewhere.
+    // The tiles alone (with their shadows), transparent elsewhere, and the area of the board it covers.
+    // Kept for the next deal, which clears it rather than making a new one.
     QImage m_oTilesPicture;
+    QRect m_oTilesArea;
     int FIsRunning = kNeverStarted;
     int FAnimationType = 1;
 };

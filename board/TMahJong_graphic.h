@@ -6,6 +6,7 @@
 // picture where it can have changed; a partial repaint rebuilds a small patch around one tile.
 // Everything runs on the user-interface thread; nothing here needs a window.
 #include "C_BoardDrawList.h"
+#include "C_EditorGrid.h"
 #include "C_BoardScreen.h"
 #include "C_PictureLoader.h"
 #include "C_TBitmap.h"
@@ -58,9 +59,11 @@ public:
     // Over the shown picture: the removal animation's sprites and a tile peeking out.
     std::vector<TScreenSprite> m_oScreenSprites;
     std::vector<TScreenSprite> m_oPeekSprites;
-    // While the deal falls: the clean background shows, with the tiles' picture this far down.
+    // While the deal falls: the clean background shows, with the tiles' picture this far down from
+    // m_rDealTilesArea, where it lies on the landed board.
     bool m_bDealShown = false;
     QImage m_oDealTiles;
+    QRect m_rDealTilesArea;
     int m_iDealTop = 0;
     C_TBitmap m_bmpTile[kBlankFront + 1];
     C_TBitmap m_bmpTile1_3D, m_bmpTile2_3D, m_bmpTile3_3D;
@@ -138,6 +141,11 @@ public:
     void fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop);
     void fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop);
     void fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4);
+    // The tiles of the last full repaint alone, with their shadows, transparent elsewhere: oPicture
+    // becomes a picture of oArea, the logical area they lie in (the whole board at a pixel ratio that is
+    // not whole, where an area's edge could fall between device pixels). Its own pixels are reused
+    // when they have that size.
+    void fnTilesPicture(QImage& oPicture, QRect& oArea) const;
     // Shows the board picture as it is: a picture an animation drew on goes.
     void fnDraw_m_oMainBackground_To_img32Main();
     // Copies into the picture an animation draws on, when there is one; either way the area is shown
@@ -163,6 +171,8 @@ public:
 
     // ======== layout editor (TMahJong_graphicEditor.cpp)
     void fnDesignGridLines();
+    // The editor's grid as kept for repaints (empty out of the editor).
+    const C_EditorGrid& fnEditorGrid() const { return m_oEditorGrid; }
     void fnShowLayoutPointer(const QRect& oRectSaveBackground);
 
 private:
@@ -208,12 +218,20 @@ private:
     // What the clean background was last built from, and its cache key then.
     QString m_sBackgroundBuilt;
     qint64 m_iBackgroundBuiltKey = 0;
-    // The layout editor's grid in the clean background: what it was drawn for, and its cache key then.
+    // The layout editor's grid, the clean board under its tiles (the game's background stays as it
+    // is meanwhile), and what it was drawn for.
+    C_EditorGrid m_oEditorGrid;
     std::vector<int> m_oEditorGridDrawn;
-    qint64 m_iEditorGridPicture = 0;
     std::vector<int> fl_EditorGridKey() const;
-    // The game's clean background while the editor's grid takes its place.
-    QImage m_oGameBackgroundKept;
+    // Whether the clean board is the editor's grid.
+    bool fl_EditorGridShown() const;
+    // The board picture gets pixels of its own in the clean board's size and kind.
+    void fl_OwnEditorBoard();
+    // Device area of the board picture put back to the clean board, and whether the clean board's
+    // rows fit the board picture for that; what the clean board is known by.
+    void fl_RestoreCleanArea(const QRect& oDeviceArea);
+    bool fl_CleanRowsFit() const;
+    qint64 fl_CleanKey() const;
     // bKeepBefore: the clean background before stands in while the picture is decoded.
     void fl_BuildBackground(int iWidth, int iHeight, bool bKeepBefore);
     QString fl_BackgroundKey(int iWidth, int iHeight) const;

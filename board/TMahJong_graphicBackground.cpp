@@ -110,17 +110,18 @@ void TMahJong_graphic::fl_CreateBackground(bool bForceCreateBackground, bool bRe
         return;
     }
     if (m_bStartLayoutEditor) {
+        // The game's background waits as it is for the end of the editor.
         fnDesignGridLines();
-        m_bBackgroundBuilt = true;
-        if (bRestoreBoard)
-            fnCopyBoardPicture(m_oMainBackground, m_bmpSaveBackground);
+        if (bRestoreBoard) {
+            fl_OwnEditorBoard();
+            fl_RestoreCleanArea(m_oMainBackground.rect());
+        }
         return;
     }
-    if (!m_oGameBackgroundKept.isNull()) {
-        // Back from the editor: its background as it was, unless it has been built again since.
-        if (m_oGameBackgroundKept.cacheKey() == m_iBackgroundBuiltKey)
-            m_bmpSaveBackground = m_oGameBackgroundKept;
-        m_oGameBackgroundKept = QImage();
+    // Out of the editor its grid is not needed any more.
+    if (m_oEditorGrid.fnIsKept()) {
+        m_oEditorGrid.fnClear();
+        m_oEditorGridDrawn.clear();
     }
     if (m_iBackgroundFixed < 0)
         m_iBackgroundFixed = 32768.0;

@@ -82,10 +82,8 @@ bool TMahJong_graphic::fnDrawTile(int iSelectedTileNum, int iDrawType, bool bFrm
         const qreal ratio = m_oMainBackground.devicePixelRatio();
         const QRect device = QRectF(visible.x() * ratio, visible.y() * ratio, visible.width() * ratio, visible.height() * ratio).toAlignedRect();
         if (!editorSource) {
-            if (m_bmpSaveBackground.format() == m_oMainBackground.format() && m_bmpSaveBackground.devicePixelRatio() == ratio) {
-                m_oDrawList.fnForUncovered(device, [&](const QRect& area) {
-                    fnCopyBoardPictureRows(m_oMainBackground, m_bmpSaveBackground, area.top(), area.height(), area.left(), area.width());
-                });
+            if (fl_CleanRowsFit()) {
+                m_oDrawList.fnForUncovered(device, [&](const QRect& area) { fl_RestoreCleanArea(area); });
             } else {
                 QPainter painter(&m_oMainBackground);
                 fnCopyBoardPictureArea(painter, visible, m_bmpSaveBackground, visible);

@@ -1,5 +1,6 @@
 // What the layout editor adds to the board: the grid of half-tile cells and the tile pointer.
 #include "C_BoardPicture.h"
+#include "C_LargePicture.h"
 #include "TMahJong_graphic.h"
 
 #include <QPainter>
@@ -21,18 +22,15 @@ void TMahJong_graphic::fnDesignGridLines()
 {
     if (!m_bStartLayoutEditor)
         return;
-    // Drawn once per size and grid: every repaint puts the board picture back from it, where a
-    // new screen-sized picture each time cost more than the tiles.
+    // Drawn once per size and grid, whole, into the board picture; repaints put the board back from
+    // its rows. The game's background is left as it is for the end of the editor.
     std::vector<int> key = fl_EditorGridKey();
-    if (key == m_oEditorGridDrawn && m_bmpSaveBackground.cacheKey() == m_iEditorGridPicture)
+    if (key == m_oEditorGridDrawn && m_oEditorGrid.fnIsKept())
         return;
-    // The game's background waits for the end of the editor: built again, it would be decoded again.
-    if (m_bmpSaveBackground.cacheKey() == m_iBackgroundBuiltKey && !m_bmpSaveBackground.isNull())
-        m_oGameBackgroundKept = m_bmpSaveBackground;
     const QColor ground(246, 210, 126);
-    QImage& grid = m_bmpSaveBackground;
-    // The pixels of the picture before are painted over when they fit; a new one starts in the
-    // grid's colour (one pass over tens of megabytes at 200 %, not two).
+    QImage& grid = m_oMainBackground;
+    // The pixels of the board picture are painted over when they fit; a new one starts in the grid's
+    // colour (one pass over tens of megabytes at 200 %, not two).
     const bool bReuse = grid.isDetached() && fnOpaqueBoardPicture(grid) && grid.devicePixelRatio() == m_dDevicePixelRatio
         && fnPictureWidth(grid) == std::max(1, key[0]) && fnPictureHeight(grid) == std::max(1, key[1]);
     if (!bReuse)
@@ -56,8 +54,50 @@ void TMahJong_graphic::fnDesignGridLines()
         for (int k = 2; k <= lastY; ++k)
             painter.drawLine(QPointF(left + 1, m_iGridY01[k]), QPointF(right, m_iGridY01[k]));
     }
+    m_oEditorGrid.fnKeepRows(grid);
     m_oEditorGridDrawn = std::move(key);
-    m_iEditorGridPicture = grid.cacheKey();
+    // The board picture is all grid now: what was drawn on it before is gone.
+    m_oPainted = TPaintedState();
+}
+
+bool TMahJong_graphic::fl_EditorGridShown() const
+{
+    return m_bStartLayoutEditor && m_oEditorGrid.fnIsKept();
+}
+
+void TMahJong_graphic::fl_OwnEditorBoard()
+{
+    const QSize size = m_oEditorGrid.fnSize();
+    if (m_oMainBackground.isDetached() && m_oMainBackground.size() == size && m_oMainBackground.format() == m_oEditorGrid.fnFormat()
+        && m_oMainBackground.devicePixelRatio() == m_oEditorGrid.fnDevicePixelRatio())
+        return;
+    m_oMainBackground = fnNewLargePicture(size, m_oEditorGrid.fnFormat());
+    m_oMainBackground.setDevicePixelRatio(m_oEditorGrid.fnDevicePixelRatio());
+    m_oEditorGrid.fnCopyRows(m_oMainBackground, 0, size.height());
+    m_oPainted = TPaintedState();
+}
+
+void TMahJong_graphic::fl_RestoreCleanArea(const QRect& oDeviceArea)
+{
+    if (fl_EditorGridShown())
+        m_oEditorGrid.fnCopyRows(m_oMainBackground, oDeviceArea.top(), oDeviceArea.height(), oDeviceArea.left(), oDeviceArea.width());
+    else
+        fnCopyBoardPictureRows(m_oMainBackground, m_bmpSaveBackground, oDeviceArea.top(), oDeviceArea.height(), oDeviceArea.left(),
+                               oDeviceArea.width());
+}
+
+bool TMahJong_graphic::fl_CleanRowsFit() const
+{
+    if (fl_EditorGridShown())
+        return m_oEditorGrid.fnFormat() == m_oMainBackground.format()
+            && m_oEditorGrid.fnDevicePixelRatio() == m_oMainBackground.devicePixelRatio();
+    return m_bmpSaveBackground.format() == m_oMainBackground.format()
+        && m_bmpSaveBackground.devicePixelRatio() == m_oMainBackground.devicePixelRatio();
+}
+
+qint64 TMahJong_graphic::fl_CleanKey() const
+{
+    return fl_EditorGridShown() ? m_oEditorGrid.fnKey() : m_bmpSaveBackground.cacheKey();
 }
 
 void TMahJong_graphic::fnShowLayoutPointer(const QRect& /*oRectSaveBackground*/)

@@ -114,12 +114,15 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
 
     const QImage& clean = m_bmpSaveBackground;
     const qreal ratio = clean.devicePixelRatio();
-    if (bRestore && placed.empty())
+    const bool bGrid = fl_EditorGridShown();
+    if (bRestore && placed.empty() && !bGrid)
         return fl_ShareCleanBackground();
     if (bRestore) {
         // Row copies need pictures of one kind: the board picture is made the clean background's
         // kind here (every row of it is restored below).
-        if (clean.depth() != 32) {
+        if (bGrid) {
+            fl_OwnEditorBoard();
+        } else if (clean.depth() != 32) {
             fnCopyBoardPicture(m_oMainBackground, clean);
             bRestore = false;
         } else if (!m_oMainBackground.isDetached() || m_oMainBackground.size() != clean.size()
@@ -174,7 +177,7 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
     // when nothing else has written the pictures since: the rest is clean background already.
     QRect work = boardArea;
     const bool bTracked = bBands && bRestore;
-    if (bTracked && m_oPainted.board == m_oMainBackground.cacheKey() && m_oPainted.clean == clean.cacheKey())
+    if (bTracked && m_oPainted.board == m_oMainBackground.cacheKey() && m_oPainted.clean == fl_CleanKey())
         work = tilesArea.united(m_oPainted.rDrawn);
     m_oPainted = TPaintedState();
     int bottom = placed.empty() ? 0 : m_iLayoutMaxBottom + reach;
@@ -207,9 +210,8 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
             continue;
         // The background goes back only where no opaque tile picture will lie over it.
         if (bRestore)
-            list.fnForUncovered(QRect(work.left(), firstRow, work.width(), deviceRows), [&](const QRect& area) {
-                fnCopyBoardPictureRows(m_oMainBackground, clean, area.top(), area.height(), area.left(), area.width());
-            });
+            list.fnForUncovered(QRect(work.left(), firstRow, work.width(), deviceRows),
+                                [&](const QRect& area) { fl_RestoreCleanArea(area); });
         QRect clip = bBands ? QRect(0, bandTop, fnPictureWidth(m_oMainBackground), bandRows) : QRect();
         if (bTracked)
             clip &= logicalWork;
@@ -219,8 +221,25 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
     }
     painter.end();
     if (bTracked)
-        m_oPainted = {m_oMainBackground.cacheKey(), clean.cacheKey(), tilesArea};
+        m_oPainted = {m_oMainBackground.cacheKey(), fl_CleanKey(), tilesArea};
     return work;
+}
+
+void TMahJong_graphic::fnTilesPicture(QImage& oPicture, QRect& oArea) const
+{
+    const QRect board(0, 0, fnPictureWidth(m_oMainBackground), fnPictureHeight(m_oMainBackground));
+    const qreal ratio = m_oMainBackground.devicePixelRatio();
+    oArea = ratio == std::round(ratio) ? m_oDrawList.fnBounds() & board : board;
+    if (oArea.isEmpty()) {
+        oPicture = QImage();
+        return;
+    }
+    fnClearBoardPicture(oPicture, oArea.width(), oArea.height(), ratio);
+    // The same pictures in the same order as on the board, over transparent pixels in place of the
+    // background.
+    QPainter painter(&oPicture);
+    painter.translate(-oArea.topLeft());
+    m_oDrawList.fnDraw(painter);
 }
 
 QRect TMahJong_graphic::fl_ShareCleanBackground()

@@ -1,5 +1,6 @@
 #include "AnimationTestSupport.h"
 #include "C_BoardPicture.h"
+#include "C_BoardScreen.h"
 #include "C_TDealAnimation.h"
 
 using namespace animtest;
@@ -50,6 +51,80 @@ TEST_F(DealAnimationTest, TilesFallAndLandWhereTheFullPaintDrawsThem)
     EXPECT_FALSE(engine.m_bBlockedMouseKeyboard);
     EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
     EXPECT_EQ(engine.m_oMainBackground, boardAtStart);
+}
+
+// The falling picture is the tiles alone over the area they cover, not a picture the size of the board
+// (tens of megabytes at 200 %): every frame of the fall shows as the bare background with the tiles as
+// a full repaint over a transparent background draws them, this far down. At a pixel ratio that is not
+// whole the picture keeps the board's size, so that its pixels stay on the board's.
+TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        TMahJong_graphic board;
+        board.m_dDevicePixelRatio = ratio;
+        ASSERT_TRUE(dealStandardBoard(board, 4, QSize(1280, 800), QSize(1000, 640)));
+        board.fnPaintAllTiles();
+        const QImage clean = board.m_bmpSaveBackground;
+        board.m_bmpSaveBackground = fnNewBoardPicture(fnPictureWidth(clean), fnPictureHeight(clean), ratio);
+        board.fnRePaintTilesOnBackground(false);
+        const QImage tilesAlone = board.m_oMainBackground.copy();
+        board.m_bmpSaveBackground = clean;
+        board.fnPaintAllTiles();
+        const QImage plain = board.fnScreenPicture();
+        const QRect all(0, 0, board.m_iWindowClientWidth, board.m_iWindowBoardHeight);
+
+        board.m_iDealAnimationType = 1;
+        C_TDealAnimation deal(board);
+        deal.StartAnimation(true);
+        const QSize whole = tilesAlone.size();
+        if (ratio != 1.5) {
+            EXPECT_LT(qint64(board.m_oDealTiles.width()) * board.m_oDealTiles.height(), qint64(whole.width()) * whole.height() * 3 / 4)
+                << ratio << ": the falling picture is as large as the board";
+        }
+        // Every frame of the fall, however many the machine manages.
+        QList<int> wrongAt;
+        int inView = 0;
+        board.m_fnScreenChanged = [&](const QRect&) {
+            if (!board.m_bDealShown)
+                return;
+            inView += board.m_iDealTop > -all.height() && board.m_iDealTop < 0;
+            QImage expected = fnNewOpaqueBoardPicture(all.width(), all.height(), ratio);
+            {
+                QPainter painter(&expected);
+                fnCopyBoardPictureArea(painter, all, clean, all);
+                const QRect tiles = all & all.translated(0, board.m_iDealTop);
+                fnDrawBoardPictureArea(painter, tiles, tilesAlone, tiles.translated(0, -board.m_iDealTop));
+            }
+            if (board.fnScreenPicture() != expected)
+                wrongAt << board.m_iDealTop;
+        };
+        ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; })) << ratio;
+        EXPECT_GT(inView, 0) << ratio;
+        EXPECT_TRUE(wrongAt.isEmpty()) << ratio << ": the fall shows otherwise with the tiles at " << wrongAt.first();
+        EXPECT_EQ(board.fnScreenPicture(), plain) << ratio;
+    }
+}
+
+// The screen is told of every place a frame changes: kept up to date from those places alone, it shows
+// what the engine shows, with no trace of the tiles where they were.
+TEST_F(DealAnimationTest, EachFrameNamesEverythingItChanged)
+{
+    engine.m_iDealAnimationType = 1;
+    QImage shown = engine.fnScreenPicture();
+    QList<int> staleAt;
+    engine.m_fnScreenChanged = [&](const QRect& area) {
+        {
+            QPainter painter(&shown);
+            fnPaintBoardScreen(painter, engine, QRegion(area));
+        }
+        if (shown != engine.fnScreenPicture())
+            staleAt << engine.m_iDealTop;
+    };
+    C_TDealAnimation deal(engine);
+    deal.StartAnimation(true);
+    ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
+    EXPECT_TRUE(staleAt.isEmpty()) << "the screen kept tiles where they were, with the tiles at " << staleAt.first();
+    EXPECT_EQ(shown, plainScreen);
 }
 
 TEST_F(DealAnimationTest, WithoutTheSettingOrTheFlagTheDealShowsAtOnce)

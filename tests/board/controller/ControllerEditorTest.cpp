@@ -378,7 +378,7 @@ TEST_F(Editor, RepaintsPutTheBoardBackFromTheGridDrawnOnce)
 {
     fnDrawFourTiles();
     c.fnPaintAllTiles();
-    const qint64 iGrid = c.m_bmpSaveBackground.cacheKey();
+    const qint64 iGrid = c.fnEditorGrid().fnKey();
     const QImage first = c.m_oMainBackground.copy();
     // A cell of the grid away from the tiles shows the editor's paper, its lines are drawn.
     const QPoint paper(c.m_iGridX01[24] + 3, c.m_iGridY01[16] + 3);
@@ -391,25 +391,29 @@ TEST_F(Editor, RepaintsPutTheBoardBackFromTheGridDrawnOnce)
     fnEditorClick(Qt::LeftButton, 1, 30, 20, Qt::ControlModifier);
     ASSERT_EQ(c.m_iTilesTotal, 4);
     c.fnPaintAllTiles();
-    EXPECT_EQ(c.m_bmpSaveBackground.cacheKey(), iGrid);
+    EXPECT_EQ(c.fnEditorGrid().fnKey(), iGrid);
     EXPECT_EQ(c.m_oMainBackground, first);
 }
 
-// At 200 % the grid and the board are tens of megabytes each: made where their first touch is cheap.
-TEST_F(Editor, AtTwiceThePixelsTheGridAndTheBoardAreLargePictures)
+// At 200 % a board-sized picture is tens of megabytes: the editor adds none to the game's background
+// and the board picture (the grid is kept as its distinct rows).
+TEST_F(Editor, AtTwiceThePixelsTheEditorAddsNoBoardSizedPicture)
 {
     c.m_dDevicePixelRatio = 2.0;
     ASSERT_TRUE(fnStart(fnFixtureGame(fnRow(6), 1, 3)));
     c.fnPaintAllTiles();
+    const qint64 iBackground = c.m_bmpSaveBackground.cacheKey();
     c.fnEndGame();
     c.fnStartLayoutEditor(kLoadEditor, c.m_iGameNum, QString());
-    ASSERT_EQ(c.m_bmpSaveBackground.devicePixelRatio(), 2.0);
     ASSERT_GT(c.m_iTilesTotal, 0);
+    EXPECT_EQ(c.m_bmpSaveBackground.cacheKey(), iBackground);
+    EXPECT_EQ(c.m_oMainBackground.devicePixelRatio(), 2.0);
 #if defined(__linux__)
-    EXPECT_TRUE(fnIsLargePicture(c.m_bmpSaveBackground));
     EXPECT_TRUE(fnIsLargePicture(c.m_oMainBackground));
 #endif
-    EXPECT_EQ(c.m_bmpSaveBackground.pixelColor(2 * c.m_iGridX01[24] + 6, 2 * c.m_iGridY01[16] + 6), QColor(246, 210, 126));
+    EXPECT_EQ(c.fnEditorGrid().fnSize(), c.m_oMainBackground.size());
+    EXPECT_LT(c.fnEditorGrid().fnRowsKept(), c.m_oMainBackground.height() / 4);
+    EXPECT_EQ(c.m_oMainBackground.pixelColor(2 * c.m_iGridX01[24] + 6, 2 * c.m_iGridY01[16] + 6), QColor(246, 210, 126));
 }
 
 TEST_F(Editor, LeavingGivesTheGameItsBackgroundBackAsItWas)
@@ -420,10 +424,13 @@ TEST_F(Editor, LeavingGivesTheGameItsBackgroundBackAsItWas)
     const QImage background = c.m_bmpSaveBackground.copy();
     c.fnEndGame();
     c.fnStartLayoutEditor(kLoadEditor, c.m_iGameNum, QString());
-    ASSERT_NE(c.m_bmpSaveBackground.cacheKey(), iBackground);
+    // The board shows the editor's paper, the game's background waits untouched.
+    ASSERT_EQ(c.m_oMainBackground.pixelColor(c.m_iGridX01[24] + 3, c.m_iGridY01[16] + 3), QColor(246, 210, 126));
+    ASSERT_EQ(c.m_bmpSaveBackground.cacheKey(), iBackground);
     ASSERT_TRUE(c.fnLayoutSaveAndExit());
     EXPECT_EQ(c.m_bmpSaveBackground.cacheKey(), iBackground);
     EXPECT_EQ(c.m_bmpSaveBackground, background);
+    EXPECT_FALSE(c.fnEditorGrid().fnIsKept());
 }
 
 // ---------------------------------------------------------------- deleting a custom layout
