@@ -29,7 +29,9 @@ TSelectGameChoice fnSelectGame_ShowModal(TMahJong_Base& engine, QWidget* parent)
     // picture on the screen made afresh every time, tens of milliseconds at 200 %.
     static QPointer<TfrmJSelectGame> kept;
     static const TMahJong_Base* keptEngine = nullptr;
-    if (!kept || kept->parentWidget() != parent || keptEngine != &engine) {
+    // One closed maximised is made anew: a hidden window coming back from that state does not return
+    // to the size the player gave it.
+    if (!kept || kept->parentWidget() != parent || keptEngine != &engine || kept->isMaximized()) {
         delete kept;
         kept = new TfrmJSelectGame(engine, parent);
         keptEngine = &engine;
