@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 
 #include <benchmark/benchmark.h>
@@ -123,6 +125,30 @@ void BM_FlowStripFrameFadingIn(benchmark::State& state)
         cover->Opacity.Set(1.0);
 }
 BENCHMARK(BM_FlowStripFrameFadingIn)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first frame of a strip just opened: its sky, and the cards of the covers in view fading in while
+// their pictures are asked for. At the screen's pixel ratio, which the strip knows before its first
+// frame (QT_SCALE_FACTOR=2 for 200 %).
+void BM_FlowStripFirstFrame(benchmark::State& state)
+{
+    const int iRatio = int(std::lround(QApplication::primaryScreen()->devicePixelRatio()));
+    QImage frame = stripFrame(iRatio);
+    QPainter painter(&frame);
+    int iAsked = 0;
+    for (auto _ : state) {
+        C_TCoverFlowStrip s;
+        s.FFactor = 0.7;
+        s.resize(1920, 1200);
+        s.OnRequestPicture = [&iAsked](const QString&) { ++iAsked; };
+        for (int i = 0; i < kGames; ++i)
+            s.FadeIn(s.AddCover(fnIntToStrZero(i, 5), i));
+        s.LayOut(kGames / 2);
+        s.Render(painter);
+    }
+    if (iAsked == 0)
+        state.SkipWithError("no picture was asked for");
+}
+BENCHMARK(BM_FlowStripFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opens the flow view and draws its first frame: the hand-off file read, the groups and covers built,
 // the pictures of the covers in view read from the preview cache.

@@ -22,6 +22,8 @@ constexpr int kTickMs = 15;
 constexpr int kReachPositions = 40;
 // How dark a cover set back at the side is drawn.
 constexpr double kSideShade = 0.38;
+// The card of a cover whose picture has not come yet.
+const QColor kCardColour(0x2A, 0x1C, 0x18);
 
 const QEasingCurve& easing()
 {
@@ -54,6 +56,24 @@ void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double
     painter.drawImage(QPointF(0, 0), oFace);
 }
 
+// A card is one colour with its mirror fading out under it: two fills under the face's transform,
+// the same as drawing its picture and far cheaper than sampling it.
+void fl_DrawCard(QPainter& painter, const QImage& oFace, int iPictureHeight, const QColor& colour, double dOpacity, double dShade)
+{
+    if (dShade > 0) {
+        painter.setOpacity(dOpacity);
+        painter.fillRect(QRectF(0, 0, oFace.width(), oFace.height() / (1.0 + C_TCoverFlowStrip::kReflectionLength)), Qt::black);
+    }
+    painter.setOpacity(dOpacity * (1.0 - dShade));
+    painter.fillRect(QRectF(0, 0, oFace.width(), iPictureHeight), colour);
+    QLinearGradient mirror(0, iPictureHeight, 0, oFace.height());
+    QColor start = colour;
+    start.setAlphaF(float(C_TCoverFlowStrip::kReflectionOpacity));
+    mirror.setColorAt(0, start);
+    mirror.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRectF(0, iPictureHeight, oFace.width(), oFace.height() - iPictureHeight), mirror);
+}
+
 // The transform that lays the face with its mirror picture onto the quad on the screen.
 bool fl_FaceTransform(const QImage& oFace, const QPolygonF& quad, QTransform& transform)
 {
@@ -62,13 +82,8 @@ bool fl_FaceTransform(const QImage& oFace, const QPolygonF& quad, QTransform& tr
 }
 
 // The strip's sky: a dark gradient with a soft light behind the middle cover.
-QImage fl_MakeBackground(const QSize& size, double dRatio, const QPointF& glowCentre)
+void fl_PaintSky(QPainter& painter, const QSize& size, const QPointF& glowCentre)
 {
-    const QSize pixels(std::max(1, int(size.width() * dRatio)), std::max(1, int(size.height() * dRatio)));
-    // Opaque: each frame starts with a plain copy of it, not a blend.
-    QImage background(pixels, QImage::Format_RGB32);
-    background.setDevicePixelRatio(dRatio);
-    QPainter painter(&background);
     const QRect rect(QPoint(0, 0), size);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0.0, QColor(0x2B, 0x0D, 0x09));
@@ -79,6 +94,16 @@ QImage fl_MakeBackground(const QSize& size, double dRatio, const QPointF& glowCe
     glow.setColorAt(0.0, QColor(0x8A, 0x2C, 0x20, 70));
     glow.setColorAt(1.0, QColor(0x8A, 0x2C, 0x20, 0));
     painter.fillRect(rect, glow);
+}
+
+QImage fl_MakeBackground(const QSize& size, double dRatio, const QPointF& glowCentre)
+{
+    const QSize pixels(std::max(1, int(size.width() * dRatio)), std::max(1, int(size.height() * dRatio)));
+    // Opaque: each frame starts with a plain copy of it, not a blend.
+    QImage background(pixels, QImage::Format_RGB32);
+    background.setDevicePixelRatio(dRatio);
+    QPainter painter(&background);
+    fl_PaintSky(painter, size, glowCentre);
     return background;
 }
 
@@ -553,7 +578,7 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
         // cover of that size.
         if (m_oCard.isNull() || m_oCardPixels != pixels) {
             picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(QColor(0x2A, 0x1C, 0x18));
+            picture.fill(kCardColour);
             m_oCard = fl_ComposeFace(picture);
             m_oCardPixels = pixels;
         }
@@ -622,13 +647,14 @@ void C_TCoverFlowStrip::fl_PrepareBackground()
     const QSize pixels = fl_BackgroundPixels();
     if (m_oBackground.size() == pixels || (m_oBackgroundMaking.valid() && m_oBackgroundMakingPixels == pixels))
         return;
-    // A large new picture costs the UI thread tens of milliseconds at 200 %, most of it the system
-    // handing over fresh memory: it is made on a worker while the window is laid out and painted.
+    // A large new picture costs tens of milliseconds at 200 % (over a hundred for a whole screen),
+    // most of it the system handing over fresh memory: it is made on a worker, which the strip does
+    // not wait for when it closes, while the first frames paint the sky themselves.
     auto promise = std::make_shared<std::promise<QImage>>();
     m_oBackgroundMaking = promise->get_future().share();
     m_oBackgroundMakingPixels = pixels;
-    m_oFacePool.start([promise, size = size(), ratio = fl_Ratio(), glow = fl_GlowCentre()] { promise->set_value(fl_MakeBackground(size, ratio, glow)); },
-                      1);
+    QThreadPool::globalInstance()->start(
+        [promise, size = size(), ratio = fl_Ratio(), glow = fl_GlowCentre()] { promise->set_value(fl_MakeBackground(size, ratio, glow)); });
 }
 
 QPointF C_TCoverFlowStrip::fl_GlowCentre() const
@@ -636,17 +662,23 @@ QPointF C_TCoverFlowStrip::fl_GlowCentre() const
     return QPointF(width() / 2.0, CoverY() - CoverHeight() / 4.0);
 }
 
-const QImage& C_TCoverFlowStrip::fl_Background()
+void C_TCoverFlowStrip::fl_PaintBackground(QPainter& painter)
 {
-    const QSize pixels = fl_BackgroundPixels();
-    if (m_oBackground.size() == pixels)
-        return m_oBackground;
-    if (m_oBackgroundMaking.valid() && m_oBackgroundMakingPixels == pixels)
-        m_oBackground = m_oBackgroundMaking.get();
-    else
-        m_oBackground = fl_MakeBackground(size(), fl_Ratio(), fl_GlowCentre());
-    m_oBackgroundMaking = {};
-    return m_oBackground;
+    if (m_oBackground.size() != fl_BackgroundPixels()) {
+        fl_PrepareBackground();
+        if (m_oBackgroundMaking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            fl_PaintSky(painter, size(), fl_GlowCentre());
+            return;
+        }
+        try {
+            m_oBackground = m_oBackgroundMaking.get();
+        } catch (const std::future_error&) {
+            // Its worker was dropped unrun.
+            m_oBackground = fl_MakeBackground(size(), fl_Ratio(), fl_GlowCentre());
+        }
+        m_oBackgroundMaking = {};
+    }
+    painter.drawImage(0, 0, m_oBackground);
 }
 
 std::vector<C_TCoverFlowStrip::TCover*> C_TCoverFlowStrip::fl_CoversInDrawingOrder(qint64 iNow) const
@@ -724,7 +756,7 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
     m_dPaintRatio = painter.device() ? painter.device()->devicePixelRatioF() : 0.0;
     fl_ForgetFarFaces();
     fl_LoadVisiblePictures();
-    painter.drawImage(0, 0, fl_Background());
+    fl_PaintBackground(painter);
     const qint64 now = fl_Now();
     const double ratio = fl_Ratio();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -740,12 +772,16 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
         const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
         const double shade = fl_Shade(*cover, now);
         painter.save();
-        if (fl_Moving(*cover, now)) {
+        const bool bCard = face.cacheKey() == m_oCard.cacheKey();
+        if (bCard || fl_Moving(*cover, now)) {
             cover->oSprite = {};
             QTransform transform;
             if (fl_FaceTransform(face, quad, transform)) {
                 painter.setTransform(transform);
-                fl_DrawFace(painter, face, opacity, shade);
+                if (bCard)
+                    fl_DrawCard(painter, face, m_oCardPixels.height(), kCardColour, opacity, shade);
+                else
+                    fl_DrawFace(painter, face, opacity, shade);
             }
         } else {
             // Fading in, the cover in its shade fades as one picture.

@@ -188,7 +188,8 @@ private:
     const QImage& fl_Face(TCover& cover);
     // Forgets the faces of covers far from the middle; they are asked for again when they come back.
     void fl_ForgetFarFaces();
-    const QImage& fl_Background();
+    // The sky as made on its worker, or painted here while it is being made.
+    void fl_PaintBackground(QPainter& painter);
     QSize fl_BackgroundPixels() const;
     QPointF fl_GlowCentre() const;
     // Starts making the sky for the strip's size on a worker.
