@@ -73,14 +73,20 @@ void C_TDealAnimation::fl_ShowFrame(int iTop)
     const int width = m_engine.m_iWindowClientWidth, height = m_engine.m_iWindowBoardHeight;
     if (width <= 0 || height <= 0)
         return;
-    // The board widget shows the clean background with the tiles this far down.
+    // The board widget shows the clean background with the tiles this far down: once the bare
+    // background shows, only where the tiles were and are now changes (at 200 % a whole board is tens
+    // of megabytes to draw each frame).
+    const QRect all(0, 0, width, height);
+    const QRect changed = !m_engine.m_bDealShown || !m_engine.m_bmpImgMain.isNull() || m_engine.m_rDealTilesArea != m_oTilesArea
+                              ? all
+                              : (m_oTilesArea.translated(0, m_engine.m_iDealTop) | m_oTilesArea.translated(0, iTop)) & all;
     m_engine.m_bmpImgMain = QImage();
     m_engine.m_bDealShown = true;
     m_engine.m_oDealTiles = m_oTilesPicture;
     m_engine.m_rDealTilesArea = m_oTilesArea;
     m_engine.m_iDealTop = iTop;
-    if (m_engine.m_fnScreenChanged)
-        m_engine.m_fnScreenChanged(QRect(0, 0, width, height));
+    if (m_engine.m_fnScreenChanged && !changed.isEmpty())
+        m_engine.m_fnScreenChanged(changed);
 }
 
 void C_TDealAnimation::aniMainDealMoveYFinish()

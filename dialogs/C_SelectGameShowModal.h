@@ -1,5 +1,5 @@
 #pragma once
-// The game picker as the menu command opens it: create, read the settings, show modally, free.
+// The game picker as the menu command opens it: read the settings, show modally, hand back the choice.
 class QWidget;
 class TMahJong_Base;
 

@@ -39,6 +39,12 @@ void C_TPictureWidget::paintEvent(QPaintEvent* event)
     }
 }
 
+void C_TPictureWidget::hideEvent(QHideEvent* event)
+{
+    m_bPainted = false;
+    QWidget::hideEvent(event);
+}
+
 void C_TPictureWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (OnMouseMove)

@@ -18,7 +18,7 @@ public:
     // the owner hands it back with SetPicture.
     void ReleasePicture() { m_oPicture = QImage(); }
     const QImage& Picture() const { return m_oPicture; }
-    // Whether the widget has been painted on the screen yet.
+    // Whether the widget has been painted on the screen since it was last shown.
     bool Painted() const { return m_bPainted; }
 
     std::function<void(int x, int y)> OnMouseMove;
@@ -33,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -156,6 +156,16 @@ void TfrmJPagedPicker::WriteSettingsOnce(const std::function<void(C_TIniFile&)>&
 
 // ---------------------------------------------------------------- layout
 
+void TfrmJPagedPicker::PrepareOpening()
+{
+    FFirstDisplay = true;
+    FloatAnimationX->stop();
+    ImageAnimate->hide();
+    ImageAnimate->SetPicture(QImage());
+    m_oSlideOldPage = QImage();
+    imgMain->SetPicture(QImage());
+}
+
 void TfrmJPagedPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

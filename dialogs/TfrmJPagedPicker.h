@@ -57,6 +57,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // Before each opening: the window is laid out and painted at its showing, with no page of an
+    // opening before it.
+    void PrepareOpening();
     // Lays the bars and the grid out for the window's size and paints the page.
     void m_FormResize(bool bForce);
     void ResizeControls();

@@ -107,6 +107,13 @@ void TfrmJSelectGame::FormCreate()
 
 void TfrmJSelectGame::CreateVar()
 {
+    // A window opened again starts as a new one would.
+    PrepareOpening();
+    PanelInfoSetVisibleFalse();
+    m_bOKClick = false;
+    m_iGameNum = -1;
+    m_bSwitchSelectGameForm = false;
+    m_bClosed = false;
     m_oPreviewImages = std::make_unique<C_JSelectImages>();
     C_JSelectImages& grid = *m_oPreviewImages;
     grid.FToolbarBottom = kTopBarHeight;
@@ -336,6 +343,8 @@ void TfrmJSelectGame::FormClose()
     FloatAnimationX->stop();
     WriteSettings();
     m_oPreviewImages.reset();
+    // The hidden window keeps no page.
+    imgMain->SetPicture(QImage());
     fnAppUpdateAllForms();
 }
 

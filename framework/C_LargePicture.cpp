@@ -9,8 +9,6 @@
 namespace {
 #if defined(__linux__)
 constexpr size_t kHugePage = size_t(2) << 20;
-// Below this a picture fits the C library's heap, whose pages are used again.
-constexpr qsizetype kLargeBytes = qsizetype(4) << 20;
 
 struct TMapping {
     void* start;
@@ -50,12 +48,12 @@ bool isLargeFormat(QImage::Format format)
 }
 } // namespace
 
-QImage fnNewLargePicture(const QSize& size, QImage::Format format)
+QImage fnNewLargePicture(const QSize& size, QImage::Format format, qsizetype iLargeBytes)
 {
 #if defined(__linux__)
     const qsizetype bytesPerLine = qsizetype(std::max(0, size.width())) * 4;
     const qsizetype bytes = bytesPerLine * std::max(0, size.height());
-    if (isLargeFormat(format) && bytes >= kLargeBytes && bytes / 4 / std::max(1, size.width()) == size.height()) {
+    if (isLargeFormat(format) && bytes >= std::max<qsizetype>(iLargeBytes, 1) && bytes / 4 / std::max(1, size.width()) == size.height()) {
         TMapping mapping{};
         if (uchar* bits = mapAligned(size_t(bytes), mapping)) {
             auto* info = new TMapping(mapping);
@@ -73,7 +71,7 @@ bool fnIsLargePicture(const QImage& picture)
 {
 #if defined(__linux__)
     // Qt's own pixels follow its header in one block; ours start on a 2 MB boundary.
-    return !picture.isNull() && picture.sizeInBytes() >= kLargeBytes
+    return !picture.isNull() && picture.sizeInBytes() >= kLargePictureBytes
         && (reinterpret_cast<uintptr_t>(picture.constBits()) & (kHugePage - 1)) == 0;
 #else
     Q_UNUSED(picture);

@@ -5,7 +5,10 @@
 // difference between a few milliseconds and a hundred.
 #include <QImage>
 
-// A picture of that size in device pixels and that 32-bit format; its pixels are not set.
-QImage fnNewLargePicture(const QSize& size, QImage::Format format);
+// A picture of that size in device pixels and that 32-bit format; its pixels are not set. From
+// iLargeBytes on it lies in 2 MB pages; a smaller one comes from the C library's heap, whose pages are
+// used again (a picture made again and again is better there).
+constexpr qsizetype kLargePictureBytes = qsizetype(4) << 20;
+QImage fnNewLargePicture(const QSize& size, QImage::Format format, qsizetype iLargeBytes = kLargePictureBytes);
 // Whether the picture's pixels lie in memory of fnNewLargePicture's own.
 bool fnIsLargePicture(const QImage& picture);

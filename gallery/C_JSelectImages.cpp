@@ -48,7 +48,9 @@ void C_JSelectImages::Preview_Draw(int iGame, QImage& oBmpDest, QString& sGameNa
         // Fitted on a worker for this page or an opening before.
         oBmpDest = *kept;
     } else if (found != m_oPictures.constEnd()) {
-        oBmpDest = fl_FitPreview(*found, iWidth, iHeight);
+        // A game without a preview keeps an empty cell.
+        if (!found->isNull())
+            oBmpDest = fl_FitPreview(*found, iWidth, iHeight);
     } else {
         // Read, or drawn when missing or damaged, on a worker: the placeholder until it comes.
         m_oAsked.insert(iGame);
@@ -139,18 +141,37 @@ void C_JSelectImages::PageLoaded()
     const QList<int> kept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1);
     const QSet<int> keep(kept.cbegin(), kept.cend());
     m_oPictures.removeIf([&keep](const auto& item) { return !keep.contains(item.key()); });
-    // The next and previous pages are read ahead, so turning to them shows their pictures at once.
-    for (int iGame : kept)
+    // The previews as read, for the hover, also where the cells have theirs fitted already.
+    fl_Ask(fl_GamesOfPages(FPageNumber, FPageNumber));
+    fl_ReadAhead();
+}
+
+void C_JSelectImages::fl_Ask(const QList<int>& games)
+{
+    for (int iGame : games)
         if (!m_oPictures.contains(iGame) && !m_oAsked.contains(iGame)) {
             m_oAsked.insert(iGame);
             fnGamePreviewLoader().fnRequest(iGame);
         }
 }
 
+void C_JSelectImages::fl_ReadAhead()
+{
+    // The next and previous pages are read ahead, so turning to them shows their pictures at once; not
+    // before the page shown has its own, which then come in fewer goes.
+    for (int iGame : fl_GamesOfPages(FPageNumber, FPageNumber))
+        if (m_oAsked.contains(iGame))
+            return;
+    fl_Ask(fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1));
+}
+
 void C_JSelectImages::fl_PreviewArrived(int iGame, const QImage& oPicture)
 {
     if (!m_oAsked.remove(iGame))
         return;
+    const bool bKept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1).contains(iGame);
+    if (bKept)
+        m_oPictures.insert(iGame, oPicture);
     if (oPicture.isNull()) {
         bool bChanged = false;
         for (int i = 0; i < FItemsPage.size(); ++i)
@@ -160,14 +181,11 @@ void C_JSelectImages::fl_PreviewArrived(int iGame, const QImage& oPicture)
             }
         if (bChanged && OnPictureArrived)
             OnPictureArrived();
-        return;
+    } else if (bKept) {
+        // Fitted to the cells on a worker, for this page and for the pages either side when they are turned to.
+        fl_RequestFitted(iGame, oPicture);
     }
-    const QList<int> kept = fl_GamesOfPages(FPageNumber - 1, FPageNumber + 1);
-    if (!kept.contains(iGame))
-        return;
-    m_oPictures.insert(iGame, oPicture);
-    // Fitted to the cells on a worker, for this page and for the pages either side when they are turned to.
-    fl_RequestFitted(iGame, oPicture);
+    fl_ReadAhead();
 }
 
 void C_JSelectImages::PaintSelectedCell(bool bFormMouseDown, int iSelectNumber, int iSelectPageNumber)

@@ -39,13 +39,18 @@ private:
     void fl_RequestFitted(int iGame, const QImage& oPicture);
     const QImage& fl_Placeholder(int iWidth, int iHeight);
     void fl_PreviewArrived(int iGame, const QImage& oPicture);
+    // Asks the loader for the previews of those games not kept or asked for yet.
+    void fl_Ask(const QList<int>& games);
+    // Asks for the pages either side once the page shown has its previews.
+    void fl_ReadAhead();
     // The games of the pages from iFirstPage to iLastPage.
     QList<int> fl_GamesOfPages(int iFirstPage, int iLastPage) const;
 
     C_JCreateGamesPreview m_oPreviews;
     // Game names, custom layouts included.
     std::unique_ptr<TMahJong_Base> m_oCatalogue;
-    // Previews as read, by game, of the pages kept; and the games asked for and not yet answered.
+    // Previews as read, by game, of the pages kept (null: the game has none); and the games asked for
+    // and not yet answered.
     QHash<int, QImage> m_oPictures;
     QSet<int> m_oAsked;
     // Ends the connection to the loader with the grid.

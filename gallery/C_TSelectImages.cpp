@@ -2,6 +2,7 @@
 
 #include "C_App_Config.h"
 #include "C_InternetCommand.h"
+#include "C_LargePicture.h"
 #include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 
@@ -15,11 +16,15 @@ namespace {
 // The parchment's colour, shown until the parchment itself is read.
 const QColor kPagePlaceholder(0xF3, 0xEC, 0xDC);
 
+// A page of a few megabytes lies in 2 MB pages: touching it first (at the first opening) then costs a
+// few page faults rather than hundreds.
+constexpr qsizetype kLargePageBytes = qsizetype(2) << 20;
+
 // A page picture: opaque, so showing it is a plain copy rather than a blend (a fifth of the time, and
 // far less on a screen at 200 %).
 QImage fl_NewPagePicture(int iWidth, int iHeight)
 {
-    QImage picture(std::max(1, iWidth), std::max(1, iHeight), QImage::Format_RGB32);
+    QImage picture = fnNewLargePicture(QSize(std::max(1, iWidth), std::max(1, iHeight)), QImage::Format_RGB32, kLargePageBytes);
     picture.fill(kPagePlaceholder);
     return picture;
 }

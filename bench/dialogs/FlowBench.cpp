@@ -14,7 +14,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
 
 #include <benchmark/benchmark.h>
 
@@ -33,24 +37,33 @@ QImage gamePicture(int iGame)
     return picture;
 }
 
-// 163 covers in a 1920 x 1200 strip, every picture already on its cover.
-C_TCoverFlowStrip& strip()
+// A frame of the strip at 1920 x 1200 logical pixels on a screen of that pixel ratio.
+QImage stripFrame(int iRatio)
 {
-    static C_TCoverFlowStrip* s = [] {
-        auto* strip = new C_TCoverFlowStrip;
-        strip->FFactor = 0.7;
-        strip->resize(1920, 1200);
-        strip->OnLoadPicture = [](const QString& sID) { return gamePicture(sID.toInt()); };
+    QImage frame(1920 * iRatio, 1200 * iRatio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(iRatio);
+    return frame;
+}
+
+// 163 covers in a 1920 x 1200 strip, every picture already on its cover, one strip per pixel ratio.
+C_TCoverFlowStrip& strip(int iRatio)
+{
+    static std::map<int, C_TCoverFlowStrip*> strips;
+    C_TCoverFlowStrip*& s = strips[iRatio];
+    if (!s) {
+        s = new C_TCoverFlowStrip;
+        s->FFactor = 0.7;
+        s->resize(1920, 1200);
+        s->OnLoadPicture = [](const QString& sID) { return gamePicture(sID.toInt()); };
         for (int i = 0; i < kGames; ++i)
-            strip->AddCover(fnIntToStrZero(i, 5), i);
-        strip->LayOut(kGames / 2);
-        QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+            s->AddCover(fnIntToStrZero(i, 5), i);
+        s->LayOut(kGames / 2);
+        QImage frame = stripFrame(iRatio);
         QPainter painter(&frame);
         // Every cover near the middle gets its picture before the clock starts.
         for (int i = 0; i < 10; ++i)
-            strip->Render(painter);
-        return strip;
-    }();
+            s->Render(painter);
+    }
     return *s;
 }
 
@@ -62,10 +75,11 @@ void checkFrame(benchmark::State& state, QPainter& painter, const QImage& frame)
         state.SkipWithError("the strip drew no cover in its middle");
 }
 
+// Argument: the screen's pixel ratio.
 void BM_FlowStripFrameWhileMoving(benchmark::State& state)
 {
-    C_TCoverFlowStrip& s = strip();
-    QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+    C_TCoverFlowStrip& s = strip(int(state.range(0)));
+    QImage frame = stripFrame(int(state.range(0)));
     QPainter painter(&frame);
     int iCentre = s.CentreIndex();
     int iFrame = 0;
@@ -81,19 +95,60 @@ void BM_FlowStripFrameWhileMoving(benchmark::State& state)
     checkFrame(state, painter, frame);
 }
 // Wall time: the covers' pictures are scaled on a worker thread.
-BENCHMARK(BM_FlowStripFrameWhileMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlowStripFrameWhileMoving)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FlowStripFrameAtRest(benchmark::State& state)
 {
-    C_TCoverFlowStrip& s = strip();
+    C_TCoverFlowStrip& s = strip(int(state.range(0)));
     s.FinishAnimations();
-    QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+    QImage frame = stripFrame(int(state.range(0)));
     QPainter painter(&frame);
     for (auto _ : state)
         s.Render(painter);
     checkFrame(state, painter, frame);
 }
-BENCHMARK(BM_FlowStripFrameAtRest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlowStripFrameAtRest)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of the opening: every cover at rest, half-way through fading in.
+void BM_FlowStripFrameFadingIn(benchmark::State& state)
+{
+    C_TCoverFlowStrip& s = strip(int(state.range(0)));
+    s.FinishAnimations();
+    for (const auto& cover : s.Covers())
+        cover->Opacity.Set(0.5);
+    QImage frame = stripFrame(int(state.range(0)));
+    QPainter painter(&frame);
+    for (auto _ : state)
+        s.Render(painter);
+    checkFrame(state, painter, frame);
+    for (const auto& cover : s.Covers())
+        cover->Opacity.Set(1.0);
+}
+BENCHMARK(BM_FlowStripFrameFadingIn)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first frame of a strip just opened: its sky, and the cards of the covers in view fading in while
+// their pictures are asked for. At the screen's pixel ratio, which the strip knows before its first
+// frame (QT_SCALE_FACTOR=2 for 200 %).
+void BM_FlowStripFirstFrame(benchmark::State& state)
+{
+    const int iRatio = int(std::lround(QApplication::primaryScreen()->devicePixelRatio()));
+    QImage frame = stripFrame(iRatio);
+    QPainter painter(&frame);
+    int iAsked = 0;
+    for (auto _ : state) {
+        C_TCoverFlowStrip s;
+        s.FFactor = 0.7;
+        s.resize(1920, 1200);
+        s.OnRequestPicture = [&iAsked](const QString&) { ++iAsked; };
+        for (int i = 0; i < kGames; ++i)
+            s.FadeIn(s.AddCover(fnIntToStrZero(i, 5), i));
+        s.LayOut(kGames / 2);
+        s.Render(painter);
+    }
+    if (iAsked == 0)
+        state.SkipWithError("no picture was asked for");
+}
+BENCHMARK(BM_FlowStripFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opens the flow view and draws its first frame: the hand-off file read, the groups and covers built,
 // the pictures of the covers in view read from the preview cache.

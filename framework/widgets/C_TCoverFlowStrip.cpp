@@ -22,6 +22,8 @@ constexpr int kTickMs = 15;
 constexpr int kReachPositions = 40;
 // How dark a cover set back at the side is drawn.
 constexpr double kSideShade = 0.38;
+// The card of a cover whose picture has not come yet.
+const QColor kCardColour(0x2A, 0x1C, 0x18);
 
 const QEasingCurve& easing()
 {
@@ -41,6 +43,68 @@ QImage fl_ComposeFace(const QImage& oPicture)
         compose.drawImage(0, oPicture.height(), mirror);
     compose.end();
     return face;
+}
+
+// Covers set back are in the shade: the picture is drawn partly see-through over black.
+void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double dShade)
+{
+    if (dShade > 0) {
+        painter.setOpacity(dOpacity);
+        painter.fillRect(QRectF(0, 0, oFace.width(), oFace.height() / (1.0 + C_TCoverFlowStrip::kReflectionLength)), Qt::black);
+    }
+    painter.setOpacity(dOpacity * (1.0 - dShade));
+    painter.drawImage(QPointF(0, 0), oFace);
+}
+
+// A card is one colour with its mirror fading out under it: two fills under the face's transform,
+// the same as drawing its picture and far cheaper than sampling it.
+void fl_DrawCard(QPainter& painter, const QImage& oFace, int iPictureHeight, const QColor& colour, double dOpacity, double dShade)
+{
+    if (dShade > 0) {
+        painter.setOpacity(dOpacity);
+        painter.fillRect(QRectF(0, 0, oFace.width(), oFace.height() / (1.0 + C_TCoverFlowStrip::kReflectionLength)), Qt::black);
+    }
+    painter.setOpacity(dOpacity * (1.0 - dShade));
+    painter.fillRect(QRectF(0, 0, oFace.width(), iPictureHeight), colour);
+    QLinearGradient mirror(0, iPictureHeight, 0, oFace.height());
+    QColor start = colour;
+    start.setAlphaF(float(C_TCoverFlowStrip::kReflectionOpacity));
+    mirror.setColorAt(0, start);
+    mirror.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRectF(0, iPictureHeight, oFace.width(), oFace.height() - iPictureHeight), mirror);
+}
+
+// The transform that lays the face with its mirror picture onto the quad on the screen.
+bool fl_FaceTransform(const QImage& oFace, const QPolygonF& quad, QTransform& transform)
+{
+    const QPolygonF source({QPointF(0, 0), QPointF(oFace.width(), 0), QPointF(oFace.width(), oFace.height()), QPointF(0, oFace.height())});
+    return QTransform::quadToQuad(source, quad, transform);
+}
+
+// The strip's sky: a dark gradient with a soft light behind the middle cover.
+void fl_PaintSky(QPainter& painter, const QSize& size, const QPointF& glowCentre)
+{
+    const QRect rect(QPoint(0, 0), size);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0.0, QColor(0x2B, 0x0D, 0x09));
+    sky.setColorAt(0.62, QColor(0x12, 0x06, 0x05));
+    sky.setColorAt(1.0, QColor(0x05, 0x02, 0x02));
+    painter.fillRect(rect, sky);
+    QRadialGradient glow(glowCentre, std::max(size.width(), size.height()) * 0.45);
+    glow.setColorAt(0.0, QColor(0x8A, 0x2C, 0x20, 70));
+    glow.setColorAt(1.0, QColor(0x8A, 0x2C, 0x20, 0));
+    painter.fillRect(rect, glow);
+}
+
+QImage fl_MakeBackground(const QSize& size, double dRatio, const QPointF& glowCentre)
+{
+    const QSize pixels(std::max(1, int(size.width() * dRatio)), std::max(1, int(size.height() * dRatio)));
+    // Opaque: each frame starts with a plain copy of it, not a blend.
+    QImage background(pixels, QImage::Format_RGB32);
+    background.setDevicePixelRatio(dRatio);
+    QPainter painter(&background);
+    fl_PaintSky(painter, size, glowCentre);
+    return background;
 }
 
 // A loaded picture scaled to the face's pixels.
@@ -90,7 +154,13 @@ C_TCoverFlowStrip::C_TCoverFlowStrip(QWidget* parent) : QWidget(parent)
     connect(&m_oTick, &QTimer::timeout, this, [this] {
         if (!Animating())
             m_oTick.stop();
-        update();
+        fl_UpdateCovers();
+    });
+    m_oFrame.setInterval(kTickMs);
+    m_oFrame.setSingleShot(true);
+    connect(&m_oFrame, &QTimer::timeout, this, [this] {
+        update(m_oDirty);
+        m_oDirty = QRegion();
     });
     m_oFacePool.setMaxThreadCount(2);
 }
@@ -301,9 +371,9 @@ QPointF C_TCoverFlowStrip::fl_Project(const TCover& cover, double lx, double ly,
     return QPointF(centre.x() + (x - centre.x()) * k, centre.y() + (y - centre.y()) * k);
 }
 
-QPolygonF C_TCoverFlowStrip::fl_Quad(const TCover& cover, double top, double bottom, qint64 iNow) const
+QPolygonF C_TCoverFlowStrip::fl_Quad(const TCover& cover, const QSizeF& face, double top, double bottom, qint64 iNow) const
 {
-    const double half = FaceSize(cover).width() / 2.0;
+    const double half = face.width() / 2.0;
     return QPolygonF({fl_Project(cover, -half, top, iNow), fl_Project(cover, half, top, iNow), fl_Project(cover, half, bottom, iNow),
                       fl_Project(cover, -half, bottom, iNow)});
 }
@@ -314,7 +384,7 @@ QPolygonF C_TCoverFlowStrip::PictureQuad(const TCover& cover) const
     // The picture sits in the middle of the cover's upper half.
     const double boxHeight = CoverHeight() / 2;
     const double top = -CoverHeight() / 2.0 + (boxHeight - face.height()) / 2.0;
-    return fl_Quad(cover, top, top + face.height(), fl_Now());
+    return fl_Quad(cover, face, top, top + face.height(), fl_Now());
 }
 
 QPolygonF C_TCoverFlowStrip::ReflectionQuad(const TCover& cover) const
@@ -322,7 +392,35 @@ QPolygonF C_TCoverFlowStrip::ReflectionQuad(const TCover& cover) const
     const QSizeF face = FaceSize(cover);
     const double boxHeight = CoverHeight() / 2;
     const double bottom = -CoverHeight() / 2.0 + (boxHeight + face.height()) / 2.0;
-    return fl_Quad(cover, bottom, bottom + face.height() * kReflectionLength, fl_Now());
+    return fl_Quad(cover, face, bottom, bottom + face.height() * kReflectionLength, fl_Now());
+}
+
+QPolygonF C_TCoverFlowStrip::fl_DrawnQuad(const TCover& cover, qint64 iNow) const
+{
+    // A face made for another size is drawn at the size it was made for until its new one comes.
+    return fl_FaceQuad(cover, cover.oFace.isNull() ? FaceSize(cover) : cover.oFaceSize, iNow);
+}
+
+QPolygonF C_TCoverFlowStrip::fl_FaceQuad(const TCover& cover, const QSizeF& face, qint64 iNow) const
+{
+    const double top = -CoverHeight() / 2.0 + (CoverHeight() / 2 - face.height()) / 2.0;
+    return fl_Quad(cover, face, top, top + face.height() * (1.0 + kReflectionLength), iNow);
+}
+
+double C_TCoverFlowStrip::fl_Shade(const TCover& cover, qint64 iNow) const
+{
+    return kSideShade * std::clamp(cover.Z.Value(iNow) / std::max(1.0, 2.0 * Unit()), 0.0, 1.0);
+}
+
+bool C_TCoverFlowStrip::fl_Moving(const TCover& cover, qint64 iNow)
+{
+    return cover.X.Running(iNow) || cover.Z.Running(iNow) || cover.Rot.Running(iNow);
+}
+
+QRect C_TCoverFlowStrip::fl_Bounds(const QPolygonF& quad)
+{
+    // The smoothed edges reach into the pixels around.
+    return quad.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 bool C_TCoverFlowStrip::CoverInView(const TCover& cover) const
@@ -407,10 +505,16 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
     TCover* cover = GetCoverByID(sID);
     if (!cover)
         return;
+    fl_UpdateCover(*cover);
     if (oPicture.isNull()) {
         fl_TakePicture(*cover, oPicture);
-        update();
+        fl_UpdateCover(*cover);
         return;
+    }
+    // Covers still waiting take the size of this picture.
+    if (m_oTypicalPictureSize != oPicture.size() / oPicture.devicePixelRatio()) {
+        fl_MarkCovers();
+        fl_ScheduleFrame();
     }
     cover->bPictureAsked = true;
     cover->bPictureWaiting = false;
@@ -424,13 +528,20 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
     ++m_iFacesMaking;
     const QSizeF size = FaceSize(*cover);
     const QSize pixels = fl_FacePixels(size);
-    m_oFacePool.start([this, sID, oPicture, pixels, size] {
+    // A cover standing still gets its picture drawn under its perspective there too.
+    const qint64 now = fl_Now();
+    const bool bStill = !fl_Moving(*cover, now);
+    const QPolygonF quad = fl_FaceQuad(*cover, size, now);
+    const double shade = fl_Shade(*cover, now);
+    const double ratio = fl_Ratio();
+    m_oFacePool.start([this, sID, oPicture, pixels, size, bStill, quad, shade, ratio] {
         const QImage face = fl_ComposeFace(fl_ScaledPicture(oPicture, pixels));
-        QMetaObject::invokeMethod(this, [this, sID, face, size] { fl_FaceMade(sID, face, size); }, Qt::QueuedConnection);
+        const TCover::TSprite sprite = bStill ? fl_DrawSprite(face, quad, shade, ratio) : TCover::TSprite();
+        QMetaObject::invokeMethod(this, [this, sID, face, size, sprite] { fl_FaceMade(sID, face, size, sprite); }, Qt::QueuedConnection);
     });
 }
 
-void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize)
+void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite)
 {
     --m_iFacesMaking;
     TCover* cover = GetCoverByID(sID);
@@ -438,14 +549,22 @@ void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, con
     if (!cover || !cover->bFaceMaking)
         return;
     cover->bFaceMaking = false;
+    fl_UpdateCover(*cover);
     cover->oFace = oFace;
     cover->oFaceSize = oSize;
-    update();
+    cover->oSprite = oSprite;
+    cover->oSprite.iFace = oFace.cacheKey();
+    fl_UpdateCover(*cover);
+}
+
+double C_TCoverFlowStrip::fl_Ratio() const
+{
+    return m_dPaintRatio > 0 ? m_dPaintRatio : devicePixelRatioF();
 }
 
 QSize C_TCoverFlowStrip::fl_FacePixels(const QSizeF& size) const
 {
-    const double ratio = devicePixelRatioF();
+    const double ratio = fl_Ratio();
     return QSize(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))));
 }
 
@@ -455,10 +574,19 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
     const QSize pixels = fl_FacePixels(size);
     QImage picture;
     if (!cover.bPictureAsked || cover.bPictureWaiting || cover.bFaceMaking) {
-        // Not loaded yet: a dim card that the picture replaces when it comes.
-        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(QColor(0x2A, 0x1C, 0x18));
-    } else if (oPicture.isNull()) {
+        // Not loaded yet: a dim card that the picture replaces when it comes, the same for every
+        // cover of that size.
+        if (m_oCard.isNull() || m_oCardPixels != pixels) {
+            picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(kCardColour);
+            m_oCard = fl_ComposeFace(picture);
+            m_oCardPixels = pixels;
+        }
+        cover.oFace = m_oCard;
+        cover.oFaceSize = size;
+        return;
+    }
+    if (oPicture.isNull()) {
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(0x3A, 0x2C, 0x28));
         QPainter frame(&picture);
@@ -473,7 +601,8 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
 
 const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
 {
-    if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover))
+    // A face made for a screen of another pixel ratio is made again, like one of another size.
+    if (!cover.oFace.isNull() && cover.oFaceSize == FaceSize(cover) && cover.oFace.width() == fl_FacePixels(cover.oFaceSize).width())
         return cover.oFace;
     if (cover.bFaceMaking && !cover.oFace.isNull())
         return cover.oFace;
@@ -500,41 +629,60 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
     for (const auto& cover : m_oCovers)
         if (!cover->oFace.isNull() && std::abs(cover->iTag - m_iCentre) > kReachPositions) {
             cover->oFace = QImage();
+            cover->oSprite = {};
             cover->bPictureAsked = false;
             cover->bPictureWaiting = false;
             cover->bFaceMaking = false;
         }
 }
 
-const QImage& C_TCoverFlowStrip::fl_Background()
+QSize C_TCoverFlowStrip::fl_BackgroundPixels() const
 {
-    const double ratio = devicePixelRatioF();
-    const QSize pixels(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
-    if (m_oBackground.size() == pixels)
-        return m_oBackground;
-    // Opaque: each frame starts with a plain copy of it, not a blend.
-    m_oBackground = QImage(pixels, QImage::Format_RGB32);
-    m_oBackground.setDevicePixelRatio(ratio);
-    QPainter painter(&m_oBackground);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0.0, QColor(0x2B, 0x0D, 0x09));
-    sky.setColorAt(0.62, QColor(0x12, 0x06, 0x05));
-    sky.setColorAt(1.0, QColor(0x05, 0x02, 0x02));
-    painter.fillRect(rect(), sky);
-    // A soft light behind the middle cover.
-    QRadialGradient glow(QPointF(width() / 2.0, CoverY() - CoverHeight() / 4.0), std::max(width(), height()) * 0.45);
-    glow.setColorAt(0.0, QColor(0x8A, 0x2C, 0x20, 70));
-    glow.setColorAt(1.0, QColor(0x8A, 0x2C, 0x20, 0));
-    painter.fillRect(rect(), glow);
-    return m_oBackground;
+    const double ratio = fl_Ratio();
+    return QSize(std::max(1, int(width() * ratio)), std::max(1, int(height() * ratio)));
 }
 
-void C_TCoverFlowStrip::Render(QPainter& painter)
+void C_TCoverFlowStrip::fl_PrepareBackground()
 {
-    fl_ForgetFarFaces();
-    fl_LoadVisiblePictures();
-    painter.drawImage(0, 0, fl_Background());
-    const qint64 now = fl_Now();
+    const QSize pixels = fl_BackgroundPixels();
+    if (m_oBackground.size() == pixels || (m_oBackgroundMaking.valid() && m_oBackgroundMakingPixels == pixels))
+        return;
+    // A large new picture costs tens of milliseconds at 200 % (over a hundred for a whole screen),
+    // most of it the system handing over fresh memory: it is made on a worker, which the strip does
+    // not wait for when it closes, while the first frames paint the sky themselves.
+    auto promise = std::make_shared<std::promise<QImage>>();
+    m_oBackgroundMaking = promise->get_future().share();
+    m_oBackgroundMakingPixels = pixels;
+    QThreadPool::globalInstance()->start(
+        [promise, size = size(), ratio = fl_Ratio(), glow = fl_GlowCentre()] { promise->set_value(fl_MakeBackground(size, ratio, glow)); });
+}
+
+QPointF C_TCoverFlowStrip::fl_GlowCentre() const
+{
+    return QPointF(width() / 2.0, CoverY() - CoverHeight() / 4.0);
+}
+
+void C_TCoverFlowStrip::fl_PaintBackground(QPainter& painter)
+{
+    if (m_oBackground.size() != fl_BackgroundPixels()) {
+        fl_PrepareBackground();
+        if (m_oBackgroundMaking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            fl_PaintSky(painter, size(), fl_GlowCentre());
+            return;
+        }
+        try {
+            m_oBackground = m_oBackgroundMaking.get();
+        } catch (const std::future_error&) {
+            // Its worker was dropped unrun.
+            m_oBackground = fl_MakeBackground(size(), fl_Ratio(), fl_GlowCentre());
+        }
+        m_oBackgroundMaking = {};
+    }
+    painter.drawImage(0, 0, m_oBackground);
+}
+
+std::vector<C_TCoverFlowStrip::TCover*> C_TCoverFlowStrip::fl_CoversInDrawingOrder(qint64 iNow) const
+{
     const double middle = width() / 2.0;
     std::vector<TCover*> shown;
     for (TCover* cover : DisplayedCovers())
@@ -542,43 +690,118 @@ void C_TCoverFlowStrip::Render(QPainter& painter)
             shown.push_back(cover);
     // Far covers first, and of those the ones farther out; the middle cover last.
     std::stable_sort(shown.begin(), shown.end(), [&](const TCover* a, const TCover* b) {
-        const double za = a->Z.Value(now), zb = b->Z.Value(now);
+        const double za = a->Z.Value(iNow), zb = b->Z.Value(iNow);
         if (za != zb)
             return za > zb;
-        return std::abs(a->X.Value(now) - middle) > std::abs(b->X.Value(now) - middle);
+        return std::abs(a->X.Value(iNow) - middle) > std::abs(b->X.Value(iNow) - middle);
     });
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double boxHeight = CoverHeight() / 2;
-    for (TCover* cover : shown) {
-        const QImage& face = fl_Face(*cover);
-        const QSizeF size = cover->oFaceSize;
-        const double top = -CoverHeight() / 2.0 + (boxHeight - size.height()) / 2.0;
-        const double bottom = top + size.height() * (1.0 + kReflectionLength);
-        const QPolygonF quad = fl_Quad(*cover, top, bottom, now);
-        const QPolygonF source({QPointF(0, 0), QPointF(face.width(), 0), QPointF(face.width(), face.height()), QPointF(0, face.height())});
-        QTransform transform;
-        if (!QTransform::quadToQuad(source, quad, transform))
-            continue;
-        // Covers set back are in the shade: the picture is drawn partly see-through over black.
-        const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
-        const double shade = kSideShade * std::clamp(cover->Z.Value(now) / std::max(1.0, 2.0 * Unit()), 0.0, 1.0);
-        painter.save();
-        painter.setTransform(transform);
-        if (shade > 0) {
-            painter.setOpacity(opacity);
-            painter.fillRect(QRectF(0, 0, face.width(), face.height() / (1.0 + kReflectionLength)), Qt::black);
-        }
-        painter.setOpacity(opacity * (1.0 - shade));
-        painter.drawImage(QPointF(0, 0), face);
-        painter.restore();
-    }
+    return shown;
 }
 
-void C_TCoverFlowStrip::paintEvent(QPaintEvent*)
+void C_TCoverFlowStrip::fl_MarkCovers()
+{
+    const qint64 now = fl_Now();
+    m_oDirty |= m_oCoversDrawn;
+    for (const TCover* cover : fl_CoversInDrawingOrder(now))
+        m_oDirty |= fl_Bounds(fl_DrawnQuad(*cover, now));
+}
+
+void C_TCoverFlowStrip::fl_UpdateCovers()
+{
+    fl_MarkCovers();
+    m_oFrame.stop();
+    update(m_oDirty);
+    m_oDirty = QRegion();
+}
+
+void C_TCoverFlowStrip::fl_UpdateCover(const TCover& cover)
+{
+    m_oDirty |= fl_Bounds(fl_DrawnQuad(cover, fl_Now()));
+    fl_ScheduleFrame();
+}
+
+void C_TCoverFlowStrip::fl_ScheduleFrame()
+{
+    // While the covers move, the next tick paints what changed.
+    if (!m_oTick.isActive() && !m_oFrame.isActive())
+        m_oFrame.start();
+}
+
+C_TCoverFlowStrip::TCover::TSprite C_TCoverFlowStrip::fl_DrawSprite(const QImage& oFace, const QPolygonF& quad, double dShade, double ratio)
+{
+    TCover::TSprite sprite;
+    QTransform transform;
+    if (!fl_FaceTransform(oFace, quad, transform))
+        return sprite;
+    const QRectF bounds = quad.boundingRect();
+    const QRect pixels = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    sprite.oImage = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    sprite.oImage.fill(Qt::transparent);
+    sprite.oAt = pixels.topLeft();
+    sprite.oQuad = quad;
+    sprite.iFace = oFace.cacheKey();
+    sprite.dShade = dShade;
+    sprite.dRatio = ratio;
+    QPainter painter(&sprite.oImage);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The same placement on the screen's pixels as drawn straight onto the strip.
+    painter.setTransform(transform * QTransform::fromTranslate(-pixels.x() / ratio, -pixels.y() / ratio) * QTransform::fromScale(ratio, ratio));
+    fl_DrawFace(painter, oFace, 1.0, dShade);
+    return sprite;
+}
+
+void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
+{
+    m_dPaintRatio = painter.device() ? painter.device()->devicePixelRatioF() : 0.0;
+    fl_ForgetFarFaces();
+    fl_LoadVisiblePictures();
+    fl_PaintBackground(painter);
+    const qint64 now = fl_Now();
+    const double ratio = fl_Ratio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRect drawn;
+    for (TCover* cover : fl_CoversInDrawingOrder(now)) {
+        const QImage& face = fl_Face(*cover);
+        const QPolygonF quad = fl_DrawnQuad(*cover, now);
+        const QRect bounds = fl_Bounds(quad);
+        drawn |= bounds;
+        if (!oDirty.isEmpty() && !oDirty.intersects(bounds))
+            continue;
+        const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
+        const double shade = fl_Shade(*cover, now);
+        painter.save();
+        const bool bCard = face.cacheKey() == m_oCard.cacheKey();
+        if (bCard || fl_Moving(*cover, now)) {
+            cover->oSprite = {};
+            QTransform transform;
+            if (fl_FaceTransform(face, quad, transform)) {
+                painter.setTransform(transform);
+                if (bCard)
+                    fl_DrawCard(painter, face, m_oCardPixels.height(), kCardColour, opacity, shade);
+                else
+                    fl_DrawFace(painter, face, opacity, shade);
+            }
+        } else {
+            // Fading in, the cover in its shade fades as one picture.
+            const TCover::TSprite& sprite = cover->oSprite;
+            if (sprite.oImage.isNull() || sprite.oQuad != quad || sprite.iFace != face.cacheKey() || sprite.dShade != shade || sprite.dRatio != ratio)
+                cover->oSprite = fl_DrawSprite(face, quad, shade, ratio);
+            // A plain copy in the screen's pixels.
+            painter.setTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+            painter.setOpacity(opacity);
+            painter.drawImage(sprite.oAt, sprite.oImage);
+        }
+        painter.restore();
+    }
+    m_oCoversDrawn = drawn;
+}
+
+void C_TCoverFlowStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    Render(painter);
+    Render(painter, event->region());
 }
 
 void C_TCoverFlowStrip::resizeEvent(QResizeEvent* event)
@@ -586,6 +809,7 @@ void C_TCoverFlowStrip::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The rest places and the cover sizes follow the strip's size; faces are made again when drawn.
     LayOut(m_iCentre);
+    fl_PrepareBackground();
 }
 
 void C_TCoverFlowStrip::mousePressEvent(QMouseEvent* event)

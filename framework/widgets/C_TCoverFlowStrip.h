@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPolygonF>
+#include <QRegion>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,18 @@ public:
         // The picture at its size on the cover with its mirror picture, at the screen's pixel ratio.
         QImage oFace;
         QSizeF oFaceSize;
+        // The cover as it stands still, drawn once under its perspective and in its shade in the
+        // screen's pixels from oAt: a frame copies it, so a fade or a picture arriving next to it costs
+        // a copy, not another perspective drawing. Made again when the cover moves or its face changes.
+        struct TSprite {
+            QImage oImage;
+            QPoint oAt;
+            // What it was drawn from.
+            QPolygonF oQuad;
+            qint64 iFace = 0;
+            double dShade = 0;
+            double dRatio = 0;
+        } oSprite;
     };
 
     static constexpr int kMoveMs = 500;
@@ -141,8 +155,8 @@ public:
     TCover* CoverAt(const QPointF& point, bool& bOnPicture) const;
     // Whether any part of the cover lies inside the strip now.
     bool CoverInView(const TCover& cover) const;
-    // Draws the strip as it stands now.
-    void Render(QPainter& painter);
+    // Draws the strip as it stands now; with oDirty, only the covers that reach into it.
+    void Render(QPainter& painter, const QRegion& oDirty = QRegion());
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -154,29 +168,63 @@ private:
     qint64 fl_Now() const { return m_oClock.elapsed(); }
     // Screen point of a point on the cover plane (lx, ly from the cover's centre).
     QPointF fl_Project(const TCover& cover, double lx, double ly, qint64 iNow) const;
-    QPolygonF fl_Quad(const TCover& cover, double top, double bottom, qint64 iNow) const;
+    QPolygonF fl_Quad(const TCover& cover, const QSizeF& face, double top, double bottom, qint64 iNow) const;
+    // Where the cover's face with its mirror picture is drawn now, and the pixels that touches.
+    QPolygonF fl_DrawnQuad(const TCover& cover, qint64 iNow) const;
+    QPolygonF fl_FaceQuad(const TCover& cover, const QSizeF& face, qint64 iNow) const;
+    double fl_Shade(const TCover& cover, qint64 iNow) const;
+    static bool fl_Moving(const TCover& cover, qint64 iNow);
+    static QRect fl_Bounds(const QPolygonF& quad);
     // Asks for the pictures of covers coming into view, a few per frame, nearest the middle first.
     void fl_LoadVisiblePictures();
     void fl_MakeFace(TCover& cover, const QImage& oPicture);
+    // The pixel ratio of what the strip was drawn on last (the screen's before the first frame).
+    double fl_Ratio() const;
     // The pixels of a face of that size on this screen.
     QSize fl_FacePixels(const QSizeF& size) const;
-    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize);
+    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite);
     // A picture has come for the cover: its size is noted and its face made.
     void fl_TakePicture(TCover& cover, const QImage& oPicture);
     const QImage& fl_Face(TCover& cover);
     // Forgets the faces of covers far from the middle; they are asked for again when they come back.
     void fl_ForgetFarFaces();
-    const QImage& fl_Background();
+    // The sky as made on its worker, or painted here while it is being made.
+    void fl_PaintBackground(QPainter& painter);
+    QSize fl_BackgroundPixels() const;
+    QPointF fl_GlowCentre() const;
+    // Starts making the sky for the strip's size on a worker.
+    void fl_PrepareBackground();
     void fl_StartTicking();
+    // The covers in view now, the farthest first.
+    std::vector<TCover*> fl_CoversInDrawingOrder(qint64 iNow) const;
+    // Repaints only where covers are or were: the sky behind them does not change.
+    void fl_MarkCovers();
+    void fl_UpdateCovers();
+    // A cover's face changed: repainted with the others that change before the next frame.
+    void fl_UpdateCover(const TCover& cover);
+    void fl_ScheduleFrame();
+    // Thread-safe: also made on a worker with the face.
+    static TCover::TSprite fl_DrawSprite(const QImage& oFace, const QPolygonF& quad, double dShade, double ratio);
 
     std::vector<std::unique_ptr<TCover>> m_oCovers;
     int m_iCentre = 0;
     QElapsedTimer m_oClock;
     QTimer m_oTick;
+    // Covers whose face changed wait for this frame timer, so a burst of pictures paints once.
+    QTimer m_oFrame;
+    QRegion m_oDirty;
+    // Where the covers were drawn on the last frame.
+    QRect m_oCoversDrawn;
     QImage m_oBackground;
+    std::shared_future<QImage> m_oBackgroundMaking;
+    QSize m_oBackgroundMakingPixels;
+    // The card of covers waiting for their pictures.
+    QImage m_oCard;
+    QSize m_oCardPixels;
     // The size of the pictures loaded last: covers whose picture is not there yet take it.
     QSize m_oTypicalPictureSize;
     int m_iWheelRemainder = 0;
+    double m_dPaintRatio = 0;
     int m_iFacesMaking = 0;
     // Last: it waits for its workers before anything they hand back to is gone.
     QThreadPool m_oFacePool;

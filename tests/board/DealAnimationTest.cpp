@@ -1,5 +1,6 @@
 #include "AnimationTestSupport.h"
 #include "C_BoardPicture.h"
+#include "C_BoardScreen.h"
 #include "C_TDealAnimation.h"
 
 using namespace animtest;
@@ -80,9 +81,13 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
             EXPECT_LT(qint64(board.m_oDealTiles.width()) * board.m_oDealTiles.height(), qint64(whole.width()) * whole.height() * 3 / 4)
                 << ratio << ": the falling picture is as large as the board";
         }
-        for (int frame = 0; frame < 3; ++frame) {
-            runEventsFor(100);
-            ASSERT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling) << ratio;
+        // Every frame of the fall, however many the machine manages.
+        QList<int> wrongAt;
+        int inView = 0;
+        board.m_fnScreenChanged = [&](const QRect&) {
+            if (!board.m_bDealShown)
+                return;
+            inView += board.m_iDealTop > -all.height() && board.m_iDealTop < 0;
             QImage expected = fnNewOpaqueBoardPicture(all.width(), all.height(), ratio);
             {
                 QPainter painter(&expected);
@@ -90,11 +95,36 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
                 const QRect tiles = all & all.translated(0, board.m_iDealTop);
                 fnDrawBoardPictureArea(painter, tiles, tilesAlone, tiles.translated(0, -board.m_iDealTop));
             }
-            EXPECT_EQ(board.fnScreenPicture(), expected) << ratio << " at " << board.m_iDealTop;
-        }
-        deal.fnFinishNow();
+            if (board.fnScreenPicture() != expected)
+                wrongAt << board.m_iDealTop;
+        };
+        ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; })) << ratio;
+        EXPECT_GT(inView, 0) << ratio;
+        EXPECT_TRUE(wrongAt.isEmpty()) << ratio << ": the fall shows otherwise with the tiles at " << wrongAt.first();
         EXPECT_EQ(board.fnScreenPicture(), plain) << ratio;
     }
+}
+
+// The screen is told of every place a frame changes: kept up to date from those places alone, it shows
+// what the engine shows, with no trace of the tiles where they were.
+TEST_F(DealAnimationTest, EachFrameNamesEverythingItChanged)
+{
+    engine.m_iDealAnimationType = 1;
+    QImage shown = engine.fnScreenPicture();
+    QList<int> staleAt;
+    engine.m_fnScreenChanged = [&](const QRect& area) {
+        {
+            QPainter painter(&shown);
+            fnPaintBoardScreen(painter, engine, QRegion(area));
+        }
+        if (shown != engine.fnScreenPicture())
+            staleAt << engine.m_iDealTop;
+    };
+    C_TDealAnimation deal(engine);
+    deal.StartAnimation(true);
+    ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
+    EXPECT_TRUE(staleAt.isEmpty()) << "the screen kept tiles where they were, with the tiles at " << staleAt.first();
+    EXPECT_EQ(shown, plainScreen);
 }
 
 TEST_F(DealAnimationTest, WithoutTheSettingOrTheFlagTheDealShowsAtOnce)

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -474,4 +475,66 @@ TEST_F(SelectGameForm, PreviewsComingAfterTheFirstPaintRepaintOnlyTheirCells)
     EXPECT_TRUE(screen.copy(area) == page.copy(area.translated(-m_form->imgMain->pos()))) << "the screen misses part of what came";
     grid().PaintImage();
     EXPECT_TRUE(grid().FimgBufferList.convertToFormat(QImage::Format_RGB32) == page) << "cells painted alone differ from the whole page";
+}
+
+TEST_F(SelectGameForm, OpenedAgainOverItsMainWindowItStartsAsANewWindow)
+{
+    m_main = std::make_unique<QMainWindow>();
+    m_main->resize(1300, 1000);
+    m_main->show();
+    ini().WriteString("Preference", "Select_Game_Animated", "Y");
+    const int iRunning = m_engine->m_iGameNum;
+    // The first opening is left with the information panel up and the next page sliding in.
+    QPointer<TfrmJSelectGame> first;
+    int iFirstPage = 0;
+    QTimer::singleShot(0, [&] {
+        first = dynamic_cast<TfrmJSelectGame*>(QApplication::activeModalWidget());
+        ASSERT_NE(first, nullptr);
+        C_JSelectImages& grid = *first->PreviewImages();
+        iFirstPage = grid.FPageNumber;
+        int x = 0, y = 0;
+        grid.SelectNumber2XY(0, x, y);
+        first->imgMainMouseMove(x + 5, y + 5);
+        first->imgMainMouseMove(x + 6, y + 6);
+        first->TimerPanelInfoTimer();
+        ASSERT_TRUE(first->rectPanelInfo->isVisible());
+        QTest::mouseClick(first->btnPageNumNext, Qt::LeftButton);
+        ASSERT_TRUE(first->ImageAnimate->isVisible());
+        first->reject();
+    });
+    EXPECT_EQ(fnSelectGame_ShowModal(*m_engine, m_main.get()).iGame, -1);
+
+    int iShown = -1;
+    QTimer::singleShot(0, [&] {
+        auto* form = dynamic_cast<TfrmJSelectGame*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form, first.data()) << "the window was kept, hidden, with its main window";
+        EXPECT_FALSE(form->rectPanelInfo->isVisible());
+        EXPECT_FALSE(form->ImageAnimate->isVisible()) << "the slide of the last opening shows over the page";
+        C_JSelectImages& grid = *form->PreviewImages();
+        EXPECT_EQ(grid.FPageNumber, iFirstPage) << "the page of the running game " << iRunning;
+        EXPECT_EQ(form->imgMain->Picture(), grid.FimgBufferList);
+        EXPECT_FALSE(form->m_bOKClick);
+        // Chosen with a real click on the window.
+        int x = 0, y = 0;
+        grid.SelectNumber2XY(1, x, y);
+        iShown = grid.FPreview_Num[1];
+        QTest::mouseClick(form->imgMain, Qt::LeftButton, Qt::NoModifier, QPoint(x + 5, y + 5));
+        if (form->isVisible())
+            form->reject();
+    });
+    EXPECT_EQ(fnSelectGame_ShowModal(*m_engine, m_main.get()).iGame, iShown);
+    EXPECT_GE(iShown, 0);
+
+    // A window of another main window is a new one.
+    QMainWindow other;
+    other.show();
+    QTimer::singleShot(0, [&] {
+        auto* form = dynamic_cast<TfrmJSelectGame*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->parentWidget(), &other);
+        form->reject();
+    });
+    fnSelectGame_ShowModal(*m_engine, &other);
+    EXPECT_TRUE(first.isNull()) << "the window of the first main window is freed";
 }

@@ -3,8 +3,12 @@
 #include "C_PictureLoader.h"
 #include "C_TCoverFlowStrip.h"
 #include "TfrmSelectImageFlow.h"
+#include "WaitFor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -264,6 +268,9 @@ TEST(CoverFlowStrip, PicturesAreAskedForOnlyForCoversInViewAndComeLater)
     // Its face is made on a worker: until the worker hands it over the cover shows its card.
     EXPECT_NE(frame.pixelColor(centre.toPoint()), QColor(Qt::red)) << "the face was made on the UI thread";
     ASSERT_TRUE(QTest::qWaitFor([&strip] { return !strip.MakingFaces(); }, 10000));
+    // The worker also drew it under the cover's perspective: the next frame only copies it.
+    EXPECT_FALSE(middle.oSprite.oImage.isNull());
+    EXPECT_EQ(middle.oSprite.iFace, middle.oFace.cacheKey());
     {
         QPainter painter(&frame);
         strip.Render(painter);
@@ -278,4 +285,157 @@ TEST(CoverFlowStrip, PicturesAreAskedForOnlyForCoversInViewAndComeLater)
         strip.Render(painter);
     }
     EXPECT_EQ(asked.size(), count);
+}
+
+namespace {
+
+// A paint device that counts the pictures drawn onto it under a perspective transform.
+class PerspectiveCount : public QPaintDevice {
+public:
+    explicit PerspectiveCount(QSize size, int iRatio) : m_size(size), m_iRatio(iRatio) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    int Count() const { return m_engine.m_iPerspective; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width() * m_iRatio;
+        case PdmHeight: return m_size.height() * m_iRatio;
+        case PdmDevicePixelRatio: return m_iRatio;
+        case PdmDevicePixelRatioScaled: return int(m_iRatio * devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        default: return 1;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        // Every feature: the painter hands the transforms over rather than drawing around them.
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_bPerspective = state.transform().type() == QTransform::TxProject;
+        }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { m_iPerspective += m_bPerspective; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { m_iPerspective += m_bPerspective; }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        Type type() const override { return User; }
+        bool m_bPerspective = false;
+        int m_iPerspective = 0;
+    };
+    mutable Engine m_engine;
+    QSize m_size;
+    int m_iRatio;
+};
+
+// A strip of 41 covers around the middle one, their pictures read at once.
+void fillStrip(C_TCoverFlowStrip& strip, QSize size)
+{
+    strip.FFactor = 0.7;
+    strip.resize(size);
+    strip.OnLoadPicture = [](const QString&) {
+        QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::darkGreen);
+        return picture;
+    };
+    for (int i = 0; i < 41; ++i)
+        strip.AddCover(QString::number(i), i);
+    strip.LayOut(20);
+}
+
+} // namespace
+
+TEST(CoverFlowStrip, CoversStandingStillAreNotDrawnUnderTheirPerspectiveOnEachFrame)
+{
+    for (const int iRatio : {1, 2}) {
+        C_TCoverFlowStrip strip;
+        fillStrip(strip, QSize(1200, 700));
+        // A few pictures are read per frame: until every cover in view has its own.
+        for (int i = 0; i < 10; ++i) {
+            PerspectiveCount loading(strip.size(), iRatio);
+            QPainter painter(&loading);
+            strip.Render(painter);
+        }
+        PerspectiveCount first(strip.size(), iRatio);
+        {
+            QPainter painter(&first);
+            strip.Render(painter);
+        }
+        const C_TCoverFlowStrip::TCover& side = *strip.GetCoverByID("22");
+        ASSERT_TRUE(strip.CoverInView(side));
+        const qint64 iSprite = side.oSprite.oImage.cacheKey();
+        // Half-way through the opening's fade-in, and at rest again: the covers drawn are copies.
+        for (const auto& cover : strip.Covers())
+            cover->Opacity.Set(0.5);
+        PerspectiveCount fading(strip.size(), iRatio);
+        {
+            QPainter painter(&fading);
+            strip.Render(painter);
+        }
+        EXPECT_EQ(first.Count(), 0) << iRatio;
+        EXPECT_EQ(fading.Count(), 0) << iRatio;
+        EXPECT_EQ(side.oSprite.oImage.cacheKey(), iSprite) << "made again on the next frame";
+
+        // While the covers move they are drawn under their perspective.
+        strip.MoveCovers(20, 21, true);
+        PerspectiveCount moving(strip.size(), iRatio);
+        {
+            QPainter painter(&moving);
+            strip.Render(painter);
+        }
+        EXPECT_GT(moving.Count(), 0) << iRatio;
+    }
+}
+
+TEST(CoverFlowStrip, PicturesArrivingOneByOnePaintOncePerFrameAndOnlyWhereCoversStand)
+{
+    C_TCoverFlowStrip strip;
+    strip.FFactor = 0.7;
+    strip.resize(640, 420);
+    QStringList asked;
+    strip.OnRequestPicture = [&asked](const QString& sID) { asked << sID; };
+    for (int i = 0; i < 41; ++i)
+        strip.AddCover(QString::number(i), i);
+    strip.LayOut(20);
+    strip.show();
+    ASSERT_TRUE(waitFor([&asked] { return asked.size() >= 8; }));
+
+    struct PaintCount : QObject {
+        int iPaints = 0;
+        QRegion oPainted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++iPaints;
+                oPainted |= static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    } count;
+    strip.installEventFilter(&count);
+    QImage picture(64, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    // The picture loader answers one cover at a time, each face made before the next answer.
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& sID : asked) {
+        strip.SetPicture(sID, picture);
+        ASSERT_TRUE(waitFor([&strip] { return !strip.MakingFaces(); }));
+    }
+    const qint64 iElapsed = clock.elapsed();
+    ASSERT_TRUE(waitFor([&count] { return count.iPaints > 0; }));
+    // Let any last frame come.
+    waitFor([] { return false; }, 3 * 15);
+    EXPECT_LE(count.iPaints, iElapsed / 15 + 2) << asked.size() << " pictures in " << iElapsed << " ms";
+    // The sky above the covers is never painted again.
+    EXPECT_FALSE(count.oPainted.intersects(QRect(0, 0, strip.width(), 30))) << count.oPainted.boundingRect().top();
 }
