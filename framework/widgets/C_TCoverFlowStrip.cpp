@@ -18,6 +18,8 @@ constexpr double kFocalPerHeight = 1.2071;
 // Pictures asked for per frame, so a quick run through many covers keeps its pace.
 constexpr int kLoadsPerFrame = 3;
 constexpr int kTickMs = 15;
+// Rows of a moving cover filled at once: fewer than Qt shares out among its worker threads.
+constexpr int kRowsPerFill = 90;
 // Covers still looking at the player edge-on beyond this many positions are never in view.
 constexpr int kReachPositions = 40;
 // How dark a cover set back at the side is drawn.
@@ -54,6 +56,65 @@ void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double
     }
     painter.setOpacity(dOpacity * (1.0 - dShade));
     painter.drawImage(QPointF(0, 0), oFace);
+}
+
+// A cover turned about its upright axis keeps its columns upright: each is the face's column scaled and
+// moved. Drawn as narrow upright bands, each a scaled copy of its strip of the face, which the raster
+// engine draws far faster than a picture under a perspective transform.
+void fl_DrawFaceInBands(QPainter& painter, const QImage& oFace, const QTransform& transform, double ratio, double dOpacity, double dShade)
+{
+    bool bInvertible = false;
+    const QTransform inverse = transform.inverted(&bInvertible);
+    if (!bInvertible)
+        return;
+    const double w = oFace.width(), h = oFace.height();
+    const double pictureHeight = h / (1.0 + C_TCoverFlowStrip::kReflectionLength);
+    const QPointF topLeft = transform.map(QPointF(0, 0)), topRight = transform.map(QPointF(w, 0));
+    const QPointF bottomLeft = transform.map(QPointF(0, h)), bottomRight = transform.map(QPointF(w, h));
+    const double left = std::min(topLeft.x(), topRight.x()), right = std::max(topLeft.x(), topRight.x());
+    if (right - left <= 0)
+        return;
+    // A band's top and bottom are level where the cover's slant: bands narrow enough to stay within half a pixel.
+    const double slope = std::max(std::abs(topRight.y() - topLeft.y()), std::abs(bottomRight.y() - bottomLeft.y())) / (right - left);
+    const int band = std::clamp(int(1.0 / std::max(slope, 1e-6)), 1, 16);
+    const double middleY = (topLeft.y() + bottomLeft.y()) / 2.0;
+    const auto column = [&](double x) { return std::clamp(inverse.map(QPointF(x, middleY)).x(), 0.0, w); };
+    struct TBand {
+        QRectF oTarget, oSource;
+        double dPictureBottom;
+    };
+    std::vector<TBand> bands;
+    // Band edges on whole screen pixels, so neighbouring bands meet without a seam.
+    for (int from = int(std::floor(left * ratio)); from < right * ratio; from += band) {
+        const double x0 = std::max(left, from / ratio), x1 = std::min(right, (from + band) / ratio);
+        const double u0 = column(x0), u1 = column(x1), u = column((x0 + x1) / 2.0);
+        const double top = transform.map(QPointF(u, 0)).y(), bottom = transform.map(QPointF(u, h)).y();
+        bands.push_back({QRectF(x0, top, x1 - x0, bottom - top), QRectF(std::min(u0, u1), 0, std::abs(u1 - u0), h),
+                         transform.map(QPointF(u, pictureHeight)).y()});
+    }
+    if (dShade > 0) {
+        painter.setOpacity(dOpacity);
+        for (const TBand& b : bands)
+            painter.fillRect(QRectF(b.oTarget.topLeft(), QPointF(b.oTarget.right(), b.dPictureBottom)), Qt::black);
+    }
+    // Whole pixels: the raster engine fills plain rectangles straight, where it rasterizes smooth ones.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(dOpacity * (1.0 - dShade));
+    // The whole face scaled onto each band and cut to it: drawing a part of the face would have it
+    // copied first. In runs of few rows: Qt hands a taller fill to its worker threads and waits for
+    // them, which costs more than the fill itself.
+    const double run = kRowsPerFill / ratio;
+    for (const TBand& b : bands) {
+        const double sx = b.oTarget.width() / std::max(b.oSource.width(), 1e-6), sy = b.oTarget.height() / h;
+        const QTransform place(sx, 0, 0, sy, b.oTarget.x() - b.oSource.x() * sx, b.oTarget.y());
+        for (double y = b.oTarget.top(); y < b.oTarget.bottom(); y += run) {
+            painter.setClipRect(QRectF(b.oTarget.left(), y, b.oTarget.width(), std::min(run, b.oTarget.bottom() - y)));
+            painter.setTransform(place);
+            painter.drawImage(QPointF(0, 0), oFace);
+            painter.resetTransform();
+        }
+    }
+    painter.setClipping(false);
 }
 
 // A card is one colour with its mirror fading out under it: two fills under the face's transform,
@@ -777,11 +838,12 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
             cover->oSprite = {};
             QTransform transform;
             if (fl_FaceTransform(face, quad, transform)) {
-                painter.setTransform(transform);
-                if (bCard)
+                if (bCard) {
+                    painter.setTransform(transform);
                     fl_DrawCard(painter, face, m_oCardPixels.height(), kCardColour, opacity, shade);
-                else
-                    fl_DrawFace(painter, face, opacity, shade);
+                } else {
+                    fl_DrawFaceInBands(painter, face, transform, ratio, opacity, shade);
+                }
             }
         } else {
             // Fading in, the cover in its shade fades as one picture.

@@ -1,7 +1,8 @@
 #pragma once
 // The strip of the cover-flow picker: pictures standing as covers in a row, the middle one facing the
 // viewer, the others turned away to both sides and set back, each with a mirror picture under it.
-// Drawn with perspective transforms of the painter; only covers inside the strip are drawn, and a
+// Covers at rest are drawn once under their perspective and copied; moving covers are drawn as narrow
+// upright bands of their faces. Only covers inside the strip are drawn, and a
 // cover's picture is asked for only when the cover first comes into view.
 //
 // Positions are in the strip's pixels: X across, Y down, Z away from the viewer (0 is the screen's

@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -385,14 +386,69 @@ TEST(CoverFlowStrip, CoversStandingStillAreNotDrawnUnderTheirPerspectiveOnEachFr
         EXPECT_EQ(fading.Count(), 0) << iRatio;
         EXPECT_EQ(side.oSprite.oImage.cacheKey(), iSprite) << "made again on the next frame";
 
-        // While the covers move they are drawn under their perspective.
+        // Nor are the covers on the move: they are drawn in upright bands.
         strip.MoveCovers(20, 21, true);
         PerspectiveCount moving(strip.size(), iRatio);
         {
             QPainter painter(&moving);
             strip.Render(painter);
         }
-        EXPECT_GT(moving.Count(), 0) << iRatio;
+        EXPECT_EQ(moving.Count(), 0) << iRatio;
+    }
+}
+
+TEST(CoverFlowStrip, MovingCoversLookAsUnderTheirPerspective)
+{
+    for (const int iRatio : {1, 2}) {
+        C_TCoverFlowStrip strip;
+        fillStrip(strip, QSize(1200, 700));
+        // Pictures with detail across and down, so a column taken from the wrong place shows.
+        strip.OnLoadPicture = [](const QString& sID) {
+            QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb(x * 255 / 320, y * 255 / 208, int(128 + 120 * std::sin((x + sID.toInt() * 7) / 9.0))));
+            return picture;
+        };
+        QImage frame(strip.size() * iRatio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(iRatio);
+        const auto render = [&] {
+            QPainter painter(&frame);
+            strip.Render(painter);
+            painter.end();
+            return frame.copy();
+        };
+        for (int i = 0; i < 10; ++i)
+            render();
+        // Each cover held part-way through a move, turning and set back, as it stands mid-move.
+        const auto hold = [](C_TCoverFlowStrip::TAnimatedValue& value, double dAt, bool bMoving) {
+            value.Set(dAt);
+            value.iDurationMs = bMoving ? 1000000 : 0;
+        };
+        const auto pose = [&](bool bMoving) {
+            for (C_TCoverFlowStrip::TCover* cover : strip.DisplayedCovers()) {
+                const int offset = cover->iTag - 20;
+                hold(cover->X, strip.RestX(offset) - 0.4 * strip.Step(), bMoving);
+                hold(cover->Z, offset == 0 ? 0.6 * strip.Unit() : 2.0 * strip.Unit(), bMoving);
+                hold(cover->Rot, offset == 0 ? 20.0 : 0.7 * C_TCoverFlowStrip::RestRot(offset), bMoving);
+            }
+        };
+        pose(true);
+        const QImage moving = render();
+        pose(false);
+        const QImage still = render();
+        ASSERT_EQ(moving.size(), still.size());
+        // Off by more than a few levels only along the covers' edges, a few hundredths of the pixels.
+        int iCover = 0, iOff = 0;
+        for (int y = 0; y < still.height(); ++y)
+            for (int x = 0; x < still.width(); ++x) {
+                const QRgb a = moving.pixel(x, y), b = still.pixel(x, y);
+                const int diff = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                iCover += qGreen(b) > 40;
+                iOff += diff > 6;
+            }
+        ASSERT_GT(iCover, still.width() * still.height() / 20) << iRatio;
+        EXPECT_LT(iOff, iCover / 30) << iRatio << ": " << iOff << " of " << iCover;
     }
 }
 
