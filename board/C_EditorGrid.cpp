@@ -18,6 +18,11 @@ void C_EditorGrid::fnKeepRows(const QImage& grid)
     std::vector<int> firstOf;
     m_iRowOf.resize(size_t(grid.height()));
     for (int y = 0; y < grid.height(); ++y) {
+        // Most rows repeat the row above: compared first, hashed only where the pattern changes.
+        if (y > 0 && row(y) == row(y - 1)) {
+            m_iRowOf[size_t(y)] = m_iRowOf[size_t(y - 1)];
+            continue;
+        }
         const auto [at, added] = seen.emplace(row(y), int(firstOf.size()));
         if (added)
             firstOf.push_back(y);

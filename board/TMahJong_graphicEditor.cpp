@@ -56,8 +56,8 @@ void TMahJong_graphic::fnDesignGridLines()
     }
     m_oEditorGrid.fnKeepRows(grid);
     m_oEditorGridDrawn = std::move(key);
-    // The board picture is all grid now: what was drawn on it before is gone.
-    m_oPainted = TPaintedState();
+    // The board picture is all grid now: the next repaint puts back only what its tiles reach.
+    m_oPainted = {grid.cacheKey(), m_oEditorGrid.fnKey(), QRect()};
 }
 
 bool TMahJong_graphic::fl_EditorGridShown() const
@@ -74,7 +74,7 @@ void TMahJong_graphic::fl_OwnEditorBoard()
     m_oMainBackground = fnNewLargePicture(size, m_oEditorGrid.fnFormat());
     m_oMainBackground.setDevicePixelRatio(m_oEditorGrid.fnDevicePixelRatio());
     m_oEditorGrid.fnCopyRows(m_oMainBackground, 0, size.height());
-    m_oPainted = TPaintedState();
+    m_oPainted = {m_oMainBackground.cacheKey(), m_oEditorGrid.fnKey(), QRect()};
 }
 
 void TMahJong_graphic::fl_RestoreCleanArea(const QRect& oDeviceArea)
