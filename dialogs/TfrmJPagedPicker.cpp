@@ -229,16 +229,12 @@ void TfrmJPagedPicker::m_FormResize(bool bForce)
         return;
     // Pictures read in the background are shown as they come, a burst of them in one repaint.
     grid->OnPictureArrived = [this] {
-        // Before the page is first on the screen, what came is painted into it at once and shows in
-        // that first painting.
-        if (!imgMain->Painted()) {
-            fl_RepaintArrivedPictures();
-            return;
-        }
         if (m_bRepaintQueued)
             return;
         m_bRepaintQueued = true;
-        QTimer::singleShot(kArrivalBatchMs, this, [this] { fl_RepaintArrivedPictures(); });
+        // Before the page is first on the screen, what came with it is painted into it in one go and
+        // shows in that first painting.
+        QTimer::singleShot(imgMain->Painted() ? kArrivalBatchMs : 0, this, [this] { fl_RepaintArrivedPictures(); });
     };
     const int W = width();
     const int H = height();
