@@ -232,16 +232,26 @@ TEST_F(CoverFlow, AnImportedPictureOpensOnMyImagesAndTheSizeIsKept)
     EXPECT_EQ(again.FWindowState, Qt::WindowNoState);
 }
 
+namespace {
+
+// A strip of covers 0 .. iCount - 1 laid out around iMiddle; set its picture callbacks first.
+void layOutCovers(C_TCoverFlowStrip& strip, QSize size, int iCount, int iMiddle)
+{
+    strip.FFactor = 0.7;
+    strip.resize(size);
+    for (int i = 0; i < iCount; ++i)
+        strip.AddCover(QString::number(i), i);
+    strip.LayOut(iMiddle);
+}
+
+} // namespace
+
 TEST(CoverFlowStrip, PicturesAreAskedForOnlyForCoversInViewAndComeLater)
 {
     C_TCoverFlowStrip strip;
-    strip.FFactor = 0.7;
-    strip.resize(900, 500);
     QStringList asked;
     strip.OnRequestPicture = [&asked](const QString& sID) { asked << sID; };
-    for (int i = 0; i < 163; ++i)
-        strip.AddCover(QString::number(i), i);
-    strip.LayOut(80);
+    layOutCovers(strip, QSize(900, 500), 163, 80);
     QImage frame(strip.size(), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&frame);
@@ -341,16 +351,12 @@ private:
 // A strip of 41 covers around the middle one, their pictures read at once.
 void fillStrip(C_TCoverFlowStrip& strip, QSize size)
 {
-    strip.FFactor = 0.7;
-    strip.resize(size);
     strip.OnLoadPicture = [](const QString&) {
         QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::darkGreen);
         return picture;
     };
-    for (int i = 0; i < 41; ++i)
-        strip.AddCover(QString::number(i), i);
-    strip.LayOut(20);
+    layOutCovers(strip, size, 41, 20);
 }
 
 } // namespace
@@ -455,13 +461,9 @@ TEST(CoverFlowStrip, MovingCoversLookAsUnderTheirPerspective)
 TEST(CoverFlowStrip, PicturesArrivingOneByOnePaintOncePerFrameAndOnlyWhereCoversStand)
 {
     C_TCoverFlowStrip strip;
-    strip.FFactor = 0.7;
-    strip.resize(640, 420);
     QStringList asked;
     strip.OnRequestPicture = [&asked](const QString& sID) { asked << sID; };
-    for (int i = 0; i < 41; ++i)
-        strip.AddCover(QString::number(i), i);
-    strip.LayOut(20);
+    layOutCovers(strip, QSize(640, 420), 41, 20);
     strip.show();
     ASSERT_TRUE(waitFor([&asked] { return asked.size() >= 8; }));
 
