@@ -551,13 +551,18 @@ void C_TCoverFlowStrip::fl_LoadVisiblePictures()
     }
 }
 
-void C_TCoverFlowStrip::fl_TakePicture(TCover& cover, const QImage& oPicture)
+void C_TCoverFlowStrip::fl_NotePicture(TCover& cover, const QImage& oPicture)
 {
     cover.bPictureAsked = true;
     cover.bPictureWaiting = false;
     cover.oPictureSize = oPicture.isNull() ? QSize() : oPicture.size() / oPicture.devicePixelRatio();
     if (!cover.oPictureSize.isEmpty())
         m_oTypicalPictureSize = cover.oPictureSize;
+}
+
+void C_TCoverFlowStrip::fl_TakePicture(TCover& cover, const QImage& oPicture)
+{
+    fl_NotePicture(cover, oPicture);
     fl_MakeFace(cover, oPicture);
 }
 
@@ -577,10 +582,7 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
         fl_MarkCovers();
         fl_ScheduleFrame();
     }
-    cover->bPictureAsked = true;
-    cover->bPictureWaiting = false;
-    cover->oPictureSize = oPicture.size() / oPicture.devicePixelRatio();
-    m_oTypicalPictureSize = cover->oPictureSize;
+    fl_NotePicture(*cover, oPicture);
     if (cover->oFace.isNull())
         fl_MakeFace(*cover, QImage());
     // Scaling and mirroring a picture costs a few milliseconds; many come at once when the strip

@@ -184,6 +184,8 @@ private:
     // The pixels of a face of that size on this screen.
     QSize fl_FacePixels(const QSizeF& size) const;
     void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite);
+    // The cover has its picture (null: it cannot be read); its face is made apart.
+    void fl_NotePicture(TCover& cover, const QImage& oPicture);
     // A picture has come for the cover: its size is noted and its face made.
     void fl_TakePicture(TCover& cover, const QImage& oPicture);
     const QImage& fl_Face(TCover& cover);
