@@ -583,12 +583,13 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
         fl_ScheduleFrame();
     }
     fl_NotePicture(*cover, oPicture);
-    if (cover->oFace.isNull())
-        fl_MakeFace(*cover, QImage());
     // Scaling and mirroring a picture costs a few milliseconds; many come at once when the strip
     // opens or runs: the UI thread only takes the faces made.
     cover->bFaceMaking = true;
     ++m_iFacesMaking;
+    // A cover not drawn yet shows its card meanwhile.
+    if (cover->oFace.isNull())
+        fl_MakeFace(*cover, QImage());
     const QSizeF size = FaceSize(*cover);
     const QSize pixels = fl_FacePixels(size);
     // A cover standing still gets its picture drawn under its perspective there too.

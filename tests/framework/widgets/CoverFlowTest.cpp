@@ -497,3 +497,35 @@ TEST(CoverFlowStrip, PicturesArrivingOneByOnePaintOncePerFrameAndOnlyWhereCovers
     // The sky above the covers is never painted again.
     EXPECT_FALSE(count.oPainted.intersects(QRect(0, 0, strip.width(), 30))) << count.oPainted.boundingRect().top();
 }
+
+TEST(CoverFlowStrip, APictureComingBeforeItsCoverWasDrawnShowsTheCardUntilItsFaceIsMade)
+{
+    const auto centreOfMiddle = [](C_TCoverFlowStrip& strip) {
+        QImage frame(strip.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&frame);
+        strip.Render(painter);
+        painter.end();
+        return frame.pixelColor(strip.PictureQuad(*strip.GetCoverByID("80")).boundingRect().center().toPoint());
+    };
+    QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    // A cover that waits for its picture shows its card; in both strips another cover's picture came
+    // first, so the cards take the pictures' size.
+    C_TCoverFlowStrip waiting;
+    waiting.OnRequestPicture = [](const QString&) {};
+    layOutCovers(waiting, QSize(900, 500), 163, 80);
+    waiting.SetPicture("81", picture);
+    const QColor card = centreOfMiddle(waiting);
+
+    // The loader answered before the cover was ever drawn: its face is made on a worker, which hands
+    // it over through the event loop, so these frames come before it.
+    C_TCoverFlowStrip early;
+    early.OnRequestPicture = [](const QString&) {};
+    layOutCovers(early, QSize(900, 500), 163, 80);
+    early.SetPicture("81", picture);
+    early.SetPicture("80", picture);
+    EXPECT_EQ(centreOfMiddle(early), card) << "not the card of a cover whose picture is on its way";
+    EXPECT_EQ(centreOfMiddle(early), card);
+    ASSERT_TRUE(waitFor([&early] { return !early.MakingFaces(); }));
+    EXPECT_EQ(centreOfMiddle(early), QColor(Qt::red));
+}
