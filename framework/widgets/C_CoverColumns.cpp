@@ -150,6 +150,71 @@ C_CoverColumns::C_CoverColumns(const QImage& oColumns, bool bHalf, const QSize& 
     }
 }
 
+void C_CoverColumns::HideBehind(std::vector<C_CoverColumns>& covers)
+{
+    QRect bounds;
+    for (const C_CoverColumns& cover : covers)
+        bounds |= cover.m_oBounds;
+    // Per screen column, the rows hidden so far, nearest covers first.
+    std::vector<std::pair<int, int>> hidden(size_t(std::max(0, bounds.width())), {0, 0});
+    for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover)
+        for (size_t i = 0; i < cover->m_oColumnTable.size(); ++i) {
+            TColumn& column = cover->m_oColumnTable[i];
+            auto& [from, to] = hidden[size_t(cover->m_oBounds.left() - bounds.left()) + i];
+            column.iHiddenFrom = from;
+            column.iHiddenTo = to;
+            // Black at full opacity under the picture: what lies behind does not show through.
+            if (column.fBlack != 255.0f || column.iInsideFrom >= column.iPictureTo)
+                continue;
+            const int solidFrom = column.iInsideFrom, solidTo = column.iPictureTo;
+            if (from >= to || (solidFrom <= to && solidTo >= from)) {
+                from = from >= to ? solidFrom : std::min(from, solidFrom);
+                to = std::max(to, solidTo);
+            } else if (solidTo - solidFrom > to - from) {
+                from = solidFrom;
+                to = solidTo;
+            }
+        }
+}
+
+inline void C_CoverColumns::fl_DrawRows(const TColumn& column, int iFrom, int iTo, uchar* pTarget, qsizetype iLine, quint32 iOpaque) const
+{
+    const auto* left = reinterpret_cast<const quint32*>(m_oColumns.constScanLine(column.iX0));
+    const auto* right = reinterpret_cast<const quint32*>(m_oColumns.constScanLine(column.iX0 + 1));
+    const quint16 weightX = quint16(column.iWeightX), keepX = quint16(256 - weightX);
+    const int lastPair = m_oColumns.width() - 2;
+    qint64 at = column.iRowAt + iFrom * column.iRowStep;
+    for (int y = iFrom; y < iTo; ++y, at += column.iRowStep, pTarget += iLine) {
+        quint32 alpha = column.iAlpha, black = 0;
+        if (y >= column.iInsideFrom && y < column.iInsideTo) {
+            if (y < column.iPictureTo)
+                black = column.iBlack;
+            else if (y == column.iPictureTo)
+                black = quint32(column.fBlack * fl_Overlap(y, column.fTop, column.fPictureBottom) + 0.5f);
+        } else {
+            // Rows the cover's top or bottom edge cuts are covered in part.
+            alpha = quint32(column.fAlpha * fl_Overlap(y, column.fTop, column.fBottom) + 0.5f);
+            black = quint32(column.fBlack * fl_Overlap(y, column.fTop, column.fPictureBottom) + 0.5f);
+        }
+        // The two face rows sampled, and the weight of the lower, of 256.
+        int y0 = int(at >> 16);
+        quint16 weightY = quint16(at >> 8) & 0xff;
+        if (at < 0 || y0 > lastPair) {
+            weightY = at < 0 ? 0 : 256;
+            y0 = at < 0 ? 0 : lastPair;
+        }
+        const TLanes across = (fl_Pair(left + y0) * keepX + fl_Pair(right + y0) * weightX) >> 8;
+        // The opacity goes into the weights down, which then add up to less than 256.
+        const quint16 opacity = quint16(alpha + (alpha >> 7)), upper = quint16(((256 - weightY) * opacity) >> 8),
+                      lower = quint16((weightY * opacity) >> 8);
+        const TLanes down = across * TLanes{upper, upper, upper, upper, lower, lower, lower, lower};
+        quint32 pixel;
+        std::memcpy(&pixel, pTarget, sizeof(pixel));
+        pixel = fl_Blend(pixel, (down + __builtin_shufflevector(down, down, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8, black) | iOpaque;
+        std::memcpy(pTarget, &pixel, sizeof(pixel));
+    }
+}
+
 void C_CoverColumns::Draw(QImage& target, const QPoint& oOrigin, const QRect& oClip) const
 {
     const QRect area = oClip & m_oBounds & QRect(oOrigin, target.size());
@@ -159,45 +224,21 @@ void C_CoverColumns::Draw(QImage& target, const QPoint& oOrigin, const QRect& oC
     // The painter's own buffer: bits() would part a shared picture from it.
     uchar* bits = const_cast<uchar*>(target.constBits());
     const qsizetype line = target.bytesPerLine();
-    const int lastPair = m_oColumns.width() - 2;
     for (int x = area.left(); x <= area.right(); ++x) {
         const TColumn& column = m_oColumnTable[size_t(x - m_oBounds.left())];
         const int from = std::max(area.top(), int(std::floor(column.fTop))), to = std::min(area.bottom() + 1, int(std::ceil(column.fBottom)));
         if (from >= to || column.fAlpha + column.fBlack <= 0.0f)
             continue;
-        const auto* left = reinterpret_cast<const quint32*>(m_oColumns.constScanLine(column.iX0));
-        const auto* right = reinterpret_cast<const quint32*>(m_oColumns.constScanLine(column.iX0 + 1));
-        const quint16 weightX = quint16(column.iWeightX), keepX = quint16(256 - weightX);
-        uchar* target = bits + (from - oOrigin.y()) * line + (x - oOrigin.x()) * 4;
-        qint64 at = column.iRowAt + from * column.iRowStep;
-        for (int y = from; y < to; ++y, at += column.iRowStep, target += line) {
-            quint32 alpha = column.iAlpha, black = 0;
-            if (y >= column.iInsideFrom && y < column.iInsideTo) {
-                if (y < column.iPictureTo)
-                    black = column.iBlack;
-                else if (y == column.iPictureTo)
-                    black = quint32(column.fBlack * fl_Overlap(y, column.fTop, column.fPictureBottom) + 0.5f);
-            } else {
-                // Rows the cover's top or bottom edge cuts are covered in part.
-                alpha = quint32(column.fAlpha * fl_Overlap(y, column.fTop, column.fBottom) + 0.5f);
-                black = quint32(column.fBlack * fl_Overlap(y, column.fTop, column.fPictureBottom) + 0.5f);
-            }
-            // The two face rows sampled, and the weight of the lower, of 256.
-            int y0 = int(at >> 16);
-            quint16 weightY = quint16(at >> 8) & 0xff;
-            if (at < 0 || y0 > lastPair) {
-                weightY = at < 0 ? 0 : 256;
-                y0 = at < 0 ? 0 : lastPair;
-            }
-            const TLanes across = (fl_Pair(left + y0) * keepX + fl_Pair(right + y0) * weightX) >> 8;
-            // The opacity goes into the weights down, which then add up to less than 256.
-            const quint16 opacity = quint16(alpha + (alpha >> 7)), upper = quint16(((256 - weightY) * opacity) >> 8),
-                          lower = quint16((weightY * opacity) >> 8);
-            const TLanes down = across * TLanes{upper, upper, upper, upper, lower, lower, lower, lower};
-            quint32 pixel;
-            std::memcpy(&pixel, target, sizeof(pixel));
-            pixel = fl_Blend(pixel, (down + __builtin_shufflevector(down, down, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8, black) | opaque;
-            std::memcpy(target, &pixel, sizeof(pixel));
+        uchar* column0 = bits + (x - oOrigin.x()) * 4;
+        const auto run = [&](int iFrom, int iTo) {
+            if (iFrom < iTo)
+                fl_DrawRows(column, iFrom, iTo, column0 + (iFrom - oOrigin.y()) * line, line, opaque);
+        };
+        if (column.iHiddenFrom >= column.iHiddenTo) {
+            run(from, to);
+            continue;
         }
+        run(from, std::min(to, column.iHiddenFrom));
+        run(std::max(from, column.iHiddenTo), to);
     }
 }

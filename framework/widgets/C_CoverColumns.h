@@ -28,6 +28,9 @@ public:
 
     // The target pixels the cover touches (empty when it is seen edge-on).
     QRect Bounds() const { return m_oBounds; }
+    // Covers drawn in this order, the farthest first: each leaves out the rows that nearer ones hide
+    // under the solid part of their pictures (the shaded ones, at full opacity).
+    static void HideBehind(std::vector<C_CoverColumns>& covers);
     // Blends the cover over the pixels of oClip in the target, whose pixel (0, 0) is oOrigin in the
     // target's pixels. The target is 32-bit premultiplied or opaque (RGB32).
     void Draw(QImage& target, const QPoint& oOrigin, const QRect& oClip) const;
@@ -46,7 +49,12 @@ private:
         // Opacity of the face and of the black under it, as far as the column is covered, of 255.
         float fAlpha = 0, fBlack = 0;
         quint32 iAlpha = 0, iBlack = 0;
+        // Rows nearer covers hide.
+        int iHiddenFrom = 0, iHiddenTo = 0;
     };
+
+    // Blends the column's rows from iFrom up to iTo over the target's pixels from pTarget down.
+    void fl_DrawRows(const TColumn& column, int iFrom, int iTo, uchar* pTarget, qsizetype iLine, quint32 iOpaque) const;
 
     QImage m_oColumns;
     QRect m_oBounds;

@@ -23,8 +23,8 @@ constexpr double kFocalPerHeight = 1.2071;
 // Pictures asked for per frame, so a quick run through many covers keeps its pace.
 constexpr int kLoadsPerFrame = 3;
 constexpr int kTickMs = 15;
-// Rows of the moving covers drawn by one thread at a time.
-constexpr int kRowsPerShare = 24;
+// Columns of the moving covers drawn by one thread at a time: a cover's column is read in one run.
+constexpr int kColumnsPerShare = 32;
 // Covers still looking at the player edge-on beyond this many positions are never in view.
 constexpr int kReachPositions = 40;
 // How dark a cover set back at the side is drawn.
@@ -794,8 +794,9 @@ C_TCoverFlowStrip::TCover::TSprite C_TCoverFlowStrip::fl_DrawSprite(const QImage
     return sprite;
 }
 
-void C_TCoverFlowStrip::fl_DrawColumns(QPainter& painter, const std::vector<C_CoverColumns>& covers)
+void C_TCoverFlowStrip::fl_DrawColumns(QPainter& painter, std::vector<C_CoverColumns>& covers)
 {
+    C_CoverColumns::HideBehind(covers);
     QRect bounds;
     for (const C_CoverColumns& cover : covers)
         bounds |= cover.Bounds();
@@ -820,8 +821,8 @@ void C_TCoverFlowStrip::fl_DrawColumns(QPainter& painter, const std::vector<C_Co
     clip = clip.isEmpty() ? QRegion(bounds & target->rect()) : clip & bounds & target->rect();
     if (clip.isEmpty())
         return;
-    // Rows apart draw apart: the pool's threads take shares of rows with this one, and a thread that
-    // comes when every share is taken has nothing to do, so the frame never waits for a busy pool.
+    // Columns apart draw apart: the pool's threads take shares of columns with this one, and a thread
+    // that comes when every share is taken has nothing to do, so the frame never waits for a busy pool.
     struct TShares {
         std::atomic<int> iNext{0};
         int iCount = 0;
@@ -845,10 +846,10 @@ void C_TCoverFlowStrip::fl_DrawColumns(QPainter& painter, const std::vector<C_Co
         }
     };
     auto shares = std::make_shared<TShares>();
-    const QRect rows = clip.boundingRect();
-    shares->iCount = (rows.height() + kRowsPerShare - 1) / kRowsPerShare;
-    shares->fnDraw = [&clip, &covers, target, rows](int iShare) {
-        const QRect band(rows.left(), rows.top() + iShare * kRowsPerShare, rows.width(), kRowsPerShare);
+    const QRect area = clip.boundingRect();
+    shares->iCount = (area.width() + kColumnsPerShare - 1) / kColumnsPerShare;
+    shares->fnDraw = [&clip, &covers, target, area](int iShare) {
+        const QRect band(area.left() + iShare * kColumnsPerShare, area.top(), kColumnsPerShare, area.height());
         for (const QRect& rect : clip & band)
             for (const C_CoverColumns& cover : covers)
                 cover.Draw(*target, QPoint(), rect);

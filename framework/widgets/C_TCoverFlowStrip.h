@@ -218,7 +218,7 @@ private:
     void fl_UpdateCover(const TCover& cover);
     void fl_ScheduleFrame();
     // Draws the moving covers, in their order, straight into the pixels of what the painter paints on.
-    void fl_DrawColumns(QPainter& painter, const std::vector<C_CoverColumns>& covers);
+    void fl_DrawColumns(QPainter& painter, std::vector<C_CoverColumns>& covers);
     // Thread-safe: also made on a worker with the face.
     static TCover::TSprite fl_DrawSprite(const QImage& oFace, const QPolygonF& quad, double dShade, double ratio);
 
