@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -455,6 +456,56 @@ TEST(CoverFlowStrip, MovingCoversLookAsUnderTheirPerspective)
             }
         ASSERT_GT(iCover, still.width() * still.height() / 20) << iRatio;
         EXPECT_LT(iOff, iCover / 30) << iRatio << ": " << iOff << " of " << iCover;
+    }
+}
+
+TEST(CoverFlowStrip, MovingCoversInAWindowLandWhereItPaintsThemAndNowhereElse)
+{
+    for (const int iRatio : {1, 2}) {
+        // The same strip on its own and inside a window, away from the window's corner; both painted
+        // as widgets, on pictures of that pixel ratio.
+        C_TCoverFlowStrip alone;
+        fillStrip(alone, QSize(900, 500));
+        QWidget window;
+        window.resize(1000, 600);
+        auto* inWindow = new C_TCoverFlowStrip(&window);
+        inWindow->move(40, 30);
+        fillStrip(*inWindow, QSize(900, 500));
+        QImage expected(QSize(900, 500) * iRatio, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(iRatio);
+        QImage painted(QSize(1000, 600) * iRatio, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(iRatio);
+        for (int i = 0; i < 10; ++i) {
+            alone.render(&expected);
+            window.render(&painted);
+        }
+        // Both held part-way through the same move.
+        for (C_TCoverFlowStrip* strip : {&alone, inWindow}) {
+            strip->MoveCovers(20, 22, true);
+            for (C_TCoverFlowStrip::TCover* cover : strip->DisplayedCovers())
+                for (C_TCoverFlowStrip::TAnimatedValue* value : {&cover->X, &cover->Z, &cover->Rot})
+                    if (value->iDurationMs > 0)
+                        value->iDurationMs = 1000000000;
+        }
+        alone.render(&expected);
+        // Only a part of the window is painted, as when covers move under a label.
+        const QRect part(300, 200, 320, 150);
+        painted.fill(Qt::magenta);
+        window.render(&painted, part.topLeft(), QRegion(part));
+        int iOff = 0, iOutside = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QPoint logical(x / iRatio, y / iRatio);
+                const QRgb p = painted.pixel(x, y);
+                if (!part.contains(logical)) {
+                    iOutside += p != QColor(Qt::magenta).rgba();
+                    continue;
+                }
+                const QRgb e = expected.pixel(x - 40 * iRatio, y - 30 * iRatio);
+                iOff += std::max({std::abs(qRed(p) - qRed(e)), std::abs(qGreen(p) - qGreen(e)), std::abs(qBlue(p) - qBlue(e))}) > 2;
+            }
+        EXPECT_EQ(iOff, 0) << iRatio;
+        EXPECT_EQ(iOutside, 0) << iRatio;
     }
 }
 
