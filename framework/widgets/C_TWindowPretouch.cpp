@@ -123,6 +123,9 @@ void C_TWindowPretouch::fl_Start(QWidget* window)
     QWindow* handle = window->windowHandle();
     if (!store || !handle || window->size().isEmpty())
         return;
+    // The window manager gives such a window another size before its first paint.
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     // Shown again at the size it had: its pages were touched by its earlier paints.
     if (store->size() == window->size())
         return;

@@ -23,8 +23,8 @@ public:
     // Installs one on the application (owned by it); returns it.
     static C_TWindowPretouch* Install(QApplication& app);
 
-    // Screen pictures smaller than this are left alone.
-    static constexpr qsizetype kLeastBytes = qsizetype(4) << 20;
+    // Screen pictures smaller than this (menus, tool tips, small dialogs) are left alone.
+    static constexpr qsizetype kLeastBytes = qsizetype(1) << 20;
 
     // Pages touched so far, over all windows (tests).
     qint64 TouchedPages() const;

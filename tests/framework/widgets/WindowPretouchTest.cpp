@@ -73,7 +73,7 @@ TEST_F(WindowPretouch, ALargeWindowHasEveryPageTouchedBeforeItsFirstPaintAndPain
 TEST_F(WindowPretouch, SmallWindowsAreLeftAlone)
 {
     PaintedWindow window;
-    window.resize(600, 400);
+    window.resize(400, 300);
     window.show();
     QApplication::processEvents();
     QThread::msleep(20);
