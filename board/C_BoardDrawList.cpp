@@ -52,6 +52,26 @@ void C_BoardDrawList::fnAdd(const QImage& picture, int iLeft, int iTop)
         m_items.push_back({&picture, QRect(iLeft, iTop, fnPictureWidth(picture), fnPictureHeight(picture)), false, 0, 0});
 }
 
+C_BoardDrawList C_BoardDrawList::fnCopyKeepingPictures() const
+{
+    C_BoardDrawList copy;
+    copy.m_items = m_items;
+    copy.m_shown = m_shown;
+    copy.m_bWholeRatio = m_bWholeRatio;
+    // A tile set has a few dozen pictures, each drawn many times: one reference each.
+    auto kept = std::make_shared<std::vector<QImage>>();
+    QHash<const QImage*, size_t> index;
+    for (const TItem& item : m_items)
+        if (!index.contains(item.picture)) {
+            index.insert(item.picture, kept->size());
+            kept->push_back(*item.picture);
+        }
+    for (TItem& item : copy.m_items)
+        item.picture = &(*kept)[index.value(item.picture)];
+    copy.m_pKeptPictures = std::move(kept);
+    return copy;
+}
+
 QRect C_BoardDrawList::fnBounds() const
 {
     QRect bounds;

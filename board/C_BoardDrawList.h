@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -33,6 +34,9 @@ public:
     // The device rectangles of oDeviceArea that no picture covers with opaque pixels (all of it
     // before fnCull): only they need what lies under the pictures.
     void fnForUncovered(const QRect& oDeviceArea, const std::function<void(const QRect&)>& fnArea) const;
+    // A copy to draw with fnDraw that holds its own references to the pictures (their pixels shared,
+    // not copied): it can be drawn on a worker while the board's pictures are replaced.
+    C_BoardDrawList fnCopyKeepingPictures() const;
 
 private:
     struct TItem {
@@ -56,6 +60,8 @@ private:
 
     std::vector<TItem> m_items;
     std::vector<QRect> m_shown;
+    // The pictures a copy's items point to, when it keeps its own.
+    std::shared_ptr<const std::vector<QImage>> m_pKeptPictures;
     bool m_bWholeRatio = true;
     // The grid of cells over the target, a bit per cell: covered by an opaque picture drawn later.
     int m_iColumns = 0, m_iRows = 0, m_iWords = 0;

@@ -5,6 +5,7 @@
 
 C_TDealAnimation::C_TDealAnimation(TMahJong_graphic& engine, QObject* parent) : QObject(parent), m_engine(engine)
 {
+    m_oPicturePool.setMaxThreadCount(1);
     aniMainDealMoveY.setDuration(kFallMilliseconds);
     aniMainDealMoveY.setEasingCurve(QEasingCurve::OutQuad);
     connect(&aniMainDealMoveY, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -49,11 +50,29 @@ void C_TDealAnimation::StartAnimation(bool bDealAnimation)
     // the area they cover: no picture the size of the window is made or filled for the fall (at 200 %
     // each would be tens of megabytes to allocate and write).
     m_engine.fnRePaintTilesOnBackground(false);
-    m_engine.fnTilesPicture(m_oTilesPicture, m_oTilesArea);
+    std::function<void(QImage&)> make = m_engine.fnTilesPictureMaker(m_oTilesArea);
 
     FIsRunning = kFalling;
-    const int height = m_engine.m_iWindowBoardHeight;
     m_engine.m_bBlockedMouseKeyboard = true;
+    // The bare background, the tiles still above the board, while their picture is made. The kept
+    // picture goes to the worker with no other reference, so that its pixels are used again.
+    QImage picture = std::exchange(m_oTilesPicture, QImage());
+    fl_ShowFrame(-m_engine.m_iWindowBoardHeight);
+    const int deal = ++m_iDeal;
+    m_oPicturePool.start([this, deal, make = std::move(make), picture = std::move(picture)]() mutable {
+        make(picture);
+        QMetaObject::invokeMethod(this, [this, deal, picture = std::move(picture)] { fl_TilesMade(deal, picture); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void C_TDealAnimation::fl_TilesMade(int iDeal, const QImage& oPicture)
+{
+    // Kept for the next deal, whether or not this one still waits for it.
+    m_oTilesPicture = oPicture;
+    if (iDeal != m_iDeal || FIsRunning != kFalling)
+        return;
+    const int height = m_engine.m_iWindowBoardHeight;
     fl_ShowFrame(-height);
     aniMainDealMoveY.setStartValue(-height);
     aniMainDealMoveY.setEndValue(0);

@@ -1,11 +1,13 @@
 #pragma once
 // The deal shown as a fall: the board first shows only its background, then a picture of all tiles
 // drops from above onto it, and the ordinary board is drawn when it lands. Input is blocked while the
-// tiles fall. Runs on the user-interface thread; only the screen picture shows the fall, the board
-// picture stays whole throughout.
+// tiles fall. Runs on the user-interface thread, but for the falling picture, made on a worker while
+// the bare background shows (at 200 % a first one is tens of megabytes of fresh memory); only the
+// screen picture shows the fall, the board picture stays whole throughout.
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QVariantAnimation>
 #include <functional>
 
@@ -39,6 +41,8 @@ public:
 
 private:
     void fl_ShowFrame(int iTop);
+    // The falling picture of deal iDeal has come: the tiles fall, if that deal still waits for them.
+    void fl_TilesMade(int iDeal, const QImage& oPicture);
     void aniMainDealMoveYFinish();
 
     TMahJong_graphic& m_engine;
@@ -49,4 +53,8 @@ private:
     QRect m_oTilesArea;
     int FIsRunning = kNeverStarted;
     int FAnimationType = 1;
+    // Counts the deals, so that a picture made for a deal already landed starts no fall.
+    int m_iDeal = 0;
+    // Last: destroyed first, it waits for a picture being made.
+    QThreadPool m_oPicturePool;
 };

@@ -141,11 +141,12 @@ public:
     void fnDrawTileHighlight(QImage& oBitmap, int iLeft, int iTop);
     void fnDrawTileSuggestMove(QImage& oBitmap, int iLeft, int iTop);
     void fnPaintTiles_Tiles(int iTile1, int iTile2, int iTile3, int iTile4);
-    // The tiles of the last full repaint alone, with their shadows, transparent elsewhere: oPicture
-    // becomes a picture of oArea, the logical area they lie in (the whole board at a pixel ratio that is
-    // not whole, where an area's edge could fall between device pixels). Its own pixels are reused
-    // when they have that size.
-    void fnTilesPicture(QImage& oPicture, QRect& oArea) const;
+    // The tiles of the last full repaint alone, with their shadows, transparent elsewhere: the maker
+    // turns a picture into one of oArea, the logical area they lie in (the whole board at a pixel ratio
+    // that is not whole, where an area's edge could fall between device pixels), reusing its pixels
+    // when they have that size. It keeps what it draws from, so it may run on a worker while the
+    // board changes.
+    std::function<void(QImage&)> fnTilesPictureMaker(QRect& oArea) const;
     // Shows the board picture as it is: a picture an animation drew on goes.
     void fnDraw_m_oMainBackground_To_img32Main();
     // Copies into the picture an animation draws on, when there is one; either way the area is shown

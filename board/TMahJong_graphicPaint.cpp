@@ -225,21 +225,21 @@ QRect TMahJong_graphic::fl_PaintTileBands(bool bRestore)
     return work;
 }
 
-void TMahJong_graphic::fnTilesPicture(QImage& oPicture, QRect& oArea) const
+std::function<void(QImage&)> TMahJong_graphic::fnTilesPictureMaker(QRect& oArea) const
 {
     const QRect board(0, 0, fnPictureWidth(m_oMainBackground), fnPictureHeight(m_oMainBackground));
     const qreal ratio = m_oMainBackground.devicePixelRatio();
     oArea = ratio == std::round(ratio) ? m_oDrawList.fnBounds() & board : board;
-    if (oArea.isEmpty()) {
-        oPicture = QImage();
-        return;
-    }
-    fnClearBoardPicture(oPicture, oArea.width(), oArea.height(), ratio);
+    if (oArea.isEmpty())
+        return [](QImage& oPicture) { oPicture = QImage(); };
     // The same pictures in the same order as on the board, over transparent pixels in place of the
     // background.
-    QPainter painter(&oPicture);
-    painter.translate(-oArea.topLeft());
-    m_oDrawList.fnDraw(painter);
+    return [list = m_oDrawList.fnCopyKeepingPictures(), area = oArea, ratio](QImage& oPicture) {
+        fnClearBoardPicture(oPicture, area.width(), area.height(), ratio);
+        QPainter painter(&oPicture);
+        painter.translate(-area.topLeft());
+        list.fnDraw(painter);
+    };
 }
 
 QRect TMahJong_graphic::fl_ShareCleanBackground()

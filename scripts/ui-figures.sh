@@ -16,5 +16,8 @@ while [ $# -gt 0 ]; do
     *) program=$(realpath "$1"); shift ;;
   esac
 done
-exec xvfb-run -a -s "-screen 0 $((1920 * scale))x$((1200 * scale))x24" \
+# The virtual screen in shared memory, where the tool's screenshots read it without the X server.
+fbdir=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo /tmp )/ui-figures-screen.XXXXXX")
+trap 'rm -rf "$fbdir"' EXIT
+UI_FIGURES_FBDIR=$fbdir xvfb-run -a -s "-screen 0 $((1920 * scale))x$((1200 * scale))x24 -fbdir $fbdir" \
   python3 "$here/bench/uiwatch/ui_figures.py" "${args[@]}" "$program"

@@ -4,6 +4,7 @@
 #include "BenchBoard.h"
 #include "C_TDealAnimation.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,6 +24,8 @@ void runDeal(benchmark::State& state, TPhase phase)
         if (phase == TPhase::Landing)
             state.PauseTiming();
         deal.StartAnimation(true);
+        while (engine.m_oDealTiles.isNull() && deal.fnFalling())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (phase == TPhase::Landing)
             state.ResumeTiming();
         else

@@ -19,7 +19,8 @@ the thread is not waiting in its event loop's poll. Per step:
   stretch       the longest UI stretch from the key until the step is over (its window closed again).
   settled       for a window with an opening animation: from the key to the first QUIET_SECONDS of idle
                 after it showed (its animation over), the measure of key->painted for other windows.
-Per session: the longest stretch after the first screen. Figures are medians over the runs.
+Per session: the longest stretch after the first screen. Figures are medians over the runs. The tool's
+own screenshots (finding the hinted pair) read the virtual screen's memory, not the X server.
 
   ui_figures.py --runs 3 --scale 1 build/bin/Tessaline
 """
@@ -417,7 +418,18 @@ class Session:
 
 
 def screenshot(path):
-    subprocess.run(["import", "-window", "root", path], capture_output=True)
+    """The whole screen as a picture. Read from the virtual screen's memory where ui-figures.sh shares it:
+    asking the X server for the screen (import) keeps it busy for seconds at 3840 x 2400, and every paint
+    of the program waits for it meanwhile, a stretch the program did not make."""
+    screen = os.path.join(os.environ.get("UI_FIGURES_FBDIR", ""), "Xvfb_screen0")
+    if not os.environ.get("UI_FIGURES_FBDIR") or not os.path.exists(screen):
+        subprocess.run(["import", "-window", "root", path], capture_output=True)
+        return
+    # A copy at once (the screen changes while it is converted).
+    copy = path + ".xwd"
+    shutil.copyfile(screen, copy)
+    subprocess.run(["convert", "xwd:" + copy, path], capture_output=True)
+    os.remove(copy)
 
 
 def hinted_pair(session, workdir):

@@ -78,3 +78,32 @@ TEST_F(BoardDrawList, CulledStacksGiveThePlainDrawing)
         EXPECT_EQ(banded, plain);
     }
 }
+
+// The deal's falling picture is drawn on a worker from such a copy while the board may load another
+// tile set: the copy still draws the pictures it was made with.
+TEST_F(BoardDrawList, ACopyKeepingItsPicturesOutlivesTheBoardsPictures)
+{
+    TMahJong_graphic engine;
+    engine.m_dDevicePixelRatio = 2.0;
+    engine.m_iTileSet_Number = 4;
+    ASSERT_TRUE(engine.fnLoadTilesSet(4, QStringLiteral("S")));
+    const QSize size(300, 200);
+    C_BoardDrawList list;
+    for (int i = 0; i < 40; ++i) {
+        list.fnAdd(engine.m_bmpTile1_3D, (i * 37) % 280, (i * 23) % 180);
+        list.fnAdd(engine.m_bmpTile[1 + i % 42], (i * 37) % 280, (i * 23) % 180);
+    }
+    list.fnCull(background(size, 2.0).size(), 2.0);
+    const auto drawn = [&size](const C_BoardDrawList& drawing) {
+        QImage picture = background(size, 2.0);
+        QPainter painter(&picture);
+        drawing.fnDraw(painter);
+        return picture;
+    };
+    const QImage before = drawn(list);
+    const C_BoardDrawList copy = list.fnCopyKeepingPictures();
+    ASSERT_TRUE(engine.fnLoadTilesSet(4, QStringLiteral("X")));
+    list.fnClear();
+    EXPECT_EQ(drawn(copy), before);
+    EXPECT_EQ(drawn(C_BoardDrawList(copy)), before) << "a copy of the copy";
+}

@@ -3,6 +3,8 @@
 #include "C_BoardScreen.h"
 #include "C_TDealAnimation.h"
 
+#include <memory>
+
 using namespace animtest;
 
 namespace {
@@ -53,6 +55,43 @@ TEST_F(DealAnimationTest, TilesFallAndLandWhereTheFullPaintDrawsThem)
     EXPECT_EQ(engine.m_oMainBackground, boardAtStart);
 }
 
+// At 200 % the falling picture is tens of megabytes, most of them fresh memory: it is made on a worker
+// while the bare background shows, and the tiles fall once it has come. A deal landed (or gone) before
+// then stays so when the picture comes.
+TEST_F(DealAnimationTest, TheFallingPictureIsMadeOffTheUserInterfaceThread)
+{
+    engine.m_iDealAnimationType = 1;
+    {
+        C_TDealAnimation deal(engine);
+        deal.StartAnimation(true);
+        EXPECT_TRUE(engine.m_oDealTiles.isNull()) << "the falling picture was made before the deal gave the thread back";
+        EXPECT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling);
+        EXPECT_TRUE(engine.m_bBlockedMouseKeyboard);
+        ASSERT_TRUE(runEventsUntil([&] { return !engine.m_oDealTiles.isNull(); }));
+        ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
+        EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
+    }
+    for (const bool bLanded : {true, false}) {
+        engine.fnScreenPictureForDrawing().fill(Qt::black);
+        auto deal = std::make_unique<C_TDealAnimation>(engine);
+        deal->StartAnimation(true);
+        if (bLanded)
+            deal->fnFinishNow();
+        else
+            deal.reset();
+        runEventsFor(100);
+        if (deal) {
+            EXPECT_EQ(deal->GetRunning(), C_TDealAnimation::kFinished);
+        }
+        EXPECT_FALSE(engine.m_bDealShown) << bLanded;
+        EXPECT_TRUE(engine.m_oDealTiles.isNull()) << bLanded;
+        EXPECT_FALSE(engine.m_bBlockedMouseKeyboard) << bLanded;
+        if (bLanded) {
+            EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
+        }
+    }
+}
+
 // The falling picture is the tiles alone over the area they cover, not a picture the size of the board
 // (tens of megabytes at 200 %): every frame of the fall shows as the bare background with the tiles as
 // a full repaint over a transparent background draws them, this far down. At a pixel ratio that is not
@@ -75,19 +114,17 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
 
         board.m_iDealAnimationType = 1;
         C_TDealAnimation deal(board);
-        deal.StartAnimation(true);
         const QSize whole = tilesAlone.size();
-        if (ratio != 1.5) {
-            EXPECT_LT(qint64(board.m_oDealTiles.width()) * board.m_oDealTiles.height(), qint64(whole.width()) * whole.height() * 3 / 4)
-                << ratio << ": the falling picture is as large as the board";
-        }
         // Every frame of the fall, however many the machine manages.
         QList<int> wrongAt;
         int inView = 0;
+        QSize falling;
         board.m_fnScreenChanged = [&](const QRect&) {
             if (!board.m_bDealShown)
                 return;
             inView += board.m_iDealTop > -all.height() && board.m_iDealTop < 0;
+            if (!board.m_oDealTiles.isNull())
+                falling = board.m_oDealTiles.size();
             QImage expected = fnNewOpaqueBoardPicture(all.width(), all.height(), ratio);
             {
                 QPainter painter(&expected);
@@ -98,8 +135,14 @@ TEST_F(DealAnimationTest, TheFallShowsTheTilesAloneFromAPictureOfTheirAreaOnly)
             if (board.fnScreenPicture() != expected)
                 wrongAt << board.m_iDealTop;
         };
+        deal.StartAnimation(true);
         ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; })) << ratio;
         EXPECT_GT(inView, 0) << ratio;
+        ASSERT_FALSE(falling.isEmpty()) << ratio;
+        if (ratio != 1.5) {
+            EXPECT_LT(qint64(falling.width()) * falling.height(), qint64(whole.width()) * whole.height() * 3 / 4)
+                << ratio << ": the falling picture is as large as the board";
+        }
         EXPECT_TRUE(wrongAt.isEmpty()) << ratio << ": the fall shows otherwise with the tiles at " << wrongAt.first();
         EXPECT_EQ(board.fnScreenPicture(), plain) << ratio;
     }
