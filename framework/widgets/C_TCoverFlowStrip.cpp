@@ -912,6 +912,9 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
                 fl_DrawCard(painter, face, m_oCardPixels.height(), kCardColour, opacity, shade);
             }
         } else {
+            // The whole face on its side is made again when the cover next moves large (a few
+            // covers at a time); kept for every cover it would double the faces' memory.
+            cover->oColumns = {};
             // Fading in, the cover in its shade fades as one picture.
             const TCover::TSprite& sprite = cover->oSprite;
             if (sprite.oImage.isNull() || sprite.oQuad != quad || sprite.iFace != face.cacheKey() || sprite.dShade != shade || sprite.dRatio != ratio)

@@ -54,7 +54,7 @@ public:
         QImage oFace;
         QSizeF oFaceSize;
         // The face turned on its side, whole and at half its size, as moving covers are drawn from;
-        // made from the face iFace when first needed.
+        // made from the face iFace (the half with the face, the whole while the cover moves large).
         struct TColumns {
             QImage oImage;
             qint64 iFace = 0;
