@@ -6,6 +6,7 @@
 #include "C_FontSubstitutions.h"
 #include "C_TWidgetMessageService.h"
 #include "C_TWindowPlacement.h"
+#include "C_TWindowPretouch.h"
 
 #include <QApplication>
 
@@ -18,5 +19,8 @@ void fnSetUpApplication(QApplication& app)
     fnInstallFontSubstitutions();
     app.setStyle(new C_TMessageIconStyle);
     fnApplyProgramStyle(app);
+    // Before the placement: filters installed later see a showing window first, so the pages are
+    // touched for the size it is placed at.
+    C_TWindowPretouch::Install(app);
     C_TWindowPlacement::Install(app);
 }

@@ -1,0 +1,180 @@
+#include "C_TWindowPretouch.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QImage>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::atomic<bool> s_bHold{false};
+
+constexpr qsizetype kPage = 4096;
+// Pages between two looks at the stop flag: a stop waits for at most this many faults.
+constexpr qsizetype kPagesPerStep = 16;
+constexpr int kMostWorkers = 4;
+
+// Events after which Qt may repaint, resize, hide or free the window's screen picture.
+bool fl_EndsTheTouch(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::Paint:
+    case QEvent::Resize:
+    case QEvent::Hide:
+    case QEvent::HideToParent:
+    case QEvent::Close:
+    case QEvent::PlatformSurface:
+    case QEvent::WinIdChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::WindowStateChange:
+    case QEvent::ParentAboutToChange:
+    case QEvent::ParentChange:
+    case QEvent::DeferredDelete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+struct C_TWindowPretouch::Job {
+    const QObject* oWidget = nullptr;
+    const QObject* oWindow = nullptr;
+    std::atomic<bool> bStop{false};
+    std::vector<std::thread> workers;
+
+    ~Job() { Stop(); }
+    void Stop()
+    {
+        bStop = true;
+        for (std::thread& worker : workers)
+            if (worker.joinable())
+                worker.join();
+        workers.clear();
+    }
+};
+
+C_TWindowPretouch::C_TWindowPretouch(QObject* parent)
+    : QObject(parent), m_touched(std::make_shared<std::atomic<qint64>>(0))
+{
+}
+
+C_TWindowPretouch::~C_TWindowPretouch()
+{
+    for (auto& [watched, job] : m_jobs)
+        job->Stop();
+}
+
+C_TWindowPretouch* C_TWindowPretouch::Install(QApplication& app)
+{
+    auto* pretouch = new C_TWindowPretouch(&app);
+    app.installEventFilter(pretouch);
+    return pretouch;
+}
+
+qint64 C_TWindowPretouch::TouchedPages() const
+{
+    return m_touched->load();
+}
+
+void C_TWindowPretouch::HoldWorkers(bool bHold)
+{
+    s_bHold = bHold;
+}
+
+bool C_TWindowPretouch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_jobs.empty() && fl_EndsTheTouch(event->type()))
+        fl_Stop(watched);
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow())
+            fl_Start(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void C_TWindowPretouch::fl_Stop(const QObject* watched)
+{
+    const auto found = m_jobs.find(watched);
+    if (found == m_jobs.end())
+        return;
+    const std::shared_ptr<Job> job = found->second;
+    job->Stop();
+    m_jobs.erase(job->oWidget);
+    m_jobs.erase(job->oWindow);
+}
+
+void C_TWindowPretouch::fl_Start(QWidget* window)
+{
+    fl_Stop(window);
+    QBackingStore* store = window->backingStore();
+    QWindow* handle = window->windowHandle();
+    if (!store || !handle || window->size().isEmpty())
+        return;
+    // The window manager gives such a window another size before its first paint.
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // Shown again at the size it had: its pages were touched by its earlier paints.
+    if (store->size() == window->size())
+        return;
+    const QSize pixels = window->size() * handle->devicePixelRatio();
+    if (qsizetype(pixels.width()) * pixels.height() * 4 < kLeastBytes)
+        return;
+
+    // The screen picture at the window's size, made now rather than at the first paint; the empty
+    // paint only hands out its pixels.
+    store->resize(window->size());
+    store->beginPaint(QRegion());
+    QPaintDevice* device = store->paintDevice();
+    uchar* pixelsStart = nullptr;
+    qsizetype iBytes = 0;
+    if (device && device->devType() == QInternal::Image) {
+        auto* picture = static_cast<QImage*>(device);
+        pixelsStart = const_cast<uchar*>(picture->constBits());
+        iBytes = picture->sizeInBytes();
+    }
+    store->endPaint();
+    if (!pixelsStart || iBytes < kLeastBytes)
+        return;
+
+    auto job = std::make_shared<Job>();
+    job->oWidget = window;
+    job->oWindow = handle;
+    const int iWorkers = std::clamp(QThread::idealThreadCount(), 1, kMostWorkers);
+    const qsizetype iPages = (iBytes + kPage - 1) / kPage;
+    const qsizetype iShare = (iPages + iWorkers - 1) / iWorkers;
+    for (int i = 0; i < iWorkers; ++i) {
+        const qsizetype iFirst = i * iShare;
+        const qsizetype iEnd = std::min(iPages, iFirst + iShare);
+        if (iFirst >= iEnd)
+            break;
+        job->workers.emplace_back([pixelsStart, iBytes, iFirst, iEnd, stop = &job->bStop, touched = m_touched] {
+            for (qsizetype page = iFirst; page < iEnd && !*stop; page += kPagesPerStep) {
+                while (s_bHold && !*stop)
+                    QThread::msleep(1);
+                const qsizetype iStepEnd = std::min(iEnd, page + kPagesPerStep);
+                qsizetype p = page;
+                for (; p < iStepEnd && !*stop; ++p) {
+                    // Adding nothing writes the page without changing it, even while the UI thread
+                    // paints into it.
+                    std::atomic_ref<uchar>(pixelsStart[std::min(p * kPage, iBytes - 1)]).fetch_add(0, std::memory_order_relaxed);
+                }
+                *touched += p - page;
+            }
+        });
+    }
+    m_jobs[window] = job;
+    m_jobs[handle] = job;
+}

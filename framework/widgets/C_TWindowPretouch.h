@@ -1,0 +1,44 @@
+#pragma once
+// A window's screen picture is new memory the first time the window shows (13 MB for a picker at
+// twice the pixels, 37 MB for the main window), and on a virtual machine each first touch of a page
+// of it costs several microseconds: the window's first paint then spends most of its time in page
+// faults. When a large window is shown, its screen picture is made at once and worker threads touch
+// its pages while the window manager maps the window; the first paint finds them ready.
+//
+// The workers touch Qt's own memory, so they are stopped and waited for before Qt can let it go:
+// at the first event that may repaint, resize, hide or destroy the window.
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+class C_TWindowPretouch : public QObject {
+    Q_OBJECT
+public:
+    explicit C_TWindowPretouch(QObject* parent = nullptr);
+    ~C_TWindowPretouch() override;
+    // Installs one on the application (owned by it); returns it.
+    static C_TWindowPretouch* Install(QApplication& app);
+
+    // Screen pictures smaller than this (menus, tool tips, small dialogs) are left alone.
+    static constexpr qsizetype kLeastBytes = qsizetype(1) << 20;
+
+    // Pages touched so far, over all windows (tests).
+    qint64 TouchedPages() const;
+    // Workers wait before each page until released or stopped (tests).
+    static void HoldWorkers(bool bHold);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Job;
+    void fl_Start(QWidget* window);
+    void fl_Stop(const QObject* watched);
+
+    std::map<const QObject*, std::shared_ptr<Job>> m_jobs;
+    std::shared_ptr<std::atomic<qint64>> m_touched;
+};

@@ -1,0 +1,111 @@
+#include "C_TWindowPretouch.h"
+
+#include "WaitFor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A window painting one known colour, so a grab shows whether its pixels came out right.
+class PaintedWindow : public QWidget {
+public:
+    PaintedWindow() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(40, 120, 200)); }
+};
+
+// Waits without running events: an event for the window would end the touch.
+bool waitWithoutEvents(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class WindowPretouch : public ::testing::Test {
+protected:
+    void SetUp() override { m_pretouch = std::make_unique<C_TWindowPretouch>(); qApp->installEventFilter(m_pretouch.get()); }
+    void TearDown() override
+    {
+        C_TWindowPretouch::HoldWorkers(false);
+        m_pretouch.reset();
+    }
+    std::unique_ptr<C_TWindowPretouch> m_pretouch;
+};
+
+} // namespace
+
+TEST_F(WindowPretouch, ALargeWindowHasEveryPageTouchedBeforeItsFirstPaintAndPaintsAsBefore)
+{
+    PaintedWindow window;
+    window.resize(1600, 1000);
+    window.show();
+    const qint64 iPages = (qint64(1600) * 1000 * 4 + 4095) / 4096;
+    ASSERT_TRUE(waitWithoutEvents([&] { return m_pretouch->TouchedPages() >= iPages; }))
+        << m_pretouch->TouchedPages() << " of " << iPages << " pages touched";
+    EXPECT_EQ(m_pretouch->TouchedPages(), iPages);
+
+    ASSERT_TRUE(waitFor([&] { return window.isVisible(); }));
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(40, 120, 200));
+    EXPECT_EQ(shown.pixelColor(1599, 999), QColor(40, 120, 200));
+
+    // Shown again at its size, its pages were touched by its paints already.
+    window.hide();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(m_pretouch->TouchedPages(), iPages);
+}
+
+TEST_F(WindowPretouch, SmallWindowsAreLeftAlone)
+{
+    PaintedWindow window;
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+    QThread::msleep(20);
+    EXPECT_EQ(m_pretouch->TouchedPages(), 0);
+}
+
+// The workers touch Qt's own memory: every way Qt may let it go must wait for them first.
+TEST_F(WindowPretouch, TheTouchStopsBeforeTheWindowsMemoryCanGo)
+{
+    struct Case {
+        const char* sName;
+        std::function<void(std::unique_ptr<PaintedWindow>&)> fnEnd;
+    };
+    const Case cases[] = {
+        {"painted", [](auto&) { QApplication::processEvents(); }},
+        {"resized and painted", [](auto& window) { window->resize(2400, 1500); QApplication::processEvents(); }},
+        {"hidden", [](auto& window) { window->hide(); }},
+        {"closed", [](auto& window) { window->close(); }},
+        {"deleted while shown", [](auto& window) { window.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        C_TWindowPretouch::HoldWorkers(true);
+        auto window = std::make_unique<PaintedWindow>();
+        window->resize(1600, 1000);
+        window->show();
+        c.fnEnd(window);
+        // Released now, a worker left running would touch memory that may be gone.
+        C_TWindowPretouch::HoldWorkers(false);
+        QThread::msleep(30);
+        EXPECT_EQ(m_pretouch->TouchedPages(), 0);
+        window.reset();
+        QApplication::processEvents();
+    }
+}
