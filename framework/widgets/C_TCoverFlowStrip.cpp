@@ -1,14 +1,19 @@
 #include "C_TCoverFlowStrip.h"
 
+#include "C_CoverColumns.h"
 #include "C_ReflectionPicture.h"
 
 #include <QEasingCurve>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -18,8 +23,8 @@ constexpr double kFocalPerHeight = 1.2071;
 // Pictures asked for per frame, so a quick run through many covers keeps its pace.
 constexpr int kLoadsPerFrame = 3;
 constexpr int kTickMs = 15;
-// Rows of a moving cover filled at once: fewer than Qt shares out among its worker threads.
-constexpr int kRowsPerFill = 90;
+// Columns of the moving covers drawn by one thread at a time: a cover's column is read in one run.
+constexpr int kColumnsPerShare = 32;
 // Covers still looking at the player edge-on beyond this many positions are never in view.
 constexpr int kReachPositions = 40;
 // How dark a cover set back at the side is drawn.
@@ -58,63 +63,21 @@ void fl_DrawFace(QPainter& painter, const QImage& oFace, double dOpacity, double
     painter.drawImage(QPointF(0, 0), oFace);
 }
 
-// A cover turned about its upright axis keeps its columns upright: each is the face's column scaled and
-// moved. Drawn as narrow upright bands, each a scaled copy of its strip of the face, which the raster
-// engine draws far faster than a picture under a perspective transform.
-void fl_DrawFaceInBands(QPainter& painter, const QImage& oFace, const QTransform& transform, double ratio, double dOpacity, double dShade)
+// The picture a painter draws into when its pixels can be written straight, in place: the raster
+// engine's own picture, with no clipping of the painter's own and no turn or shear.
+QImage* fl_RasterTarget(QPainter& painter)
 {
-    bool bInvertible = false;
-    const QTransform inverse = transform.inverted(&bInvertible);
-    if (!bInvertible)
-        return;
-    const double w = oFace.width(), h = oFace.height();
-    const double pictureHeight = h / (1.0 + C_TCoverFlowStrip::kReflectionLength);
-    const QPointF topLeft = transform.map(QPointF(0, 0)), topRight = transform.map(QPointF(w, 0));
-    const QPointF bottomLeft = transform.map(QPointF(0, h)), bottomRight = transform.map(QPointF(w, h));
-    const double left = std::min(topLeft.x(), topRight.x()), right = std::max(topLeft.x(), topRight.x());
-    if (right - left <= 0)
-        return;
-    // A band's top and bottom are level where the cover's slant: bands narrow enough to stay within half a pixel.
-    const double slope = std::max(std::abs(topRight.y() - topLeft.y()), std::abs(bottomRight.y() - bottomLeft.y())) / (right - left);
-    const int band = std::clamp(int(1.0 / std::max(slope, 1e-6)), 1, 16);
-    const double middleY = (topLeft.y() + bottomLeft.y()) / 2.0;
-    const auto column = [&](double x) { return std::clamp(inverse.map(QPointF(x, middleY)).x(), 0.0, w); };
-    struct TBand {
-        QRectF oTarget, oSource;
-        double dPictureBottom;
-    };
-    std::vector<TBand> bands;
-    // Band edges on whole screen pixels, so neighbouring bands meet without a seam.
-    for (int from = int(std::floor(left * ratio)); from < right * ratio; from += band) {
-        const double x0 = std::max(left, from / ratio), x1 = std::min(right, (from + band) / ratio);
-        const double u0 = column(x0), u1 = column(x1), u = column((x0 + x1) / 2.0);
-        const double top = transform.map(QPointF(u, 0)).y(), bottom = transform.map(QPointF(u, h)).y();
-        bands.push_back({QRectF(x0, top, x1 - x0, bottom - top), QRectF(std::min(u0, u1), 0, std::abs(u1 - u0), h),
-                         transform.map(QPointF(u, pictureHeight)).y()});
-    }
-    if (dShade > 0) {
-        painter.setOpacity(dOpacity);
-        for (const TBand& b : bands)
-            painter.fillRect(QRectF(b.oTarget.topLeft(), QPointF(b.oTarget.right(), b.dPictureBottom)), Qt::black);
-    }
-    // Whole pixels: the raster engine fills plain rectangles straight, where it rasterizes smooth ones.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setOpacity(dOpacity * (1.0 - dShade));
-    // The whole face scaled onto each band and cut to it: drawing a part of the face would have it
-    // copied first. In runs of few rows: Qt hands a taller fill to its worker threads and waits for
-    // them, which costs more than the fill itself.
-    const double run = kRowsPerFill / ratio;
-    for (const TBand& b : bands) {
-        const double sx = b.oTarget.width() / std::max(b.oSource.width(), 1e-6), sy = b.oTarget.height() / h;
-        const QTransform place(sx, 0, 0, sy, b.oTarget.x() - b.oSource.x() * sx, b.oTarget.y());
-        for (double y = b.oTarget.top(); y < b.oTarget.bottom(); y += run) {
-            painter.setClipRect(QRectF(b.oTarget.left(), y, b.oTarget.width(), std::min(run, b.oTarget.bottom() - y)));
-            painter.setTransform(place);
-            painter.drawImage(QPointF(0, 0), oFace);
-            painter.resetTransform();
-        }
-    }
-    painter.setClipping(false);
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping())
+        return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform& transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale)
+        return nullptr;
+    return image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
 }
 
 // A card is one colour with its mirror fading out under it: two fills under the face's transform,
@@ -583,12 +546,13 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
         fl_ScheduleFrame();
     }
     fl_NotePicture(*cover, oPicture);
-    if (cover->oFace.isNull())
-        fl_MakeFace(*cover, QImage());
     // Scaling and mirroring a picture costs a few milliseconds; many come at once when the strip
     // opens or runs: the UI thread only takes the faces made.
     cover->bFaceMaking = true;
     ++m_iFacesMaking;
+    // A cover not drawn yet shows its card meanwhile.
+    if (cover->oFace.isNull())
+        fl_MakeFace(*cover, QImage());
     const QSizeF size = FaceSize(*cover);
     const QSize pixels = fl_FacePixels(size);
     // A cover standing still gets its picture drawn under its perspective there too.
@@ -600,11 +564,14 @@ void C_TCoverFlowStrip::SetPicture(const QString& sID, const QImage& oPicture)
     m_oFacePool.start([this, sID, oPicture, pixels, size, bStill, quad, shade, ratio] {
         const QImage face = fl_ComposeFace(fl_ScaledPicture(oPicture, pixels));
         const TCover::TSprite sprite = bStill ? fl_DrawSprite(face, quad, shade, ratio) : TCover::TSprite();
-        QMetaObject::invokeMethod(this, [this, sID, face, size, sprite] { fl_FaceMade(sID, face, size, sprite); }, Qt::QueuedConnection);
+        // What a cover set back is drawn from while it moves.
+        const TCover::TColumns half{C_CoverColumns::Columns(face, true), face.cacheKey()};
+        QMetaObject::invokeMethod(this, [this, sID, face, size, sprite, half] { fl_FaceMade(sID, face, size, sprite, half); }, Qt::QueuedConnection);
     });
 }
 
-void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite)
+void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite,
+                                    const TCover::TColumns& oHalfColumns)
 {
     --m_iFacesMaking;
     TCover* cover = GetCoverByID(sID);
@@ -617,6 +584,7 @@ void C_TCoverFlowStrip::fl_FaceMade(const QString& sID, const QImage& oFace, con
     cover->oFaceSize = oSize;
     cover->oSprite = oSprite;
     cover->oSprite.iFace = oFace.cacheKey();
+    cover->oHalfColumns = oHalfColumns;
     fl_UpdateCover(*cover);
 }
 
@@ -662,6 +630,16 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
     cover.oFaceSize = size;
 }
 
+const QImage& C_TCoverFlowStrip::fl_FaceColumns(TCover& cover, const QImage& oFace, bool bHalf)
+{
+    TCover::TColumns& columns = bHalf ? cover.oHalfColumns : cover.oColumns;
+    if (columns.iFace != oFace.cacheKey()) {
+        columns.oImage = C_CoverColumns::Columns(oFace, bHalf);
+        columns.iFace = oFace.cacheKey();
+    }
+    return columns.oImage;
+}
+
 const QImage& C_TCoverFlowStrip::fl_Face(TCover& cover)
 {
     // A face made for a screen of another pixel ratio is made again, like one of another size.
@@ -693,6 +671,8 @@ void C_TCoverFlowStrip::fl_ForgetFarFaces()
         if (!cover->oFace.isNull() && std::abs(cover->iTag - m_iCentre) > kReachPositions) {
             cover->oFace = QImage();
             cover->oSprite = {};
+            cover->oColumns = {};
+            cover->oHalfColumns = {};
             cover->bPictureAsked = false;
             cover->bPictureWaiting = false;
             cover->bFaceMaking = false;
@@ -814,6 +794,74 @@ C_TCoverFlowStrip::TCover::TSprite C_TCoverFlowStrip::fl_DrawSprite(const QImage
     return sprite;
 }
 
+void C_TCoverFlowStrip::fl_DrawColumns(QPainter& painter, std::vector<C_CoverColumns>& covers)
+{
+    C_CoverColumns::HideBehind(covers);
+    QRect bounds;
+    for (const C_CoverColumns& cover : covers)
+        bounds |= cover.Bounds();
+    if (bounds.isEmpty())
+        return;
+    QImage* target = fl_RasterTarget(painter);
+    if (!target) {
+        // Another kind of device: drawn apart, then copied pixel for pixel.
+        QImage part(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        for (const C_CoverColumns& cover : covers)
+            cover.Draw(part, bounds.topLeft(), bounds);
+        painter.save();
+        painter.setTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+        painter.setOpacity(1.0);
+        painter.drawImage(bounds.topLeft(), part);
+        painter.restore();
+        return;
+    }
+    // Only where the painter may draw: a widget's paint draws only what changed.
+    QRegion clip = painter.paintEngine()->systemClip();
+    clip = clip.isEmpty() ? QRegion(bounds & target->rect()) : clip & bounds & target->rect();
+    if (clip.isEmpty())
+        return;
+    // Columns apart draw apart: the pool's threads take shares of columns with this one, and a thread
+    // that comes when every share is taken has nothing to do, so the frame never waits for a busy pool.
+    struct TShares {
+        std::atomic<int> iNext{0};
+        int iCount = 0;
+        int iDone = 0;
+        std::mutex oLock;
+        std::condition_variable oAllDone;
+        std::function<void(int)> fnDraw;
+        void Work()
+        {
+            int done = 0;
+            for (int i = iNext++; i < iCount; i = iNext++) {
+                fnDraw(i);
+                ++done;
+            }
+            if (done == 0)
+                return;
+            const std::lock_guard<std::mutex> guard(oLock);
+            iDone += done;
+            if (iDone == iCount)
+                oAllDone.notify_all();
+        }
+    };
+    auto shares = std::make_shared<TShares>();
+    const QRect area = clip.boundingRect();
+    shares->iCount = (area.width() + kColumnsPerShare - 1) / kColumnsPerShare;
+    shares->fnDraw = [&clip, &covers, target, area](int iShare) {
+        const QRect band(area.left() + iShare * kColumnsPerShare, area.top(), kColumnsPerShare, area.height());
+        for (const QRect& rect : clip & band)
+            for (const C_CoverColumns& cover : covers)
+                cover.Draw(*target, QPoint(), rect);
+    };
+    for (int i = 0; i < m_oFacePool.maxThreadCount() && i + 1 < shares->iCount; ++i)
+        if (!m_oFacePool.tryStart([shares] { shares->Work(); }))
+            break;
+    shares->Work();
+    std::unique_lock<std::mutex> lock(shares->oLock);
+    shares->oAllDone.wait(lock, [&shares] { return shares->iDone == shares->iCount; });
+}
+
 void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
 {
     m_dPaintRatio = painter.device() ? painter.device()->devicePixelRatioF() : 0.0;
@@ -824,6 +872,13 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
     const double ratio = fl_Ratio();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform toDevice = painter.deviceTransform();
+    // Moving covers one after another are drawn together, the farthest first.
+    std::vector<C_CoverColumns> moving;
+    const auto drawMoving = [&] {
+        fl_DrawColumns(painter, moving);
+        moving.clear();
+    };
     QRect drawn;
     for (TCover* cover : fl_CoversInDrawingOrder(now)) {
         const QImage& face = fl_Face(*cover);
@@ -834,18 +889,27 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
             continue;
         const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
         const double shade = fl_Shade(*cover, now);
-        painter.save();
         const bool bCard = face.cacheKey() == m_oCard.cacheKey();
-        if (bCard || fl_Moving(*cover, now)) {
+        if (!bCard && fl_Moving(*cover, now)) {
+            cover->oSprite = {};
+            QTransform transform;
+            if (fl_FaceTransform(face, quad, transform))
+            {
+                const QTransform faceToDevice = transform * toDevice;
+                const bool bHalf = C_CoverColumns::Shrunk(face.size(), faceToDevice);
+                moving.emplace_back(fl_FaceColumns(*cover, face, bHalf), bHalf, face.size(), face.height() / (1.0 + kReflectionLength),
+                                    faceToDevice, opacity, shade);
+            }
+            continue;
+        }
+        drawMoving();
+        painter.save();
+        if (bCard) {
             cover->oSprite = {};
             QTransform transform;
             if (fl_FaceTransform(face, quad, transform)) {
-                if (bCard) {
-                    painter.setTransform(transform);
-                    fl_DrawCard(painter, face, m_oCardPixels.height(), kCardColour, opacity, shade);
-                } else {
-                    fl_DrawFaceInBands(painter, face, transform, ratio, opacity, shade);
-                }
+                painter.setTransform(transform);
+                fl_DrawCard(painter, face, m_oCardPixels.height(), kCardColour, opacity, shade);
             }
         } else {
             // Fading in, the cover in its shade fades as one picture.
@@ -859,6 +923,7 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
         }
         painter.restore();
     }
+    drawMoving();
     m_oCoversDrawn = drawn;
 }
 

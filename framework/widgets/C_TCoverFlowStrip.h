@@ -1,8 +1,8 @@
 #pragma once
 // The strip of the cover-flow picker: pictures standing as covers in a row, the middle one facing the
 // viewer, the others turned away to both sides and set back, each with a mirror picture under it.
-// Covers at rest are drawn once under their perspective and copied; moving covers are drawn as narrow
-// upright bands of their faces. Only covers inside the strip are drawn, and a
+// Covers at rest are drawn once under their perspective and copied; moving covers are drawn column by
+// column straight into the frame's pixels. Only covers inside the strip are drawn, and a
 // cover's picture is asked for only when the cover first comes into view.
 //
 // Positions are in the strip's pixels: X across, Y down, Z away from the viewer (0 is the screen's
@@ -18,6 +18,8 @@
 #include <future>
 #include <memory>
 #include <vector>
+
+class C_CoverColumns;
 
 class C_TCoverFlowStrip : public QWidget {
 public:
@@ -51,6 +53,12 @@ public:
         // The picture at its size on the cover with its mirror picture, at the screen's pixel ratio.
         QImage oFace;
         QSizeF oFaceSize;
+        // The face turned on its side, whole and at half its size, as moving covers are drawn from;
+        // made from the face iFace when first needed.
+        struct TColumns {
+            QImage oImage;
+            qint64 iFace = 0;
+        } oColumns, oHalfColumns;
         // The cover as it stands still, drawn once under its perspective and in its shade in the
         // screen's pixels from oAt: a frame copies it, so a fade or a picture arriving next to it costs
         // a copy, not another perspective drawing. Made again when the cover moves or its face changes.
@@ -183,12 +191,15 @@ private:
     double fl_Ratio() const;
     // The pixels of a face of that size on this screen.
     QSize fl_FacePixels(const QSizeF& size) const;
-    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite);
+    void fl_FaceMade(const QString& sID, const QImage& oFace, const QSizeF& oSize, const TCover::TSprite& oSprite,
+                     const TCover::TColumns& oHalfColumns);
     // The cover has its picture (null: it cannot be read); its face is made apart.
     void fl_NotePicture(TCover& cover, const QImage& oPicture);
     // A picture has come for the cover: its size is noted and its face made.
     void fl_TakePicture(TCover& cover, const QImage& oPicture);
     const QImage& fl_Face(TCover& cover);
+    // The face turned on its side (see C_CoverColumns), made once for each face.
+    static const QImage& fl_FaceColumns(TCover& cover, const QImage& oFace, bool bHalf);
     // Forgets the faces of covers far from the middle; they are asked for again when they come back.
     void fl_ForgetFarFaces();
     // The sky as made on its worker, or painted here while it is being made.
@@ -206,6 +217,8 @@ private:
     // A cover's face changed: repainted with the others that change before the next frame.
     void fl_UpdateCover(const TCover& cover);
     void fl_ScheduleFrame();
+    // Draws the moving covers, in their order, straight into the pixels of what the painter paints on.
+    void fl_DrawColumns(QPainter& painter, std::vector<C_CoverColumns>& covers);
     // Thread-safe: also made on a worker with the face.
     static TCover::TSprite fl_DrawSprite(const QImage& oFace, const QPolygonF& quad, double dShade, double ratio);
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -458,6 +459,56 @@ TEST(CoverFlowStrip, MovingCoversLookAsUnderTheirPerspective)
     }
 }
 
+TEST(CoverFlowStrip, MovingCoversInAWindowLandWhereItPaintsThemAndNowhereElse)
+{
+    for (const int iRatio : {1, 2}) {
+        // The same strip on its own and inside a window, away from the window's corner; both painted
+        // as widgets, on pictures of that pixel ratio.
+        C_TCoverFlowStrip alone;
+        fillStrip(alone, QSize(900, 500));
+        QWidget window;
+        window.resize(1000, 600);
+        auto* inWindow = new C_TCoverFlowStrip(&window);
+        inWindow->move(40, 30);
+        fillStrip(*inWindow, QSize(900, 500));
+        QImage expected(QSize(900, 500) * iRatio, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(iRatio);
+        QImage painted(QSize(1000, 600) * iRatio, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(iRatio);
+        for (int i = 0; i < 10; ++i) {
+            alone.render(&expected);
+            window.render(&painted);
+        }
+        // Both held part-way through the same move.
+        for (C_TCoverFlowStrip* strip : {&alone, inWindow}) {
+            strip->MoveCovers(20, 22, true);
+            for (C_TCoverFlowStrip::TCover* cover : strip->DisplayedCovers())
+                for (C_TCoverFlowStrip::TAnimatedValue* value : {&cover->X, &cover->Z, &cover->Rot})
+                    if (value->iDurationMs > 0)
+                        value->iDurationMs = 1000000000;
+        }
+        alone.render(&expected);
+        // Only a part of the window is painted, as when covers move under a label.
+        const QRect part(300, 200, 320, 150);
+        painted.fill(Qt::magenta);
+        window.render(&painted, part.topLeft(), QRegion(part));
+        int iOff = 0, iOutside = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QPoint logical(x / iRatio, y / iRatio);
+                const QRgb p = painted.pixel(x, y);
+                if (!part.contains(logical)) {
+                    iOutside += p != QColor(Qt::magenta).rgba();
+                    continue;
+                }
+                const QRgb e = expected.pixel(x - 40 * iRatio, y - 30 * iRatio);
+                iOff += std::max({std::abs(qRed(p) - qRed(e)), std::abs(qGreen(p) - qGreen(e)), std::abs(qBlue(p) - qBlue(e))}) > 2;
+            }
+        EXPECT_EQ(iOff, 0) << iRatio;
+        EXPECT_EQ(iOutside, 0) << iRatio;
+    }
+}
+
 TEST(CoverFlowStrip, PicturesArrivingOneByOnePaintOncePerFrameAndOnlyWhereCoversStand)
 {
     C_TCoverFlowStrip strip;
@@ -496,4 +547,36 @@ TEST(CoverFlowStrip, PicturesArrivingOneByOnePaintOncePerFrameAndOnlyWhereCovers
     EXPECT_LE(count.iPaints, iElapsed / 15 + 2) << asked.size() << " pictures in " << iElapsed << " ms";
     // The sky above the covers is never painted again.
     EXPECT_FALSE(count.oPainted.intersects(QRect(0, 0, strip.width(), 30))) << count.oPainted.boundingRect().top();
+}
+
+TEST(CoverFlowStrip, APictureComingBeforeItsCoverWasDrawnShowsTheCardUntilItsFaceIsMade)
+{
+    const auto centreOfMiddle = [](C_TCoverFlowStrip& strip) {
+        QImage frame(strip.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&frame);
+        strip.Render(painter);
+        painter.end();
+        return frame.pixelColor(strip.PictureQuad(*strip.GetCoverByID("80")).boundingRect().center().toPoint());
+    };
+    QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    // A cover that waits for its picture shows its card; in both strips another cover's picture came
+    // first, so the cards take the pictures' size.
+    C_TCoverFlowStrip waiting;
+    waiting.OnRequestPicture = [](const QString&) {};
+    layOutCovers(waiting, QSize(900, 500), 163, 80);
+    waiting.SetPicture("81", picture);
+    const QColor card = centreOfMiddle(waiting);
+
+    // The loader answered before the cover was ever drawn: its face is made on a worker, which hands
+    // it over through the event loop, so these frames come before it.
+    C_TCoverFlowStrip early;
+    early.OnRequestPicture = [](const QString&) {};
+    layOutCovers(early, QSize(900, 500), 163, 80);
+    early.SetPicture("81", picture);
+    early.SetPicture("80", picture);
+    EXPECT_EQ(centreOfMiddle(early), card) << "not the card of a cover whose picture is on its way";
+    EXPECT_EQ(centreOfMiddle(early), card);
+    ASSERT_TRUE(waitFor([&early] { return !early.MakingFaces(); }));
+    EXPECT_EQ(centreOfMiddle(early), QColor(Qt::red));
 }
