@@ -1,6 +1,11 @@
 #include "C_LargePicture.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -40,6 +45,26 @@ uchar* mapAligned(size_t bytes, TMapping& mapping)
     madvise(mapping.start, length, MADV_HUGEPAGE);
     return reinterpret_cast<uchar*>(aligned);
 }
+
+// The first touch of fresh memory is the slow part of a new picture (zeroing the pages on a virtual
+// machine that backs them only then); spread over a few threads it takes half the time. Writes a zero
+// into every 4 KB page, in case the system gave no 2 MB ones.
+void touchInParallel(uchar* bits, size_t length)
+{
+    const size_t iPages = length / kHugePage;
+    const size_t iThreads = std::min<size_t>({4, iPages, size_t(std::max(1, QThread::idealThreadCount()))});
+    const auto touch = [bits, iPages, iThreads](size_t first) {
+        for (size_t page = first; page < iPages; page += iThreads)
+            for (size_t offset = 0; offset < kHugePage; offset += 4096)
+                bits[page * kHugePage + offset] = 0;
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < iThreads; ++i)
+        helpers.emplace_back(touch, i);
+    touch(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
 #endif
 
 bool isLargeFormat(QImage::Format format)
@@ -56,6 +81,7 @@ QImage fnNewLargePicture(const QSize& size, QImage::Format format, qsizetype iLa
     if (isLargeFormat(format) && bytes >= std::max<qsizetype>(iLargeBytes, 1) && bytes / 4 / std::max(1, size.width()) == size.height()) {
         TMapping mapping{};
         if (uchar* bits = mapAligned(size_t(bytes), mapping)) {
+            touchInParallel(bits, mapping.length);
             auto* info = new TMapping(mapping);
             QImage picture(bits, size.width(), size.height(), bytesPerLine, format, unmap, info);
             if (!picture.isNull())

@@ -19,5 +19,6 @@ done
 # The virtual screen in shared memory, where the tool's screenshots read it without the X server.
 fbdir=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo /tmp )/ui-figures-screen.XXXXXX")
 trap 'rm -rf "$fbdir"' EXIT
+trap 'exit 130' INT TERM
 UI_FIGURES_FBDIR=$fbdir xvfb-run -a -s "-screen 0 $((1920 * scale))x$((1200 * scale))x24 -fbdir $fbdir" \
   python3 "$here/bench/uiwatch/ui_figures.py" "${args[@]}" "$program"

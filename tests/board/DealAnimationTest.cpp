@@ -63,13 +63,20 @@ TEST_F(DealAnimationTest, TheFallingPictureIsMadeOffTheUserInterfaceThread)
     engine.m_iDealAnimationType = 1;
     {
         C_TDealAnimation deal(engine);
-        deal.StartAnimation(true);
-        EXPECT_TRUE(engine.m_oDealTiles.isNull()) << "the falling picture was made before the deal gave the thread back";
-        EXPECT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling);
-        EXPECT_TRUE(engine.m_bBlockedMouseKeyboard);
-        ASSERT_TRUE(runEventsUntil([&] { return !engine.m_oDealTiles.isNull(); }));
-        ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
-        EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
+        // A later deal draws into the pixels of the picture before: no fresh memory after the first.
+        QList<const uchar*> pixels;
+        for (int i = 0; i < 2; ++i) {
+            engine.fnScreenPictureForDrawing().fill(Qt::black);
+            deal.StartAnimation(true);
+            EXPECT_TRUE(engine.m_oDealTiles.isNull()) << "the falling picture was made before the deal gave the thread back";
+            EXPECT_EQ(deal.GetRunning(), C_TDealAnimation::kFalling);
+            EXPECT_TRUE(engine.m_bBlockedMouseKeyboard);
+            ASSERT_TRUE(runEventsUntil([&] { return !engine.m_oDealTiles.isNull(); }));
+            pixels << engine.m_oDealTiles.constBits();
+            ASSERT_TRUE(runEventsUntil([&] { return deal.GetRunning() == C_TDealAnimation::kFinished; }));
+            EXPECT_EQ(engine.fnScreenPicture(), plainScreen);
+        }
+        EXPECT_EQ(pixels.first(), pixels.last());
     }
     for (const bool bLanded : {true, false}) {
         engine.fnScreenPictureForDrawing().fill(Qt::black);

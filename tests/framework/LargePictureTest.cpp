@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 #include <QPainter>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+#endif
+
 namespace {
 
 TEST(LargePicture, ABoardSizedPictureIsAPlainWritablePictureThatCopiesAndFrees)
@@ -34,6 +40,20 @@ TEST(LargePicture, ABoardSizedPictureIsAPlainWritablePictureThatCopiesAndFrees)
     picture = QImage();
     EXPECT_EQ(copy.pixelColor(30, 30), QColor(Qt::blue));
 }
+
+#if defined(__linux__)
+// A new picture comes with its memory already there, so drawing it first costs no page faults.
+TEST(LargePicture, ANewLargePictureHasAllItsPagesInMemory)
+{
+    const QImage picture = fnNewLargePicture(QSize(3840, 2400), QImage::Format_RGB32);
+    ASSERT_TRUE(fnIsLargePicture(picture));
+    const long page = sysconf(_SC_PAGESIZE);
+    const size_t length = (size_t(picture.sizeInBytes()) + page - 1) / page * page;
+    std::vector<unsigned char> resident(length / page);
+    ASSERT_EQ(mincore(const_cast<uchar*>(picture.constBits()), length, resident.data()), 0);
+    EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }), qsizetype(resident.size()));
+}
+#endif
 
 TEST(LargePicture, SmallOddAndEmptySizesAreQtsOwnPictures)
 {
