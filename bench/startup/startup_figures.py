@@ -244,10 +244,14 @@ class Program:
                 press(pid, key)
                 wait_for_windows(pid, shown)
                 watch.wait_settled(after=watch.samples[-1][0])
-        press(pid, "ctrl+q")
+        # A key that comes while the new deal's tiles are still falling is dropped: asked again until
+        # the program has closed (and held the game for the next start).
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and process.poll() is None and watch.alive():
-            time.sleep(0.05)
+            press(pid, "ctrl+q")
+            asked = time.monotonic()
+            while time.monotonic() < min(deadline, asked + 2) and process.poll() is None and watch.alive():
+                time.sleep(0.05)
         if os.environ.get("STARTUP_FIGURES_DEBUG"):
             print(f"  closed: {process.poll() is not None}", file=sys.stderr)
 
