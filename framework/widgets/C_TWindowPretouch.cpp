@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QThread>
 #include <QWidget>
@@ -119,6 +120,11 @@ void C_TWindowPretouch::fl_Stop(const QObject* watched)
 void C_TWindowPretouch::fl_Start(QWidget* window)
 {
     fl_Stop(window);
+    // Only where the screen picture is one plain block of the process's memory, kept until resized.
+    static const bool bPlainPictures = QGuiApplication::platformName() == QLatin1String("xcb")
+                                       || QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!bPlainPictures)
+        return;
     QBackingStore* store = window->backingStore();
     QWindow* handle = window->windowHandle();
     if (!store || !handle || window->size().isEmpty())
