@@ -237,3 +237,31 @@ TEST_F(PlayerPictureChooser, PicturesAreReadOnAWorkerWithACardShowingUntilTheyCo
     })) << "the card is still showing";
     shown.save(QStringLiteral(TESSALINE_TEST_OUTPUT "/player_chooser_pictures.png"));
 }
+
+// The loader can answer for a cover before the window first paints it: the window, opened over its
+// owner, shows that cover's card until the cover's face is made, not the frame of a picture that
+// cannot be read.
+TEST_F(PlayerPictureChooser, APictureComingBeforeTheFirstPaintShowsTheCardUntilItsCoverIsMade)
+{
+    QWidget owner;
+    owner.resize(1000, 700);
+    owner.show();
+    TSelectPlayerFlow chooser("stnd_00009", &owner);
+    TfrmSelectImageFlow& w = *chooser.frmSelectImageFlow;
+    C_TCoverFlowStrip& strip = *w.Viewport3D1;
+    QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    w.show();
+    strip.FinishAnimations();
+    // The loader's answer for the middle cover, before the window has drawn it.
+    strip.SetPicture(QStringLiteral("player00009"), picture);
+    // The middle cover, a little above its centre, in the window's picture; its face is handed over
+    // through the event loop, so this paint comes before it.
+    const QPoint middle = strip.mapTo(&w, QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10)) * w.devicePixelRatioF();
+    const QColor card(0x2A, 0x1C, 0x18);
+    EXPECT_EQ(w.grab().toImage().pixelColor(middle), card) << "not the card of a cover whose face is on its way";
+    EXPECT_TRUE(waitFor([&] {
+        strip.FinishAnimations();
+        return w.grab().toImage().pixelColor(middle) != card;
+    })) << "the picture never replaced the card";
+}
