@@ -8,12 +8,15 @@
 #include "J_Startup.h"
 
 #include <QApplication>
+#include <future>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     fnSetUpApplication(app);
+    // Drawn on a worker while the settings and the resource library load.
+    std::future<QImage> splashPicture = std::async(std::launch::async, &TfrmJSplashForm::fnSplashPicture);
     fnSetMessageService(std::make_shared<C_TWidgetMessageService>());
 
     fnAppInitialize(QStringLiteral("Tessaline/"), QStringLiteral("Tessaline/Common"), QString(), 2);
@@ -26,7 +29,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    auto splash = std::make_unique<TfrmJSplashForm>();
+    auto splash = std::make_unique<TfrmJSplashForm>(splashPicture.get());
     splash->show();
     fnCreateClasses();
     fnInstallMenuWindows(*fnMenu(), *fnMahJong());
