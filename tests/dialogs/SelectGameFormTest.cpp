@@ -162,6 +162,49 @@ TEST_F(SelectGameForm, FirstOpeningShowsAllGamesAtTheRunningGame)
     EXPECT_EQ(m_form->lblPageNumber->text(), QStringLiteral("%1/%2").arg(grid().FPageNumber).arg(grid().FNumberOfPages));
 }
 
+TEST_F(SelectGameForm, ThePageIsLaidOutBeforeTheWindowShowsAndItsFirstPaintShowsIt)
+{
+    m_main = std::make_unique<QMainWindow>();
+    m_main->resize(1300, 1000);
+    m_main->show();
+    m_form = std::make_unique<TfrmJSelectGame>(*m_engine, m_main.get());
+    ini().WriteString("Preference", "Select_Game_Animated", "N");
+    m_form->CreateVar();
+    ASSERT_FALSE(m_form->isVisible());
+    ASSERT_FALSE(grid().FimgBufferList.isNull()) << "no page before the window shows";
+    EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList);
+    EXPECT_EQ(m_form->imgMain->geometry(),
+              QRect(0, TfrmJSelectGame::kTopBarHeight, m_form->width(), m_form->height() - TfrmJSelectGame::kTopBarHeight - TfrmJSelectGame::kBottomBarHeight));
+    EXPECT_EQ(m_form->lblPageNumber->text(), QStringLiteral("%1/%2").arg(grid().FPageNumber).arg(grid().FNumberOfPages));
+
+    PaintRecorder recorder(m_form->imgMain);
+    m_form->show();
+    ASSERT_TRUE(waitFor([&] { return fnGamePreviewLoader().fnIdle() && !C_PictureLoader::Instance().Busy() && !grid().ArrivalsPending(); },
+                        30000));
+    QApplication::processEvents();
+    recorder.bRecording = false;
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted.first().boundingRect(), m_form->imgMain->rect()) << "the first paint shows the whole page";
+    const QImage page = grid().FimgBufferList.convertToFormat(QImage::Format_RGB32);
+    const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = QRect(m_form->imgMain->pos(), page.size()).intersected(screen.rect()).intersected(m_form->imgMain->geometry());
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_TRUE(screen.copy(area) == page.copy(area.translated(-m_form->imgMain->pos())));
+    EXPECT_TRUE(screen.save(outputFolder() + "game_picker_first_opening.png"));
+}
+
+TEST_F(SelectGameForm, AWindowOpeningMaximisedIsLaidOutAtItsMaximisedSize)
+{
+    ini().WriteString("Preference", "Select_Game_Maximized", "Y");
+    m_form->CreateVar();
+    EXPECT_TRUE(m_form->imgMain->Picture().isNull()) << "laid out at the size it has before it is maximised";
+    m_form->show();
+    ASSERT_TRUE(waitFor([&] { return m_form->isMaximized() && m_form->imgMain->width() == m_form->width(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList);
+    EXPECT_EQ(grid().FimgBufferList.deviceIndependentSize().toSize().width(), m_form->width());
+}
+
 TEST_F(SelectGameForm, ClickingAPreviewPlaysItsGameAndSavesTheSettings)
 {
     ini().WriteInteger("Preference", "Select_Game_Filter", 11);

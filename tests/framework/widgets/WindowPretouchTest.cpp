@@ -3,6 +3,7 @@
 #include "WaitFor.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -100,6 +101,61 @@ TEST_F(WindowPretouch, TheTouchStopsBeforeTheWindowsMemoryCanGo)
         auto window = std::make_unique<PaintedWindow>();
         window->resize(1600, 1000);
         window->show();
+        c.fnEnd(window);
+        // Released now, a worker left running would touch memory that may be gone.
+        C_TWindowPretouch::HoldWorkers(false);
+        QThread::msleep(30);
+        EXPECT_EQ(m_pretouch->TouchedPages(), 0);
+        window.reset();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(WindowPretouch, AWindowPreparedBeforeItShowsIsTouchedFromThenOnAndPaintsAsBefore)
+{
+    const qint64 iPages = (qint64(1600) * 1000 * 4 + 4095) / 4096;
+    PaintedWindow window;
+    window.resize(1600, 1000);
+    // Held, the touch is still going when the window shows: its showing at the same size lets it go on.
+    C_TWindowPretouch::HoldWorkers(true);
+    C_TWindowPretouch::PrepareBeforeShowing(&window);
+    ASSERT_NE(window.backingStore(), nullptr);
+    EXPECT_EQ(window.backingStore()->size(), window.size()) << "the screen picture is made before the window shows";
+    window.show();
+    C_TWindowPretouch::HoldWorkers(false);
+    ASSERT_TRUE(waitWithoutEvents([&] { return m_pretouch->TouchedPages() >= iPages; }))
+        << m_pretouch->TouchedPages() << " of " << iPages << " pages touched";
+    EXPECT_EQ(m_pretouch->TouchedPages(), iPages) << "touched once, not again at the showing";
+
+    ASSERT_TRUE(waitFor([&] { return window.isVisible(); }));
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(40, 120, 200));
+    EXPECT_EQ(shown.pixelColor(1599, 999), QColor(40, 120, 200));
+}
+
+// A window prepared and then not shown as it was: the workers are stopped before Qt can let its
+// screen picture go. A hidden window keeps its picture when resized; it makes another at its showing.
+TEST_F(WindowPretouch, APreparedWindowsTouchStopsBeforeItsMemoryCanGo)
+{
+    struct Case {
+        const char* sName;
+        std::function<void(std::unique_ptr<PaintedWindow>&)> fnEnd;
+    };
+    const Case cases[] = {
+        {"resized before showing, then shown and painted", [](auto& window) {
+             window->resize(2400, 1500);
+             window->show();
+             QApplication::processEvents();
+         }},
+        {"deleted before showing", [](auto& window) { window.reset(); }},
+        {"shown and painted", [](auto& window) { window->show(); QApplication::processEvents(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        C_TWindowPretouch::HoldWorkers(true);
+        auto window = std::make_unique<PaintedWindow>();
+        window->resize(1600, 1000);
+        C_TWindowPretouch::PrepareBeforeShowing(window.get());
         c.fnEnd(window);
         // Released now, a worker left running would touch memory that may be gone.
         C_TWindowPretouch::HoldWorkers(false);
