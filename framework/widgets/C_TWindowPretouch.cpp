@@ -136,6 +136,9 @@ void C_TWindowPretouch::PrepareBeforeShowing(QWidget* window)
 
 bool C_TWindowPretouch::fl_Keeps(const QObject* watched, const QEvent* event) const
 {
+    // Qt paints nothing for a window the window manager has not mapped yet.
+    if (event->type() == QEvent::UpdateRequest)
+        return watched->isWidgetType() && !static_cast<const QWidget*>(watched)->testAttribute(Qt::WA_Mapped);
     // A window shown at the size its picture was made for before it showed keeps that picture.
     if (event->type() != QEvent::Resize)
         return false;

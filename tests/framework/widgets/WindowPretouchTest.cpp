@@ -121,6 +121,9 @@ TEST_F(WindowPretouch, AWindowPreparedBeforeItShowsIsTouchedFromThenOnAndPaintsA
     C_TWindowPretouch::PrepareBeforeShowing(&window);
     ASSERT_NE(window.backingStore(), nullptr);
     EXPECT_EQ(window.backingStore()->size(), window.size()) << "the screen picture is made before the window shows";
+    // Nor does a request to paint a window not mapped yet end it: Qt paints nothing then.
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(&window, &request);
     window.show();
     C_TWindowPretouch::HoldWorkers(false);
     ASSERT_TRUE(waitWithoutEvents([&] { return m_pretouch->TouchedPages() >= iPages; }))
