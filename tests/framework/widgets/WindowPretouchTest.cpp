@@ -81,26 +81,38 @@ TEST_F(WindowPretouch, SmallWindowsAreLeftAlone)
     EXPECT_EQ(m_pretouch->TouchedPages(), 0);
 }
 
-// The workers touch Qt's own memory: every way Qt may let it go must wait for them first.
+// The workers touch Qt's own memory: every way Qt may let it go must wait for them first. A window
+// prepared before it shows keeps its picture when resized hidden, and makes another at its showing.
 TEST_F(WindowPretouch, TheTouchStopsBeforeTheWindowsMemoryCanGo)
 {
     struct Case {
         const char* sName;
+        bool bPrepared;
         std::function<void(std::unique_ptr<PaintedWindow>&)> fnEnd;
     };
+    const auto showAndPaint = [](auto& window) {
+        window->show();
+        QApplication::processEvents();
+    };
     const Case cases[] = {
-        {"painted", [](auto&) { QApplication::processEvents(); }},
-        {"resized and painted", [](auto& window) { window->resize(2400, 1500); QApplication::processEvents(); }},
-        {"hidden", [](auto& window) { window->hide(); }},
-        {"closed", [](auto& window) { window->close(); }},
-        {"deleted while shown", [](auto& window) { window.reset(); }},
+        {"painted", false, [](auto&) { QApplication::processEvents(); }},
+        {"resized and painted", false, [](auto& window) { window->resize(2400, 1500); QApplication::processEvents(); }},
+        {"hidden", false, [](auto& window) { window->hide(); }},
+        {"closed", false, [](auto& window) { window->close(); }},
+        {"deleted while shown", false, [](auto& window) { window.reset(); }},
+        {"prepared, shown and painted", true, showAndPaint},
+        {"prepared, resized hidden, shown and painted", true, [&](auto& window) { window->resize(2400, 1500); showAndPaint(window); }},
+        {"prepared and deleted before showing", true, [](auto& window) { window.reset(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
         C_TWindowPretouch::HoldWorkers(true);
         auto window = std::make_unique<PaintedWindow>();
         window->resize(1600, 1000);
-        window->show();
+        if (c.bPrepared)
+            C_TWindowPretouch::PrepareBeforeShowing(window.get());
+        else
+            window->show();
         c.fnEnd(window);
         // Released now, a worker left running would touch memory that may be gone.
         C_TWindowPretouch::HoldWorkers(false);
@@ -134,37 +146,4 @@ TEST_F(WindowPretouch, AWindowPreparedBeforeItShowsIsTouchedFromThenOnAndPaintsA
     const QImage shown = window.grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(40, 120, 200));
     EXPECT_EQ(shown.pixelColor(1599, 999), QColor(40, 120, 200));
-}
-
-// A window prepared and then not shown as it was: the workers are stopped before Qt can let its
-// screen picture go. A hidden window keeps its picture when resized; it makes another at its showing.
-TEST_F(WindowPretouch, APreparedWindowsTouchStopsBeforeItsMemoryCanGo)
-{
-    struct Case {
-        const char* sName;
-        std::function<void(std::unique_ptr<PaintedWindow>&)> fnEnd;
-    };
-    const Case cases[] = {
-        {"resized before showing, then shown and painted", [](auto& window) {
-             window->resize(2400, 1500);
-             window->show();
-             QApplication::processEvents();
-         }},
-        {"deleted before showing", [](auto& window) { window.reset(); }},
-        {"shown and painted", [](auto& window) { window->show(); QApplication::processEvents(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sName);
-        C_TWindowPretouch::HoldWorkers(true);
-        auto window = std::make_unique<PaintedWindow>();
-        window->resize(1600, 1000);
-        C_TWindowPretouch::PrepareBeforeShowing(window.get());
-        c.fnEnd(window);
-        // Released now, a worker left running would touch memory that may be gone.
-        C_TWindowPretouch::HoldWorkers(false);
-        QThread::msleep(30);
-        EXPECT_EQ(m_pretouch->TouchedPages(), 0);
-        window.reset();
-        QApplication::processEvents();
-    }
 }
