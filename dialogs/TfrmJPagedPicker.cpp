@@ -8,6 +8,7 @@
 #include "C_TIniFile.h"
 #include "C_TMessages.h"
 #include "C_TWindowPlacement.h"
+#include "C_TWindowPretouch.h"
 #include "C_WindowPlace.h"
 #include "C_TPictureWidget.h"
 #include "C_TSelectImages.h"
@@ -164,6 +165,15 @@ void TfrmJPagedPicker::PrepareOpening()
     ImageAnimate->SetPicture(QImage());
     m_oSlideOldPage = QImage();
     imgMain->SetPicture(QImage());
+}
+
+void TfrmJPagedPicker::LayOutBeforeShowing()
+{
+    if (!FFirstDisplay || isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    C_TWindowPretouch::PrepareBeforeShowing(this);
+    FFirstDisplay = false;
+    m_FormResize(true);
 }
 
 void TfrmJPagedPicker::showEvent(QShowEvent* event)

@@ -60,6 +60,10 @@ protected:
     // Before each opening: the window is laid out and painted at its showing, with no page of an
     // opening before it.
     void PrepareOpening();
+    // Once the window has its size for the opening: its screen picture is made, and the page laid out
+    // and painted, before it shows, so that the X server makes its side of the picture meanwhile
+    // rather than after the window manager mapped the window. A window to be maximised waits for its size.
+    void LayOutBeforeShowing();
     // Lays the bars and the grid out for the window's size and paints the page.
     void m_FormResize(bool bForce);
     void ResizeControls();

@@ -128,6 +128,7 @@ void TfrmJSelectGame::CreateVar()
         cboFilter->setCurrentIndex(cboFilter->findText(FilterNum2Name(iFilter)));
     }
     CreateItemsList();
+    LayOutBeforeShowing();
 }
 
 void TfrmJSelectGame::ReadSettings()

@@ -39,6 +39,9 @@ const QEasingCurve& easing()
 }
 
 // A picture at its size on the cover, with its mirror picture under it.
+// The mark of a card's face, whose pixels are unset.
+const QString kCardKey = QStringLiteral("card");
+
 QImage fl_ComposeFace(const QImage& oPicture)
 {
     const QImage mirror = fnReflectionPicture(oPicture, C_TCoverFlowStrip::kReflectionLength, C_TCoverFlowStrip::kReflectionOpacity);
@@ -608,9 +611,12 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
         // Not loaded yet: a dim card that the picture replaces when it comes, the same for every
         // cover of that size.
         if (m_oCard.isNull() || m_oCardPixels != pixels) {
-            picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(kCardColour);
-            m_oCard = fl_ComposeFace(picture);
+            // A card is drawn as fills over a face's place: only the size of its face counts. Its
+            // pixels are never set, nor read: filling and mirroring them was fresh memory on the
+            // first frame (several milliseconds at 200 %).
+            const int iMirror = int(pixels.height() * std::clamp(kReflectionLength, 0.0, 1.0));
+            m_oCard = QImage(pixels.width(), pixels.height() + iMirror, QImage::Format_ARGB32_Premultiplied);
+            m_oCard.setText(kCardKey, kCardKey);
             m_oCardPixels = pixels;
         }
         cover.oFace = m_oCard;
@@ -889,7 +895,8 @@ void C_TCoverFlowStrip::Render(QPainter& painter, const QRegion& oDirty)
             continue;
         const double opacity = std::clamp(cover->Opacity.Value(now), 0.0, 1.0);
         const double shade = fl_Shade(*cover, now);
-        const bool bCard = face.cacheKey() == m_oCard.cacheKey();
+        // Also a card made for another size, which covers may still hold.
+        const bool bCard = !face.text(kCardKey).isEmpty();
         if (!bCard && fl_Moving(*cover, now)) {
             cover->oSprite = {};
             QTransform transform;

@@ -5,23 +5,33 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResizeEvent>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <atomic>
+#include <dlfcn.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #include <thread>
 #include <vector>
 
 namespace {
 
 std::atomic<bool> s_bHold{false};
+// The one the application filters its events through; the last made when there are several (tests).
+C_TWindowPretouch* s_pInstalled = nullptr;
 
 constexpr qsizetype kPage = 4096;
 // Pages between two looks at the stop flag: a stop waits for at most this many faults.
 constexpr qsizetype kPagesPerStep = 16;
 constexpr int kMostWorkers = 4;
+constexpr int kWorkerNice = 10;
 
 // Events after which Qt may repaint, resize, hide or free the window's screen picture.
 bool fl_EndsTheTouch(QEvent::Type type)
@@ -47,11 +57,28 @@ bool fl_EndsTheTouch(QEvent::Type type)
     }
 }
 
+// Sends the X server what Qt still holds in its buffer: the server side of a new screen picture is
+// made only when the server gets its request, which Qt would otherwise send when the window shows.
+void fl_SendToServer()
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    // The X library is Qt's own, already loaded; the program does not link it.
+    using FnFlush = int (*)(xcb_connection_t*);
+    static const auto fnFlush = reinterpret_cast<FnFlush>(dlsym(RTLD_DEFAULT, "xcb_flush"));
+    if (fnFlush)
+        fnFlush(x11->connection());
+#endif
+}
+
 } // namespace
 
 struct C_TWindowPretouch::Job {
     const QObject* oWidget = nullptr;
     const QObject* oWindow = nullptr;
+    QSize oSize;
     std::atomic<bool> bStop{false};
     std::vector<std::thread> workers;
 
@@ -69,10 +96,13 @@ struct C_TWindowPretouch::Job {
 C_TWindowPretouch::C_TWindowPretouch(QObject* parent)
     : QObject(parent), m_touched(std::make_shared<std::atomic<qint64>>(0))
 {
+    s_pInstalled = this;
 }
 
 C_TWindowPretouch::~C_TWindowPretouch()
 {
+    if (s_pInstalled == this)
+        s_pInstalled = nullptr;
     for (auto& [watched, job] : m_jobs)
         job->Stop();
 }
@@ -94,9 +124,31 @@ void C_TWindowPretouch::HoldWorkers(bool bHold)
     s_bHold = bHold;
 }
 
+void C_TWindowPretouch::PrepareBeforeShowing(QWidget* window)
+{
+    if (!s_pInstalled || !window || !window->isWindow() || window->isVisible())
+        return;
+    // The native window first: its making sends events that would end a touch begun before it.
+    window->winId();
+    s_pInstalled->fl_Start(window);
+    fl_SendToServer();
+}
+
+bool C_TWindowPretouch::fl_Keeps(const QObject* watched, const QEvent* event) const
+{
+    // Qt paints nothing for a window the window manager has not mapped yet.
+    if (event->type() == QEvent::UpdateRequest)
+        return watched->isWidgetType() && !static_cast<const QWidget*>(watched)->testAttribute(Qt::WA_Mapped);
+    // A window shown at the size its picture was made for before it showed keeps that picture.
+    if (event->type() != QEvent::Resize)
+        return false;
+    const auto found = m_jobs.find(watched);
+    return found != m_jobs.end() && static_cast<const QResizeEvent*>(event)->size() == found->second->oSize;
+}
+
 bool C_TWindowPretouch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_jobs.empty() && fl_EndsTheTouch(event->type()))
+    if (!m_jobs.empty() && fl_EndsTheTouch(event->type()) && !fl_Keeps(watched, event))
         fl_Stop(watched);
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
@@ -119,6 +171,11 @@ void C_TWindowPretouch::fl_Stop(const QObject* watched)
 
 void C_TWindowPretouch::fl_Start(QWidget* window)
 {
+    // Its picture was made before it showed, at this size: the touch goes on.
+    const auto running = m_jobs.find(window);
+    if (running != m_jobs.end() && running->second->oSize == window->size() && window->backingStore()
+        && window->backingStore()->size() == window->size())
+        return;
     fl_Stop(window);
     // Only where the screen picture is one plain block of the process's memory, kept until resized.
     static const bool bPlainPictures = QGuiApplication::platformName() == QLatin1String("xcb")
@@ -158,6 +215,7 @@ void C_TWindowPretouch::fl_Start(QWidget* window)
     auto job = std::make_shared<Job>();
     job->oWidget = window;
     job->oWindow = handle;
+    job->oSize = window->size();
     const int iWorkers = std::clamp(QThread::idealThreadCount(), 1, kMostWorkers);
     const qsizetype iPages = (iBytes + kPage - 1) / kPage;
     const qsizetype iShare = (iPages + iWorkers - 1) / iWorkers;
@@ -167,6 +225,10 @@ void C_TWindowPretouch::fl_Start(QWidget* window)
         if (iFirst >= iEnd)
             break;
         job->workers.emplace_back([pixelsStart, iBytes, iFirst, iEnd, stop = &job->bStop, touched = m_touched] {
+#if defined(__linux__)
+            // Behind the UI thread, which lays out and paints the window meanwhile.
+            setpriority(PRIO_PROCESS, id_t(gettid()), kWorkerNice);
+#endif
             for (qsizetype page = iFirst; page < iEnd && !*stop; page += kPagesPerStep) {
                 while (s_bHold && !*stop)
                     QThread::msleep(1);

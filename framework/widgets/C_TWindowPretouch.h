@@ -22,6 +22,10 @@ public:
     ~C_TWindowPretouch() override;
     // Installs one on the application (owned by it); returns it.
     static C_TWindowPretouch* Install(QApplication& app);
+    // For a window about to show at its present size: its screen picture is made now and touched
+    // while the caller still works, and the X server makes its side of it meanwhile. Does nothing
+    // when no pretouch is installed or the window shows already.
+    static void PrepareBeforeShowing(QWidget* window);
 
     // Screen pictures smaller than this (menus, tool tips, small dialogs) are left alone.
     static constexpr qsizetype kLeastBytes = qsizetype(1) << 20;
@@ -36,6 +40,7 @@ protected:
 
 private:
     struct Job;
+    bool fl_Keeps(const QObject* watched, const QEvent* event) const;
     void fl_Start(QWidget* window);
     void fl_Stop(const QObject* watched);
 

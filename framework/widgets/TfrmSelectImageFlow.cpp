@@ -8,6 +8,7 @@
 #include "C_TScreen.h"
 #include "C_TStretchedBar.h"
 #include "C_TWindowPlacement.h"
+#include "C_TWindowPretouch.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -163,6 +164,10 @@ void TfrmSelectImageFlow::CreateVars()
     RectangleImportImage->setVisible(fEnableImportImages);
     fl_ApplyFactors();
     LoadFromINI();
+    // Sized now: the screen picture is made while the covers are listed (a window to be maximised
+    // waits for its size).
+    if (!(FWindowState & Qt::WindowMaximized))
+        C_TWindowPretouch::PrepareBeforeShowing(this);
     LoadImages();
     AddFiles();
     EnableControls();

@@ -1,6 +1,7 @@
 // The program builds the game previews off the UI thread: the missing ones during its start, and a
 // custom layout's again whenever the layout is saved.
 #include "C_Files.h"
+#include "C_FirstScreenWatch.h"
 #include "C_JCreateGamesPreview.h"
 #include "C_JGamePreviewLoader.h"
 #include "J_MenuWindows.h"
@@ -8,8 +9,8 @@
 #include "dialogs/ModalDriver.h"
 #include "Jong_GameCatalogueLines.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
@@ -33,65 +34,66 @@ protected:
 };
 
 // Notes the preview build's state at the first paint of the first modal window (the tile-set picker of
-// a first start) and the first time the event loop waits after it.
+// a first start), and how long nothing had painted when the build began.
 class FirstScreenProbe : public QObject {
 public:
-    FirstScreenProbe()
-    {
-        qApp->installEventFilter(this);
-        // Checked just after the wait begins, when everything the wait's start sets off has run.
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_bPainted && !m_bWaited) {
-                m_bWaited = true;
-                QTimer::singleShot(0, this, [this] {
-                    m_bBuildingWhenSettled = !fnGamePreviewLoader().fnIdle();
-                    m_bChecked = true;
-                });
-            }
-        });
-    }
+    FirstScreenProbe() { qApp->installEventFilter(this); }
     ~FirstScreenProbe() override { qApp->removeEventFilter(this); }
 
+    // Looked at in the picker's own loop, free to wait for events.
+    void fnWatchUntilTheBuildStarts()
+    {
+        const QDeadlineTimer deadline(30000);
+        while (fnGamePreviewLoader().fnIdle() && !deadline.hasExpired()) {
+            QEventLoop loop;
+            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        m_bBuildStarted = !fnGamePreviewLoader().fnIdle();
+        m_iQuietWhenBuilding = m_sinceLastPaint.isValid() ? m_sinceLastPaint.elapsed() : -1;
+    }
+
     bool m_bPainted = false;
-    bool m_bWaited = false;
-    bool m_bChecked = false;
     bool m_bBuildingAtFirstPaint = true;
-    bool m_bBuildingWhenSettled = false;
+    bool m_bBuildStarted = false;
+    qint64 m_iQuietWhenBuilding = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_bPainted && watched->isWidgetType() && QApplication::activeModalWidget()
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        if (fnGamePreviewLoader().fnIdle())
+            m_sinceLastPaint.start();
+        if (!m_bPainted && QApplication::activeModalWidget()
             && static_cast<QWidget*>(watched)->window() == QApplication::activeModalWidget()) {
             m_bPainted = true;
             m_bBuildingAtFirstPaint = !fnGamePreviewLoader().fnIdle();
         }
         return false;
     }
+
+private:
+    QElapsedTimer m_sinceLastPaint;
 };
 
 } // namespace
 
 TEST_F(PreviewWiring, TheBuildStartsWhenTheFirstScreenHasPaintedAndSettled)
 {
-    // The picker stays until the event loop has waited once after its first paint.
+    // The picker stays until the build has started.
     FirstScreenProbe probe;
     ModalDriver driver;
-    auto closeWhenSettled = [&probe](QWidget* w) {
-        const QDeadlineTimer deadline(30000);
-        while (!probe.m_bChecked && !deadline.hasExpired()) {
-            // A loop free to wait, as the picker's own.
-            QEventLoop loop;
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        w->close();
-    };
-    driver.then(closeWhenSettled).then([](QWidget* w) { w->close(); });
+    driver.then([&probe](QWidget* w) {
+              probe.fnWatchUntilTheBuildStarts();
+              w->close();
+          })
+        .then([](QWidget* w) { w->close(); });
     activateFirstStart();
     ASSERT_TRUE(probe.m_bPainted);
     EXPECT_FALSE(probe.m_bBuildingAtFirstPaint) << "the build competes with the first screen";
-    EXPECT_TRUE(probe.m_bBuildingWhenSettled) << "the build waits although the first screen has settled";
+    EXPECT_TRUE(probe.m_bBuildStarted) << "the build waits although the first screen has settled";
+    EXPECT_GE(probe.m_iQuietWhenBuilding, C_FirstScreenWatch::kQuietMs) << "the build began while the screen changed";
     fnGamePreviewLoader().fnWaitForDone(120000);
 }
 

@@ -41,13 +41,11 @@ class PaintRecorder : public QObject {
 public:
     explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
     QList<QRegion> painted;
-    // Off while the test grabs the widget, which paints it whole.
-    bool bRecording = true;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (bRecording && event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint)
             painted << static_cast<QPaintEvent*>(event)->region();
         return false;
     }
@@ -72,13 +70,37 @@ protected:
     // The picker as the player meets it: over the main window, shown; no event has run yet.
     void openOverMainWindow()
     {
+        prepareOverMainWindow();
+        m_form->show();
+    }
+    // The same before it shows.
+    void prepareOverMainWindow()
+    {
         m_main = std::make_unique<QMainWindow>();
         m_main->resize(1300, 1000);
         m_main->show();
         m_form = std::make_unique<TfrmJSelectGame>(*m_engine, m_main.get());
         ini().WriteString("Preference", "Select_Game_Animated", "N");
         m_form->CreateVar();
+    }
+    // Shows the window prepared, and lets the previews come; the page's paints meanwhile, one region each.
+    QList<QRegion> showUntilPreviewsCame()
+    {
+        PaintRecorder recorder(m_form->imgMain);
         m_form->show();
+        EXPECT_TRUE(waitFor([&] { return fnGamePreviewLoader().fnIdle() && !C_PictureLoader::Instance().Busy() && !grid().ArrivalsPending(); },
+                            30000));
+        QApplication::processEvents();
+        return recorder.painted;
+    }
+    // Once the previews have come: the window's screen shows the page under its top bar.
+    void expectScreenShowsPage()
+    {
+        const QImage page = grid().FimgBufferList.convertToFormat(QImage::Format_RGB32);
+        const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = QRect(m_form->imgMain->pos(), page.size()).intersected(screen.rect()).intersected(m_form->imgMain->geometry());
+        ASSERT_FALSE(area.isEmpty());
+        EXPECT_TRUE(screen.copy(area) == page.copy(area.translated(-m_form->imgMain->pos()))) << "the screen misses part of the page";
     }
     // The games of the first pages of "All Games" with their previews on disk, as after the start-up build.
     QMap<int, QImage> buildFirstPreviews(int iCount)
@@ -160,6 +182,35 @@ TEST_F(SelectGameForm, FirstOpeningShowsAllGamesAtTheRunningGame)
     EXPECT_EQ(grid().FSelectName, "00007");
     EXPECT_TRUE(grid().FItemsPage.contains("00007")) << "the page holding the running game";
     EXPECT_EQ(m_form->lblPageNumber->text(), QStringLiteral("%1/%2").arg(grid().FPageNumber).arg(grid().FNumberOfPages));
+}
+
+TEST_F(SelectGameForm, ThePageIsLaidOutBeforeTheWindowShowsAndItsFirstPaintShowsIt)
+{
+    prepareOverMainWindow();
+    ASSERT_FALSE(m_form->isVisible());
+    ASSERT_FALSE(grid().FimgBufferList.isNull()) << "no page before the window shows";
+    EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList);
+    EXPECT_EQ(m_form->imgMain->geometry(),
+              QRect(0, TfrmJSelectGame::kTopBarHeight, m_form->width(), m_form->height() - TfrmJSelectGame::kTopBarHeight - TfrmJSelectGame::kBottomBarHeight));
+    EXPECT_EQ(m_form->lblPageNumber->text(), QStringLiteral("%1/%2").arg(grid().FPageNumber).arg(grid().FNumberOfPages));
+
+    const QList<QRegion> painted = showUntilPreviewsCame();
+    ASSERT_FALSE(painted.isEmpty());
+    EXPECT_EQ(painted.first().boundingRect(), m_form->imgMain->rect()) << "the first paint shows the whole page";
+    expectScreenShowsPage();
+    EXPECT_TRUE(m_form->grab().save(outputFolder() + "game_picker_first_opening.png"));
+}
+
+TEST_F(SelectGameForm, AWindowOpeningMaximisedIsLaidOutAtItsMaximisedSize)
+{
+    ini().WriteString("Preference", "Select_Game_Maximized", "Y");
+    m_form->CreateVar();
+    EXPECT_TRUE(m_form->imgMain->Picture().isNull()) << "laid out at the size it has before it is maximised";
+    m_form->show();
+    ASSERT_TRUE(waitFor([&] { return m_form->isMaximized() && m_form->imgMain->width() == m_form->width(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList);
+    EXPECT_EQ(grid().FimgBufferList.deviceIndependentSize().toSize().width(), m_form->width());
 }
 
 TEST_F(SelectGameForm, ClickingAPreviewPlaysItsGameAndSavesTheSettings)
@@ -452,27 +503,19 @@ TEST_F(SelectGameForm, PreviewsComingAfterTheFirstPaintRepaintOnlyTheirCells)
 
     m_form = std::make_unique<TfrmJSelectGame>(*m_engine, m_main.get());
     m_form->CreateVar();
-    PaintRecorder recorder(m_form->imgMain);
-    m_form->show();
-    ASSERT_TRUE(waitFor([&] { return fnGamePreviewLoader().fnIdle() && !C_PictureLoader::Instance().Busy() && !grid().ArrivalsPending(); },
-                        30000));
-    QApplication::processEvents();
-    recorder.bRecording = false;
+    const QList<QRegion> painted = showUntilPreviewsCame();
     for (int i = 0; i < grid().FItemsPage.size(); ++i)
         ASSERT_TRUE(cellShows(i, previews.value(grid().FPreview_Num[i]))) << "cell " << i;
 
     const QRect whole = m_form->imgMain->rect();
-    ASSERT_FALSE(recorder.painted.isEmpty());
-    EXPECT_EQ(recorder.painted.first().boundingRect(), whole) << "the opening paints the whole page";
-    for (qsizetype i = 1; i < recorder.painted.size(); ++i)
-        EXPECT_NE(recorder.painted.at(i), QRegion(whole)) << "paint " << i << " repainted the whole page for the previews that came";
+    ASSERT_FALSE(painted.isEmpty());
+    EXPECT_EQ(painted.first().boundingRect(), whole) << "the opening paints the whole page";
+    for (qsizetype i = 1; i < painted.size(); ++i)
+        EXPECT_NE(painted.at(i), QRegion(whole)) << "paint " << i << " repainted the whole page for the previews that came";
 
     // The page painted cell by cell is the page painted whole, and the screen shows it.
     const QImage page = grid().FimgBufferList.convertToFormat(QImage::Format_RGB32);
-    const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect area = QRect(m_form->imgMain->pos(), page.size()).intersected(screen.rect()).intersected(m_form->imgMain->geometry());
-    ASSERT_FALSE(area.isEmpty());
-    EXPECT_TRUE(screen.copy(area) == page.copy(area.translated(-m_form->imgMain->pos()))) << "the screen misses part of what came";
+    expectScreenShowsPage();
     grid().PaintImage();
     EXPECT_TRUE(grid().FimgBufferList.convertToFormat(QImage::Format_RGB32) == page) << "cells painted alone differ from the whole page";
 }

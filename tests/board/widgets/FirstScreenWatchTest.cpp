@@ -1,8 +1,10 @@
-// The first screen's settling: once, after every shown window has painted and the loop waits.
+// The first screen's settling: once, after every shown window has painted and then nothing has
+// painted for a while.
 #include "C_FirstScreenWatch.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTimer>
@@ -68,6 +70,35 @@ TEST(FirstScreenWatch, SettlesOnceWhenEveryShownWindowHasPainted)
     ASSERT_TRUE(fnRunUntil([&] { return picker->m_iPaints > iPickerPaintsThen; }));
     QApplication::processEvents();
     EXPECT_EQ(iSettled, 1);
+}
+
+TEST(FirstScreenWatch, AScreenStillChangingIsNotSettled)
+{
+    // Pictures arriving for the first screen from its workers: it repaints for a while.
+    C_FirstScreenWatch watch;
+    CountedWindow picker;
+    QElapsedTimer sinceLastPaint;
+    qint64 iQuietWhenSettled = -1;
+    int iPaintsWhenSettled = -1;
+    QObject::connect(&watch, &C_FirstScreenWatch::Settled, [&] {
+        iQuietWhenSettled = sinceLastPaint.elapsed();
+        iPaintsWhenSettled = picker.m_iPaints;
+    });
+    picker.resize(200, 100);
+    picker.show();
+    QTimer arrivals;
+    int iArrivals = 0;
+    QObject::connect(&arrivals, &QTimer::timeout, [&] {
+        if (++iArrivals == 12)
+            arrivals.stop();
+        picker.repaint();
+        sinceLastPaint.start();
+    });
+    arrivals.start(C_FirstScreenWatch::kQuietMs / 5);
+    ASSERT_TRUE(fnRunUntil([&] { return iPaintsWhenSettled >= 0; }));
+    EXPECT_EQ(iArrivals, 12) << "settled while the picture was still changing";
+    EXPECT_GE(iQuietWhenSettled, C_FirstScreenWatch::kQuietMs) << "settled before the screen had been still";
+    EXPECT_EQ(iPaintsWhenSettled, picker.m_iPaints);
 }
 
 TEST(FirstScreenWatch, NothingShownIsNotSettled)

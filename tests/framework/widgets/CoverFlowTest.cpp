@@ -580,3 +580,37 @@ TEST(CoverFlowStrip, APictureComingBeforeItsCoverWasDrawnShowsTheCardUntilItsFac
     ASSERT_TRUE(waitFor([&early] { return !early.MakingFaces(); }));
     EXPECT_EQ(centreOfMiddle(early), QColor(Qt::red));
 }
+
+TEST(CoverFlowStrip, CoversWaitingForTheirPicturesAreCardsAtEveryCoverSize)
+{
+    C_TCoverFlowStrip strip;
+    strip.OnRequestPicture = [](const QString&) {};
+    layOutCovers(strip, QSize(900, 500), 163, 80);
+    const auto frame = [&strip] {
+        QImage picture(strip.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        strip.Render(painter);
+        return picture;
+    };
+    const auto centreOf = [&](const QString& sID) {
+        return frame().pixelColor(strip.PictureQuad(*strip.GetCoverByID(sID)).boundingRect().center().toPoint());
+    };
+    const QColor card(0x2A, 0x1C, 0x18);
+    EXPECT_EQ(centreOf("80"), card);
+    // A cover set back: its card in the shade, over the sky.
+    const QColor side = centreOf("82");
+    EXPECT_NE(side, frame().pixelColor(5, 5));
+
+    // A picture of another shape comes: the covers still waiting take its size and stay cards.
+    QImage picture(400, 150, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    strip.SetPicture("81", picture);
+    ASSERT_TRUE(waitFor([&strip] { return !strip.MakingFaces(); }));
+    EXPECT_EQ(centreOf("80"), card);
+    EXPECT_EQ(centreOf("82"), side);
+    // So at another strip size.
+    strip.resize(1400, 800);
+    strip.LayOut(80);
+    EXPECT_EQ(centreOf("80"), card);
+    EXPECT_EQ(centreOf("82"), side);
+}

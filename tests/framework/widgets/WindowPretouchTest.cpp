@@ -3,6 +3,7 @@
 #include "WaitFor.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -80,26 +81,38 @@ TEST_F(WindowPretouch, SmallWindowsAreLeftAlone)
     EXPECT_EQ(m_pretouch->TouchedPages(), 0);
 }
 
-// The workers touch Qt's own memory: every way Qt may let it go must wait for them first.
+// The workers touch Qt's own memory: every way Qt may let it go must wait for them first. A window
+// prepared before it shows keeps its picture when resized hidden, and makes another at its showing.
 TEST_F(WindowPretouch, TheTouchStopsBeforeTheWindowsMemoryCanGo)
 {
     struct Case {
         const char* sName;
+        bool bPrepared;
         std::function<void(std::unique_ptr<PaintedWindow>&)> fnEnd;
     };
+    const auto showAndPaint = [](auto& window) {
+        window->show();
+        QApplication::processEvents();
+    };
     const Case cases[] = {
-        {"painted", [](auto&) { QApplication::processEvents(); }},
-        {"resized and painted", [](auto& window) { window->resize(2400, 1500); QApplication::processEvents(); }},
-        {"hidden", [](auto& window) { window->hide(); }},
-        {"closed", [](auto& window) { window->close(); }},
-        {"deleted while shown", [](auto& window) { window.reset(); }},
+        {"painted", false, [](auto&) { QApplication::processEvents(); }},
+        {"resized and painted", false, [](auto& window) { window->resize(2400, 1500); QApplication::processEvents(); }},
+        {"hidden", false, [](auto& window) { window->hide(); }},
+        {"closed", false, [](auto& window) { window->close(); }},
+        {"deleted while shown", false, [](auto& window) { window.reset(); }},
+        {"prepared, shown and painted", true, showAndPaint},
+        {"prepared, resized hidden, shown and painted", true, [&](auto& window) { window->resize(2400, 1500); showAndPaint(window); }},
+        {"prepared and deleted before showing", true, [](auto& window) { window.reset(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
         C_TWindowPretouch::HoldWorkers(true);
         auto window = std::make_unique<PaintedWindow>();
         window->resize(1600, 1000);
-        window->show();
+        if (c.bPrepared)
+            C_TWindowPretouch::PrepareBeforeShowing(window.get());
+        else
+            window->show();
         c.fnEnd(window);
         // Released now, a worker left running would touch memory that may be gone.
         C_TWindowPretouch::HoldWorkers(false);
@@ -108,4 +121,29 @@ TEST_F(WindowPretouch, TheTouchStopsBeforeTheWindowsMemoryCanGo)
         window.reset();
         QApplication::processEvents();
     }
+}
+
+TEST_F(WindowPretouch, AWindowPreparedBeforeItShowsIsTouchedFromThenOnAndPaintsAsBefore)
+{
+    const qint64 iPages = (qint64(1600) * 1000 * 4 + 4095) / 4096;
+    PaintedWindow window;
+    window.resize(1600, 1000);
+    // Held, the touch is still going when the window shows: its showing at the same size lets it go on.
+    C_TWindowPretouch::HoldWorkers(true);
+    C_TWindowPretouch::PrepareBeforeShowing(&window);
+    ASSERT_NE(window.backingStore(), nullptr);
+    EXPECT_EQ(window.backingStore()->size(), window.size()) << "the screen picture is made before the window shows";
+    // Nor does a request to paint a window not mapped yet end it: Qt paints nothing then.
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(&window, &request);
+    window.show();
+    C_TWindowPretouch::HoldWorkers(false);
+    ASSERT_TRUE(waitWithoutEvents([&] { return m_pretouch->TouchedPages() >= iPages; }))
+        << m_pretouch->TouchedPages() << " of " << iPages << " pages touched";
+    EXPECT_EQ(m_pretouch->TouchedPages(), iPages) << "touched once, not again at the showing";
+
+    ASSERT_TRUE(waitFor([&] { return window.isVisible(); }));
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(40, 120, 200));
+    EXPECT_EQ(shown.pixelColor(1599, 999), QColor(40, 120, 200));
 }
