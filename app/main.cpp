@@ -1,9 +1,11 @@
 #include "C_App_Config.h"
+#include "C_LibraryPicturesAhead.h"
 #include "C_TWidgetMessageService.h"
 #include "TJInfoPanels.h"
 #include "TfrmJMain.h"
 #include "J_MenuWindows.h"
 #include "J_ProgramSetup.h"
+#include "TfrmJSelectTiles.h"
 #include "TfrmJSplashForm.h"
 #include "J_Startup.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
         fnAppDestroy();
         return 1;
     }
+    // The tile-set picker's first cells, when it opens at start-up, after the board's pictures.
+    C_LibraryPicturesAhead::Start(fnAppConfig()->m_hDllHandle, TfrmJSelectTiles::fnStartupPictures());
 
     auto splash = std::make_unique<TfrmJSplashForm>(splashPicture.get());
     splash->show();

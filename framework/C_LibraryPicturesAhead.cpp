@@ -29,7 +29,11 @@ struct TAhead {
     std::mutex mutex;
     // Jobs not begun yet, first in front.
     std::vector<std::shared_ptr<TJob>> queue;
-    QHash<QString, std::shared_future<TResult>> pictures;
+    struct TPicture {
+        std::shared_future<TResult> future;
+        bool bRead = false;
+    };
+    QHash<QString, TPicture> pictures;
     std::vector<std::thread> workers;
     // Workers still taking jobs; one that found the queue empty has ended.
     int iActive = 0;
@@ -99,7 +103,7 @@ void C_LibraryPicturesAhead::Start(TLibHandle hLibrary, const QStringList& names
         auto job = std::make_shared<TJob>();
         job->hLibrary = hLibrary;
         job->sName = sName;
-        a.pictures.insert(key, job->promise.get_future().share());
+        a.pictures.insert(key, {job->promise.get_future().share(), false});
         a.queue.push_back(std::move(job));
     }
     while (a.iActive < std::min<int>(kWorkers, int(a.queue.size()))) {
@@ -108,7 +112,7 @@ void C_LibraryPicturesAhead::Start(TLibHandle hLibrary, const QStringList& names
     }
 }
 
-std::optional<QImage> C_LibraryPicturesAhead::Take(TLibHandle hLibrary, const QString& sName)
+std::optional<QImage> C_LibraryPicturesAhead::Picture(TLibHandle hLibrary, const QString& sName)
 {
     TAhead& a = ahead();
     std::shared_future<TResult> picture;
@@ -119,8 +123,8 @@ std::optional<QImage> C_LibraryPicturesAhead::Take(TLibHandle hLibrary, const QS
         const auto found = a.pictures.find(TAhead::Key(hLibrary, sName));
         if (found == a.pictures.end())
             return std::nullopt;
-        picture = found.value();
-        a.pictures.erase(found);
+        found->bRead = true;
+        picture = found->future;
     }
     return picture.get();
 }
@@ -130,9 +134,9 @@ void C_LibraryPicturesAhead::Drop()
     ahead().Stop();
 }
 
-int C_LibraryPicturesAhead::Waiting()
+int C_LibraryPicturesAhead::Unread()
 {
     TAhead& a = ahead();
     const std::lock_guard lock(a.mutex);
-    return int(a.pictures.size());
+    return int(std::count_if(a.pictures.cbegin(), a.pictures.cend(), [](const TAhead::TPicture& p) { return !p.bRead; }));
 }

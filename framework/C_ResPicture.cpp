@@ -25,7 +25,7 @@ std::optional<C_TBitmap> decodePicture(const QByteArray& bytes)
 
 std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& name)
 {
-    if (const std::optional<QImage> ahead = C_LibraryPicturesAhead::Take(handle, name))
+    if (const std::optional<QImage> ahead = C_LibraryPicturesAhead::Picture(handle, name))
         return safeBitmap(*ahead);
     const std::optional<QByteArray> bytes = fnReadResource(handle, name);
     return bytes ? decodePicture(*bytes) : std::nullopt;

@@ -164,7 +164,7 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     auto* firstScreen = new C_FirstScreenWatch(&frmMain);
     QObject::connect(firstScreen, &C_FirstScreenWatch::Settled, &frmMain, [firstScreen] {
         firstScreen->deleteLater();
-        // What start-up decoded ahead and did not use after all.
+        // The pictures start-up decoded ahead, read by now.
         C_LibraryPicturesAhead::Drop();
         fnAppCheckGamePreviews();
     });

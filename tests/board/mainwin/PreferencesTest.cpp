@@ -167,7 +167,7 @@ TEST_F(Preferences, PicturesDecodedAheadAreTheOnesStartUpReads)
         writeSettings(values);
         start();
         ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
-        EXPECT_GT(C_LibraryPicturesAhead::Waiting(), 0);
+        EXPECT_GT(C_LibraryPicturesAhead::Unread(), 0);
         TMahJong_interface engine;
         engine.m_iScreenWidth = 1920;
         engine.m_iScreenHeight = 1080;
@@ -176,7 +176,7 @@ TEST_F(Preferences, PicturesDecodedAheadAreTheOnesStartUpReads)
         engine.m_iWindowBoardHeight = 700;
         engine.fnLoadTilesSet(-1, QString());
         engine.fnCreateBackground(true);
-        EXPECT_EQ(C_LibraryPicturesAhead::Waiting(), 0) << values.size();
+        EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 0) << values.size();
         closeProgram();
         fnAppDestroy();
     }

@@ -1,5 +1,5 @@
-// Library pictures decoded ahead on workers: a reader gets what it would have decoded itself, once,
-// and what is dropped or never asked for is read as before.
+// Library pictures decoded ahead on workers: a reader gets what it would have decoded itself, and
+// what is dropped or never asked for is read as before.
 #include "C_LibraryPicturesAhead.h"
 #include "C_ResPicture.h"
 #include "MediaTestSupport.h"
@@ -48,18 +48,19 @@ protected:
 
 } // namespace
 
-TEST_F(LibraryPicturesAhead, ReaderTakesThePictureItWouldHaveDecodedOnce)
+TEST_F(LibraryPicturesAhead, ReaderGetsThePictureItWouldHaveDecoded)
 {
     const QImage background = direct("B413");
     const QImage sheet = direct("tiles_X_004");
     C_LibraryPicturesAhead::Start(m_hLibrary, {"B413", "tiles_X_004", "missing", "broken"});
-    EXPECT_EQ(C_LibraryPicturesAhead::Waiting(), 4);
+    EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 4);
 
     EXPECT_EQ(direct("B413"), background);
-    EXPECT_EQ(C_LibraryPicturesAhead::Waiting(), 3);
+    EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 3);
     EXPECT_EQ(direct("tiles_X_004"), sheet);
-    // Taken once: the next read decodes it again, the same.
+    // Read again (the tile set at another size), the same.
     EXPECT_EQ(direct("B413"), background);
+    EXPECT_TRUE(C_LibraryPicturesAhead::Picture(m_hLibrary, "B413"));
 
     // What cannot be read fails as it does without the workers, and leaves the picture as it was.
     for (const char* sName : {"missing", "broken"}) {
@@ -67,7 +68,7 @@ TEST_F(LibraryPicturesAhead, ReaderTakesThePictureItWouldHaveDecodedOnce)
         EXPECT_FALSE(fnAppResCaricaBmp(m_hLibrary, untouched, sName)) << sName;
         EXPECT_EQ(untouched, fl_Gradient(3, 3)) << sName;
     }
-    EXPECT_EQ(C_LibraryPicturesAhead::Waiting(), 0);
+    EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 0);
 }
 
 TEST_F(LibraryPicturesAhead, PicturesOfAnotherLibraryOrDroppedAreReadAsBefore)
@@ -77,10 +78,10 @@ TEST_F(LibraryPicturesAhead, PicturesOfAnotherLibraryOrDroppedAreReadAsBefore)
     C_LibraryPicturesAhead::Start(other, {"B413"});
     // Another library's picture of that name is not this library's.
     EXPECT_EQ(direct("B413"), background);
-    EXPECT_EQ(C_LibraryPicturesAhead::Waiting(), 1);
+    EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 1);
 
     C_LibraryPicturesAhead::Drop();
-    EXPECT_EQ(C_LibraryPicturesAhead::Waiting(), 0);
+    EXPECT_FALSE(C_LibraryPicturesAhead::Picture(other, "B413"));
     QImage small;
     EXPECT_TRUE(fnAppResCaricaBmp(other, small, "B413"));
     EXPECT_EQ(small.size(), QSize(20, 10));
