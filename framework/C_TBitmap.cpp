@@ -1,5 +1,7 @@
 #include "C_TBitmap.h"
 
+#include "C_LargePicture.h"
+
 #include <QPainter>
 
 namespace {
@@ -125,7 +127,9 @@ void fnBitmapStretch(int width, int height, const QImage& source, QImage& destin
     // first: a window-sized picture need not live beside its stretch.
     const QImage from = source;
     destination = QImage();
-    destination = transparentImage(width, height);
+    // A window-sized stretch is new memory: in large pages, touched on several threads.
+    destination = fnNewLargePicture(QSize(std::max(1, width), std::max(1, height)), kFormat);
+    destination.fill(Qt::transparent);
     drawScaled(destination, {0, 0, destination.width(), destination.height()}, from, {0, 0, from.width(), from.height()}, true);
 }
 

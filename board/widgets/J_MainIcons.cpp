@@ -1,8 +1,17 @@
 #include "J_MainIcons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -65,13 +74,9 @@ constexpr TIconShape kShapes[] = {
                 <path d="M10 12h11M17 8l4 4-4 4" fill="none" stroke="ACCENT" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
 };
 
-QPixmap renderShape(const char* sBody, const QColor& oInk, const QColor& oAccent, int iSize)
+QPixmap renderShape(const QByteArray& svg, int iSize)
 {
-    QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)") + QString::fromLatin1(sBody)
-                  + QStringLiteral("</svg>");
-    svg.replace(QStringLiteral("INK"), oInk.name(QColor::HexRgb));
-    svg.replace(QStringLiteral("ACCENT"), oAccent.name(QColor::HexRgb));
-    QSvgRenderer renderer(svg.toUtf8());
+    QSvgRenderer renderer(svg);
     QPixmap pixmap(iSize, iSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -91,6 +96,65 @@ QPixmap fl_Faded(const QPixmap& normal)
     return faded;
 }
 
+// Draws the shape at a size the first time it is asked for: start-up draws no picture before the bars
+// paint, and the pictures of a bar that never shows (the layout editor's) are never drawn.
+class TShapeIconEngine : public QIconEngine {
+public:
+    static constexpr int kSizes[] = {24, 32, 48, 64};
+
+    explicit TShapeIconEngine(QByteArray svg) : m_svg(std::move(svg)) {}
+
+    QIconEngine* clone() const override { return new TShapeIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TessalineShape"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int iSize : kSizes)
+            sizes << QSize(iSize, iSize);
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int iSide = std::min({size.width(), size.height(), kSizes[std::size(kSizes) - 1]});
+        return {iSide, iSide};
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * dpr, mode, state);
+        picture.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int iSide = std::max(1, std::min(size.width(), size.height()));
+        const auto key = std::make_pair(iSide, int(mode));
+        if (const auto found = m_drawn.constFind(key); found != m_drawn.constEnd())
+            return *found;
+        // Drawn at the smallest of the sizes that is large enough and scaled down, as a picture icon of
+        // those sizes would be: the same picture at every size.
+        const auto drawn = std::find_if(std::begin(kSizes), std::end(kSizes), [iSide](int iSize) { return iSize >= iSide; });
+        const int iDrawn = drawn == std::end(kSizes) ? kSizes[std::size(kSizes) - 1] : *drawn;
+        QPixmap picture = renderShape(m_svg, iDrawn);
+        if (mode == QIcon::Disabled)
+            picture = fl_Faded(picture);
+        if (iDrawn > iSide)
+            picture = picture.scaled(iSide, iSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && mode != QIcon::Disabled) {
+            // As a picture icon without its own picture for that mode: the style's look of it.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        m_drawn.insert(key, picture);
+        return picture;
+    }
+
+private:
+    QByteArray m_svg;
+    QHash<std::pair<int, int>, QPixmap> m_drawn;
+};
+
 } // namespace
 
 QIcon fnToolBarIcon(const QString& sName, const QColor& oColour, const QColor& oAccent)
@@ -98,13 +162,11 @@ QIcon fnToolBarIcon(const QString& sName, const QColor& oColour, const QColor& o
     for (const TIconShape& shape : kShapes) {
         if (sName != QLatin1String(shape.sName))
             continue;
-        QIcon icon;
-        for (int size : {24, 32, 48, 64}) {
-            const QPixmap normal = renderShape(shape.sBody, oColour, oAccent, size);
-            icon.addPixmap(normal, QIcon::Normal);
-            icon.addPixmap(fl_Faded(normal), QIcon::Disabled);
-        }
-        return icon;
+        QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)") + QString::fromLatin1(shape.sBody)
+                      + QStringLiteral("</svg>");
+        svg.replace(QStringLiteral("INK"), oColour.name(QColor::HexRgb));
+        svg.replace(QStringLiteral("ACCENT"), oAccent.name(QColor::HexRgb));
+        return QIcon(new TShapeIconEngine(svg.toUtf8()));
     }
     return {};
 }
