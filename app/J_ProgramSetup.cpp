@@ -9,9 +9,15 @@
 #include "C_TWindowPretouch.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QThreadPool>
 
 void fnSetUpApplication(QApplication& app)
 {
+    // The accessibility bridge connects to the session bus when the first window shows and waits for
+    // it there; connected now on a worker, the connection is ready by then.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     // The captions are the program's own ("Tessaline v1.2  [Net]"): with a display name set, Qt
     // would add " — Tessaline" to each of them.
     QApplication::setApplicationName(fnProgramTitle());

@@ -110,6 +110,37 @@ void readSounds(const C_TIniFile& ini, TMahJong_graphic& oJong)
 
 } // namespace
 
+QStringList fnStartupLibraryPictures()
+{
+    const QString path = settingsPath();
+    if (path.isEmpty())
+        return {};
+    const C_TIniFile ini(path);
+    QStringList names;
+    // The background first: it is the largest picture and the first activation's longest wait.
+    // "Background_def" puts the default back in place of whatever was chosen.
+    const bool bDefault = ini.ReadBool(kPreference, QStringLiteral("Background_def"), false);
+    const bool bOtherBackground = ini.ReadBool(kPreference, QStringLiteral("Random_Background"), false)
+                                  || (!bDefault
+                                      && (!ini.ReadString(kPreference, QStringLiteral("Customized_Background"), QString()).isEmpty()
+                                          || !ini.ReadString(kPreference, QStringLiteral("Additional_Background"), QString()).isEmpty()
+                                          || readReal(ini, kPreference, QStringLiteral("Background_Fixed_Col2"), 0) != 0));
+    const int background = bDefault ? kDefaultBackground
+                                    : ini.ReadInteger(kPreference, QStringLiteral("Background_bmp"), kDefaultBackground, 0, 999);
+    // Below this the number names a colour, the player's own picture or a pack's.
+    constexpr int kFirstBuiltInPicture = 4;
+    if (!bOtherBackground && background >= kFirstBuiltInPicture)
+        names << TMahJong_graphic::fnBackgroundPictureName(background);
+    if (ini.ReadString(kPreference, QStringLiteral("Additional_Tile_Set"), QString()).isEmpty()) {
+        const int defaultSet = TMahJong_Base::fnDefaultTileNumber(ini.ReadString(kPreference, QStringLiteral("Score_Type"), kMahJongScoring));
+        int tileSet = ini.ReadInteger(kPreference, QStringLiteral("Tile_Set"), defaultSet);
+        if (!isKnownTileSet(tileSet))
+            tileSet = defaultSet;
+        names << TMahJong_graphic::fnTileSetPictureNames(tileSet);
+    }
+    return names;
+}
+
 void fnReadPreferences(TMahJong_graphic& oJong)
 {
     const QString path = settingsPath();

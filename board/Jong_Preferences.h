@@ -3,11 +3,15 @@
 // which the game then reads; a few keys written back at shut-down. A value that is missing, or that
 // the game could not use (an unknown size letter, a number out of range), takes its default.
 #include <QString>
+#include <QStringList>
 
 class TMahJong_graphic;
 
 // Reads every start-up preference into the engine's fields (the tile set itself is not loaded here).
 void fnReadPreferences(TMahJong_graphic& oJong);
+// The library pictures the first activation will read for the tile set and the background the
+// settings name, as far as they can be told before the preferences are read: decoded ahead meanwhile.
+QStringList fnStartupLibraryPictures();
 
 // [Parameters] "Run_Exe" grows by one per start while below 51; returns the new value.
 int fnAdvanceRunCounter();

@@ -98,6 +98,9 @@ public:
 
     // ======== tile sets and sizes (TMahJong_graphicTileSet.cpp)
     bool fnLoadTilesSet(int iTileSetNum, const QString& sSize);
+    // The library pictures a load of that built-in set reads, and the one of a built-in background.
+    static QStringList fnTileSetPictureNames(int iTileSetNum);
+    static QString fnBackgroundPictureName(int iIndex);
     void fnSetTilesSizePreview(QString& sTileSetFileName);
     void fnLoadMouseOverTileImages();
     // The fit of the tile size to the window; the controller's, kept here until it exists.
@@ -214,6 +217,11 @@ private:
     QRect m_rBoardUnshown;
     int fl_BoardImageHeight() const;
     QString fl_OverlayFamily(const QString& sPackCode) const;
+    static QString fl_OverlayFamilyOfSet(int iTileSetNum);
+    // A built-in set's face sheet and the width of its bodies' edge.
+    static QString fl_SheetName(int iTileSetNum, int& iNaturalBorder);
+    static QString fl_BodyName(const QString& sBase, int iBody);
+    static QString fl_OverlayName(const QString& sFamily, const QString& sOverlay);
     bool fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFallBackAllowed);
     bool m_bBackgroundBuilt = false;
     // What the clean background was last built from, and its cache key then.

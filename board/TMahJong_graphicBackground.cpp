@@ -89,6 +89,11 @@ int fl_FavouriteTag(const QString& sValue)
 
 } // namespace
 
+QString TMahJong_graphic::fnBackgroundPictureName(int iIndex)
+{
+    return QStringLiteral("B") + fnIntToStrZero(iIndex, 3);
+}
+
 void TMahJong_graphic::fnCreateBackground(bool bForceCreateBackground)
 {
     fl_CreateBackground(bForceCreateBackground, true);
@@ -291,7 +296,7 @@ bool TMahJong_graphic::fnApplicaSfondo(QImage& oBitmap, int iWidth, int iHeight,
         fillWithPicture(oBitmap, iWidth, iHeight, dpr, QString(), false, &picture);
         return true;
     }
-    const QString sName = QStringLiteral("B") + fnIntToStrZero(iIndex, 3);
+    const QString sName = fnBackgroundPictureName(iIndex);
     if (!bEsempio && m_bBuiltInPictureLater && iIndex == m_iBackgroundBmp) {
         const QSize size(qRound(iWidth * dpr), qRound(iHeight * dpr));
         const TApplication_Config* config = fnAppConfig();

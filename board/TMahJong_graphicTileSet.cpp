@@ -25,6 +25,8 @@ constexpr int kOverlayReferenceWidth = 88;
 constexpr int kOverlayReferenceHeight = 120;
 constexpr int kShadowReferenceWidth = 110;
 constexpr int kShadowReferenceHeight = 142;
+// The overlay pictures of a set's family, in the order a load reads them.
+constexpr const char* kOverlays[] = {"highlight", "select", "suggestmove", "shadow"};
 
 TLibHandle resourceLibrary()
 {
@@ -85,13 +87,60 @@ bool TMahJong_graphic::fnLoadTilesSet(int iTileSetNum, const QString& sSize)
 
 QString TMahJong_graphic::fl_OverlayFamily(const QString& sPackCode) const
 {
-    TTilesList catalogue;
+    if (sPackCode.isEmpty())
+        return fl_OverlayFamilyOfSet(m_iTileSet_Number);
     QString family;
-    if (!sPackCode.isEmpty())
-        catalogue.Cod2Desc(sPackCode, kOverlayFamilyField, family);
-    else
-        catalogue.Num2Desc(m_iTileSet_Number, kOverlayFamilyField, family);
+    TTilesList().Cod2Desc(sPackCode, kOverlayFamilyField, family);
     return family.isEmpty() ? QStringLiteral("0001") : family;
+}
+
+QString TMahJong_graphic::fl_OverlayFamilyOfSet(int iTileSetNum)
+{
+    QString family;
+    TTilesList().Num2Desc(iTileSetNum, kOverlayFamilyField, family);
+    return family.isEmpty() ? QStringLiteral("0001") : family;
+}
+
+QString TMahJong_graphic::fl_SheetName(int iTileSetNum, int& iNaturalBorder)
+{
+    switch (iTileSetNum) {
+    case 1:
+        iNaturalBorder = 23;
+        return QStringLiteral("tiles_X_001");
+    case 2:
+        iNaturalBorder = 22;
+        return QStringLiteral("tiles_S_002");
+    case 3:
+        iNaturalBorder = 20;
+        return QStringLiteral("tiles_X_003");
+    default:
+        iNaturalBorder = 22;
+        return QStringLiteral("tiles_X_") + fnIntToStrZero(iTileSetNum, 3);
+    }
+}
+
+QString TMahJong_graphic::fl_BodyName(const QString& sBase, int iBody)
+{
+    return sBase + QStringLiteral("_%1_3D_Border").arg(iBody);
+}
+
+QString TMahJong_graphic::fl_OverlayName(const QString& sFamily, const QString& sOverlay)
+{
+    return QStringLiteral("layer_") + sFamily + QLatin1Char('_') + sOverlay;
+}
+
+QStringList TMahJong_graphic::fnTileSetPictureNames(int iTileSetNum)
+{
+    int border = 0;
+    QStringList names{fl_SheetName(iTileSetNum, border)};
+    const QString base = QStringLiteral("tiles_x_") + fnIntToStrZero(iTileSetNum, 3);
+    for (int s = 1; s <= 3; ++s)
+        names << fl_BodyName(base, s);
+    names << QStringLiteral("tile_pointer");
+    const QString family = fl_OverlayFamilyOfSet(iTileSetNum);
+    for (const char* overlay : kOverlays)
+        names << fl_OverlayName(family, QLatin1String(overlay));
+    return names;
 }
 
 // bFallBackAllowed: a sheet that cannot be read falls back to the default set once; when that
@@ -138,24 +187,14 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
             naturalBorder = 22;
             if (packCode.size() >= 3 && packCode.at(2).toUpper() == QLatin1Char('T'))
                 m_sScoreType = kMatchingScoring;
-        } else if (iTileSetNum == 1) {
-            sheetName = QStringLiteral("tiles_X_001");
-            naturalBorder = 23;
-        } else if (iTileSetNum == 2) {
-            sheetName = QStringLiteral("tiles_S_002");
-            naturalBorder = 22;
-        } else if (iTileSetNum == 3) {
-            sheetName = QStringLiteral("tiles_X_003");
-            naturalBorder = 20;
         } else {
-            sheetName = QStringLiteral("tiles_X_") + number;
-            naturalBorder = 22;
+            sheetName = fl_SheetName(iTileSetNum, naturalBorder);
             if (iTileSetNum >= 501)
                 m_sScoreType = kMatchingScoring;
         }
         const QString base = fromPack ? packCode : QStringLiteral("tiles_x_") + number;
         for (int s = 0; s < 3; ++s)
-            bodyNames[s] = base + QStringLiteral("_%1_3D_Border").arg(s + 1);
+            bodyNames[s] = fl_BodyName(base, s + 1);
         const QString sized = QStringLiteral("tiles_") + sSize + QStringLiteral("_") + number;
         m_sTileSet1_3D_Border = sized + QStringLiteral("_1_3D_Border");
         m_sTileSet2_3D_Border = sized + QStringLiteral("_2_3D_Border");
@@ -240,9 +279,8 @@ bool TMahJong_graphic::fl_LoadTilesSet(int iTileSetNum, QString sSize, bool bFal
     const int refH = square ? kOverlayReferenceWidth : kOverlayReferenceHeight;
     const int shadowRefW = kShadowReferenceWidth;
     const int shadowRefH = square ? kShadowReferenceWidth : kShadowReferenceHeight;
-    const QString layer = QStringLiteral("layer_") + family + QStringLiteral("_");
     auto overlay = [&](const QString& name, int iWidth, int iHeight, int refWidth, int refHeight, int shrink) {
-        const QImage picture = fl_ReadSetPicture(layer + name, fromPack);
+        const QImage picture = fl_ReadSetPicture(fl_OverlayName(family, name), fromPack);
         if (picture.isNull())
             return C_TBitmap(fnNewBoardPicture(1, 1, dpr));
         return C_TBitmap(fnScaledBoardPicture(picture, picture.width() * iWidth / refWidth - shrink,

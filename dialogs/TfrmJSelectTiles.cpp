@@ -150,13 +150,11 @@ void TfrmJSelectTiles::TileToImage()
     m_oPreviewImages->RunningGameNum = FPreviousTileNum;
 }
 
-void TfrmJSelectTiles::CreateItemsList()
+QStringList TfrmJSelectTiles::fl_Records(int iFilterIndex)
 {
-    if (!m_oPreviewImages || cboFilter->currentIndex() < 0)
-        return;
     const TTilesList catalogue;
     QStringList records;
-    switch (cboFilter->currentIndex()) {
+    switch (iFilterIndex) {
     case 1:
         catalogue.GetList_All(true, false, records);
         break;
@@ -170,6 +168,29 @@ void TfrmJSelectTiles::CreateItemsList()
         catalogue.GetList_All(true, true, records);
         break;
     }
+    return records;
+}
+
+QStringList TfrmJSelectTiles::fnStartupPictures()
+{
+    const C_TIni* ini = fl_Settings();
+    if (ini && !ini->ReadBool(kPreference, kPrefix + QStringLiteral("_Startup"), true))
+        return {};
+    // As many cells as the first page holds at the window's first size.
+    const QSize client = fnDefaultClientSize(fnGetScreenWidth(), fnGetScreenHeight());
+    C_JSelectTiles grid;
+    int iWidth = client.width();
+    int iHeight = client.height() - kTopBarHeight - kBottomBarHeight;
+    grid.FormResizeEvent(iWidth, iHeight);
+    const int iFilter = ini ? ini->ReadInteger(kPreference, kPrefix + QStringLiteral("_Filter"), kUnknownFilter) : kUnknownFilter;
+    return C_JSelectTiles::LibraryPictures(fl_Records(int(FilterNames().indexOf(FilterNum2Name(iFilter)))).mid(0, grid.ItemsPerPage()));
+}
+
+void TfrmJSelectTiles::CreateItemsList()
+{
+    if (!m_oPreviewImages || cboFilter->currentIndex() < 0)
+        return;
+    const QStringList records = fl_Records(cboFilter->currentIndex());
     QStringList& items = m_oPreviewImages->FItemsList;
     items.clear();
     for (const QString& record : records)

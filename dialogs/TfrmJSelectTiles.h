@@ -44,6 +44,9 @@ public:
     static int FilterName2Num(const QString& sFilter);
     // The client size the window takes when no size was saved, by the screen's size.
     static QSize fnDefaultClientSize(int iScreenWidth, int iScreenHeight);
+    // When the window opens at start-up, the library pictures of its first cells in the group saved,
+    // for start-up to decode ahead; else none.
+    static QStringList fnStartupPictures();
 
 protected:
     void done(int iResult) override;
@@ -51,6 +54,8 @@ protected:
     void PlaceBarControls(int iWidth, int iTopMiddle, int iBottomMiddle) override;
 
 private:
+    // The catalogue records of the group at that place in the combo.
+    static QStringList fl_Records(int iFilterIndex);
     void CreateItemsList();
     void TileToImage();
     void ImageToTile();

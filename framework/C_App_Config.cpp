@@ -1,6 +1,7 @@
 #include "C_App_Config.h"
 
 #include "C_Files.h"
+#include "C_LibraryPicturesAhead.h"
 #include "C_Random.h"
 #include "C_TApplication.h"
 #include "C_TIni.h"
@@ -150,6 +151,7 @@ void fnAppDestroy()
     // Workers that read the configuration (preview builders) end before it goes.
     if (stopBackgroundWork())
         stopBackgroundWork()();
+    C_LibraryPicturesAhead::Drop();
     globalConfig().reset();
 }
 

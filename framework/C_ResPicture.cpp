@@ -1,6 +1,7 @@
 #include "C_ResPicture.h"
 
 #include "C_App_Config.h"
+#include "C_LibraryPicturesAhead.h"
 #include "C_PictureLoader.h"
 #include "C_TBitmap.h"
 
@@ -24,6 +25,8 @@ std::optional<C_TBitmap> decodePicture(const QByteArray& bytes)
 
 std::optional<C_TBitmap> readPictureResource(TLibHandle handle, const QString& name)
 {
+    if (const std::optional<QImage> ahead = C_LibraryPicturesAhead::Picture(handle, name))
+        return safeBitmap(*ahead);
     const std::optional<QByteArray> bytes = fnReadResource(handle, name);
     return bytes ? decodePicture(*bytes) : std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "C_PictureLoader.h"
 #include "C_ResPicture.h"
 #include "TMahJong_Base.h"
+#include "Util1.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,11 @@ constexpr int kFieldCode = 4;
 constexpr int kFieldName = 5;
 
 const QColor kSelectInk(0xE8, 0xB9, 0x4F);
+
+QString fl_ShadowName(bool bSquare)
+{
+    return bSquare ? QStringLiteral("tiles_preview_shadow_square") : QStringLiteral("tiles_preview_shadow");
+}
 
 // Grey with the picture's own transparency.
 QImage fl_Grey(const QImage& oPicture)
@@ -76,9 +82,14 @@ bool C_JSelectTiles::fl_SetPicture(int iTileSet, TSetPicture& oSet)
     oSet.bGrey = !IsItemEnabled(iTileSet);
     const TApplication_Config* config = fnAppConfig();
     oSet.hLibrary = config ? config->m_hDllHandle : 0;
-    const int iSetNumber = sPack.isEmpty() ? sCode.toInt() : -103;
-    oSet.bSquare = TMahJong_Base::fnIsTileSetFormatSquare(iSetNumber, sPack.isEmpty() ? QString() : sCode);
+    oSet.bSquare = fl_IsSquare(sPack, sCode);
     return true;
+}
+
+bool C_JSelectTiles::fl_IsSquare(const QString& sPack, const QString& sCode)
+{
+    const int iSetNumber = sPack.isEmpty() ? sCode.toInt() : -103;
+    return TMahJong_Base::fnIsTileSetFormatSquare(iSetNumber, sPack.isEmpty() ? QString() : sCode);
 }
 
 QImage C_JSelectTiles::fl_MakePicture(const TSetPicture& oSet)
@@ -92,8 +103,7 @@ QImage C_JSelectTiles::fl_MakePicture(const TSetPicture& oSet)
     oWork.fill(Qt::transparent);
     QImage oShadow;
     QPainter painter(&oWork);
-    if (fnAppResCaricaBmp(oSet.hLibrary, oShadow, oSet.bSquare ? QStringLiteral("tiles_preview_shadow_square") : QStringLiteral("tiles_preview_shadow"))
-        && !oShadow.isNull())
+    if (fnAppResCaricaBmp(oSet.hLibrary, oShadow, fl_ShadowName(oSet.bSquare)) && !oShadow.isNull())
         painter.drawImage(0, 0, oShadow);
     painter.drawImage(0, 0, oPreview);
     return oWork;
@@ -105,6 +115,20 @@ QImage C_JSelectTiles::Preview_Create(int iTileSet)
     if (!fl_SetPicture(iTileSet, oSet))
         return QImage();
     return fl_MakePicture(oSet);
+}
+
+QStringList C_JSelectTiles::LibraryPictures(const QStringList& records)
+{
+    // The shadows first: every cell is drawn on one of them.
+    QStringList names;
+    for (const QString& record : records) {
+        const QString shadow = fl_ShadowName(fl_IsSquare(fnReturnToken(record, kFieldPack), fnReturnToken(record, kFieldCode)));
+        if (!names.contains(shadow))
+            names.prepend(shadow);
+    }
+    for (const QString& record : records)
+        names << fnReturnToken(record, kFieldPreview);
+    return names;
 }
 
 QImage C_JSelectTiles::fl_Fit(const QImage& oPicture, int iPreviewWidth, int iPreviewHeight) const

@@ -28,6 +28,8 @@ public:
     // The set's picture at the native size: its preview over the shadow of its tile shape. Null when
     // the catalogue does not know the set or the preview cannot be read. Reads the library here and now.
     QImage Preview_Create(int iTileSet);
+    // The library pictures the cells of these catalogue records are made of.
+    static QStringList LibraryPictures(const QStringList& records);
 
 private:
     // What making a set's picture needs, looked up in the catalogue; false for an unknown set.
@@ -40,6 +42,8 @@ private:
         QString Key() const;
     };
     bool fl_SetPicture(int iTileSet, TSetPicture& oSet);
+    // Whether the set's tiles are square: its cell has the square shadow.
+    static bool fl_IsSquare(const QString& sPack, const QString& sCode);
     static QImage fl_MakePicture(const TSetPicture& oSet);
     QImage fl_Fit(const QImage& oPicture, int iPreviewWidth, int iPreviewHeight) const;
     const QImage& fl_Placeholder(int iWidth, int iHeight);

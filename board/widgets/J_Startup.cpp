@@ -5,6 +5,7 @@
 #include "C_Files.h"
 #include "C_BoardWidget.h"
 #include "C_FirstScreenWatch.h"
+#include "C_LibraryPicturesAhead.h"
 #include "C_ResLibrary.h"
 #include "C_TIni.h"
 #include "C_TMenu.h"
@@ -63,6 +64,8 @@ bool fnMahJongInitialize(const QString& sInstallFolder, bool bSounds)
     }
     if (TApplication_Config* config = fnAppConfig()) {
         config->m_hDllHandle = handle;
+        // Decoded on workers while the windows are built, for the first activation to take.
+        C_LibraryPicturesAhead::Start(handle, fnStartupLibraryPictures());
         config->GraphicsPack = std::make_shared<TGraphicsPack>();
         config->GraphicsPack->SetInstallationFolder(fnGraphicsPackFolder());
         if (bSounds)
@@ -161,6 +164,8 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
     auto* firstScreen = new C_FirstScreenWatch(&frmMain);
     QObject::connect(firstScreen, &C_FirstScreenWatch::Settled, &frmMain, [firstScreen] {
         firstScreen->deleteLater();
+        // The pictures start-up decoded ahead, read by now.
+        C_LibraryPicturesAhead::Drop();
         fnAppCheckGamePreviews();
     });
 
@@ -221,6 +226,7 @@ void fnMainFormClose(TfrmJMain& /*frmMain*/, TMahJong_interface& oJong)
         picture->hide();
     }
     fnSavePreferencesAtClose(oJong);
+    C_LibraryPicturesAhead::Drop();
     if (config) {
         fnFreeLibrary(config->m_hDllHandle);
         config->m_hDllHandle = 0;

@@ -45,8 +45,9 @@ void drawTile(QPainter& painter, const QRectF& front, const QColor& mark, int iM
 
 } // namespace
 
-TfrmJSplashForm::TfrmJSplashForm(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_oPicture(fnSplashPicture())
+TfrmJSplashForm::TfrmJSplashForm(QImage oPicture, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_oPicture(oPicture.isNull() ? fnSplashPicture() : std::move(oPicture))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kSide, kSide);

@@ -7,8 +7,9 @@
 class TfrmJSplashForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmJSplashForm(QWidget* parent = nullptr);
-    // The picture the window shows.
+    // Shows the picture of fnSplashPicture (drawn here when none is given).
+    explicit TfrmJSplashForm(QImage oPicture = QImage(), QWidget* parent = nullptr);
+    // The picture the window shows; safe on any thread, so that it can be drawn while start-up loads.
     static QImage fnSplashPicture();
 
 protected:

@@ -380,3 +380,25 @@ TEST_F(SelectTilesForm, HoverPaintsTheShownPageInPlaceRatherThanACopyOfIt)
     EXPECT_EQ(grid().FimgBufferList.constBits(), page) << "the page was copied before the hover was painted";
     EXPECT_EQ(m_form->imgMain->Picture(), grid().FimgBufferList) << "the window shows the page with the hover on it";
 }
+
+// When the picker opens at start-up its first cells are decoded ahead while the main window is built:
+// they are the cells of the first page of the stored group.
+TEST_F(SelectTilesForm, PicturesDecodedAheadAtStartUpAreThoseOfItsFirstPage)
+{
+    for (const QString& sGroup : TfrmJSelectTiles::FilterNames()) {
+        ini().WriteInteger("Preference", "Select_Tile_Set_Filter", TfrmJSelectTiles::FilterName2Num(sGroup));
+        QStringList previews = TfrmJSelectTiles::fnStartupPictures();
+        const QStringList shadows = previews.filter("tiles_preview_shadow");
+        EXPECT_FALSE(shadows.isEmpty()) << sGroup.toStdString();
+        previews.removeIf([](const QString& name) { return name.startsWith("tiles_preview_shadow"); });
+
+        m_form = std::make_unique<TfrmJSelectTiles>(*m_engine);
+        open(sGroup);
+        QStringList cells;
+        for (qsizetype i = 0; i < grid().FItemsPage.size(); ++i)
+            cells << grid().FItemsList.at(i).left(C_TSelectImages::kNameLength).trimmed();
+        EXPECT_EQ(previews, cells) << sGroup.toStdString();
+    }
+    ini().WriteString("Preference", "Select_Tile_Set_Startup", "N");
+    EXPECT_TRUE(TfrmJSelectTiles::fnStartupPictures().isEmpty());
+}

@@ -1,6 +1,7 @@
 // Preferences read from the settings file at start-up: defaults, stored values and values the game
 // could not use.
 #include "TMahJong_interface.h"
+#include "C_LibraryPicturesAhead.h"
 #include "Jong_Preferences.h"
 #include "MainWindowFixture.h"
 
@@ -146,4 +147,64 @@ TEST_F(Preferences, AnotherScreenSizeStartsAutomaticSizeFromTheDefault)
     // Without automatic size the player's size stays whatever the screen.
     read({{"Preference/Tile_Set_Size", "M"}, {"Preference/ScreenWidth", "1280"}, {"Preference/Automatic_Tile_Size", "N"}});
     EXPECT_EQ(m_engine->m_sTileSet_Size, "M");
+}
+
+// Start-up decodes the tile set's and the background's pictures ahead, before the preferences are
+// read: what it decodes is what loading the set and building the background then read, none left over.
+TEST_F(Preferences, PicturesDecodedAheadAreTheOnesStartUpReads)
+{
+    const std::vector<std::vector<std::pair<QString, QString>>> cases = {
+        {},
+        {{"Preference/Score_Type", "02"}, {"Preference/Tile_Set", "505"}, {"Preference/Background_bmp", "410"}},
+        {{"Preference/Tile_Set", "1"}},
+        {{"Preference/Tile_Set", "2"}},
+        {{"Preference/Tile_Set", "3"}, {"Preference/Tile_Set_Size", "S"}},
+        {{"Preference/Tile_Set", "999"}},
+        {{"Preference/Background_def", "Y"}, {"Preference/Customized_Background", "/x.png"}},
+    };
+    for (const auto& values : cases) {
+        QFile::remove(defaultFolder() + "cnfg.dat");
+        writeSettings(values);
+        start();
+        ASSERT_TRUE(fnMahJongInitialize(binFolder(), false));
+        EXPECT_GT(C_LibraryPicturesAhead::Unread(), 0);
+        TMahJong_interface engine;
+        engine.m_iScreenWidth = 1920;
+        engine.m_iScreenHeight = 1080;
+        fnReadPreferences(engine);
+        engine.m_iWindowClientWidth = 1000;
+        engine.m_iWindowBoardHeight = 700;
+        engine.fnLoadTilesSet(-1, QString());
+        engine.fnCreateBackground(true);
+        EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 0) << values.size();
+        closeProgram();
+        fnAppDestroy();
+    }
+}
+
+TEST_F(Preferences, NothingIsDecodedAheadForPicturesFromOutsideTheLibrary)
+{
+    const auto names = [this](const std::vector<std::pair<QString, QString>>& values) {
+        QFile::remove(defaultFolder() + "cnfg.dat");
+        writeSettings(values);
+        start();
+        const QStringList startup = fnStartupLibraryPictures();
+        fnAppDestroy();
+        return startup;
+    };
+    const QStringList standard = names({});
+    EXPECT_TRUE(standard.contains("B413"));
+    EXPECT_TRUE(standard.contains("tiles_X_004"));
+    // A random, own, pack or plain-colour background: the set's pictures only.
+    for (const auto& other : std::vector<std::pair<QString, QString>>{{"Preference/Random_Background", "Y"},
+                                                                       {"Preference/Customized_Background", "/x.png"},
+                                                                       {"Preference/Additional_Background", "mjbk01"},
+                                                                       {"Preference/Background_Fixed_Col2", "-16777216"},
+                                                                       {"Preference/Background_bmp", "1"}}) {
+        const QStringList startup = names({other});
+        EXPECT_FALSE(startup.contains("B413")) << other.first.toStdString();
+        EXPECT_TRUE(startup.contains("tiles_X_004")) << other.first.toStdString();
+    }
+    // A pack's tile set: the background only.
+    EXPECT_EQ(names({{"Preference/Additional_Tile_Set", "mjts01"}}), QStringList{"B413"});
 }
