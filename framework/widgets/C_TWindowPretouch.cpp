@@ -14,10 +14,6 @@
 #include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 #include <thread>
 #include <vector>
 
@@ -31,7 +27,6 @@ constexpr qsizetype kPage = 4096;
 // Pages between two looks at the stop flag: a stop waits for at most this many faults.
 constexpr qsizetype kPagesPerStep = 16;
 constexpr int kMostWorkers = 4;
-constexpr int kWorkerNice = 10;
 
 // Events after which Qt may repaint, resize, hide or free the window's screen picture.
 bool fl_EndsTheTouch(QEvent::Type type)
@@ -225,10 +220,6 @@ void C_TWindowPretouch::fl_Start(QWidget* window)
         if (iFirst >= iEnd)
             break;
         job->workers.emplace_back([pixelsStart, iBytes, iFirst, iEnd, stop = &job->bStop, touched = m_touched] {
-#if defined(__linux__)
-            // Behind the UI thread, which lays out and paints the window meanwhile.
-            setpriority(PRIO_PROCESS, id_t(gettid()), kWorkerNice);
-#endif
             for (qsizetype page = iFirst; page < iEnd && !*stop; page += kPagesPerStep) {
                 while (s_bHold && !*stop)
                     QThread::msleep(1);
