@@ -129,6 +129,13 @@ std::optional<QImage> C_LibraryPicturesAhead::Picture(TLibHandle hLibrary, const
     return picture.get();
 }
 
+void C_LibraryPicturesAhead::DropRead()
+{
+    TAhead& a = ahead();
+    const std::lock_guard lock(a.mutex);
+    a.pictures.removeIf([](const auto& entry) { return entry.value().bRead; });
+}
+
 void C_LibraryPicturesAhead::Drop()
 {
     ahead().Stop();

@@ -18,6 +18,8 @@ public:
     // The picture decoded ahead (null when the resource is missing or not a picture), waited for while
     // it is being decoded; nothing when it was not asked for or was dropped.
     static std::optional<QImage> Picture(TLibHandle hLibrary, const QString& sName);
+    // Lets go of the pictures read so far; those not read yet stay.
+    static void DropRead();
     // Stops the decoding that has not begun, waits for what has, and lets go of every picture.
     static void Drop();
     // Pictures asked for that no reader has asked for yet (tests).

@@ -184,6 +184,8 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
         oJong.fnCreateBackground(true);
     }
     oJong.fnPaintAllTiles();
+    // The board has read its pictures (the tile set twice, at its saved size and at the fitting one).
+    C_LibraryPicturesAhead::DropRead();
     frmMain.fnUpdateAllForms();
     if (frmMain.m_fnFreeSplash)
         frmMain.m_fnFreeSplash();

@@ -61,6 +61,10 @@ TEST_F(LibraryPicturesAhead, ReaderGetsThePictureItWouldHaveDecoded)
     // Read again (the tile set at another size), the same.
     EXPECT_EQ(direct("B413"), background);
     EXPECT_TRUE(C_LibraryPicturesAhead::Picture(m_hLibrary, "B413"));
+    // Once the board has read its pictures they go; the others stay for their readers.
+    C_LibraryPicturesAhead::DropRead();
+    EXPECT_FALSE(C_LibraryPicturesAhead::Picture(m_hLibrary, "B413"));
+    EXPECT_EQ(C_LibraryPicturesAhead::Unread(), 2);
 
     // What cannot be read fails as it does without the workers, and leaves the picture as it was.
     for (const char* sName : {"missing", "broken"}) {
