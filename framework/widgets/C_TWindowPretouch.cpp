@@ -123,8 +123,9 @@ void C_TWindowPretouch::PrepareBeforeShowing(QWidget* window)
 {
     if (!s_pInstalled || !window || !window->isWindow() || window->isVisible())
         return;
-    // The native window first: its making sends events that would end a touch begun before it.
-    window->winId();
+    // The native window first: its making sends events that would end a touch begun before it. Made
+    // as showing makes it: asking for its id would give every widget of its owner a window of its own.
+    window->createWinId();
     s_pInstalled->fl_Start(window);
     fl_SendToServer();
 }

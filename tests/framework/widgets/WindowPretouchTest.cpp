@@ -147,3 +147,27 @@ TEST_F(WindowPretouch, AWindowPreparedBeforeItShowsIsTouchedFromThenOnAndPaintsA
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(40, 120, 200));
     EXPECT_EQ(shown.pixelColor(1599, 999), QColor(40, 120, 200));
 }
+
+// A dialog prepared over its owner leaves the owner's widgets as they were: a native window each would
+// be four more windows for the window manager over the main window (and its tools look for windows).
+TEST_F(WindowPretouch, PreparingADialogLeavesItsOwnersWidgetsWithoutWindowsOfTheirOwn)
+{
+    QWidget owner;
+    owner.resize(800, 600);
+    auto* board = new QWidget(&owner);
+    board->setGeometry(0, 0, 800, 600);
+    owner.show();
+    ASSERT_TRUE(waitFor([&] { return owner.isVisible(); }));
+    PaintedWindow dialog;
+    dialog.setParent(&owner, Qt::Dialog);
+    dialog.resize(1200, 900);
+    C_TWindowPretouch::PrepareBeforeShowing(&dialog);
+    EXPECT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.backingStore()->size(), dialog.size());
+    EXPECT_FALSE(board->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(board->internalWinId(), 0u);
+    // Shown, as a prepared window is, before it goes.
+    dialog.show();
+    EXPECT_TRUE(waitFor([&] { return dialog.isVisible(); }));
+    EXPECT_FALSE(board->testAttribute(Qt::WA_NativeWindow));
+}
