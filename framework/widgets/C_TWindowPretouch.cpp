@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QThread>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <dlfcn.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +76,7 @@ struct C_TWindowPretouch::Job {
     const QObject* oWidget = nullptr;
     const QObject* oWindow = nullptr;
     QSize oSize;
+    QObject* oGuard = nullptr;
     std::atomic<bool> bStop{false};
     std::vector<std::thread> workers;
 
@@ -86,6 +89,31 @@ struct C_TWindowPretouch::Job {
                 worker.join();
         workers.clear();
     }
+};
+
+// A child of the touched window: a window deleted without having shown gets no event before Qt frees
+// its screen picture, but its children are deleted before that.
+class C_TWindowPretouch::DeleteGuard : public QObject {
+public:
+    DeleteGuard(C_TWindowPretouch* pretouch, QWidget* window) : QObject(window), m_pretouch(pretouch), m_window(window) {}
+    ~DeleteGuard() override
+    {
+        m_bGoing = true;
+        if (m_pretouch)
+            m_pretouch->fl_Stop(m_window);
+    }
+    // The touch has stopped: the guard goes unless it is going already.
+    void Drop()
+    {
+        m_pretouch = nullptr;
+        if (!m_bGoing)
+            delete this;
+    }
+
+private:
+    QPointer<C_TWindowPretouch> m_pretouch;
+    const QObject* m_window;
+    bool m_bGoing = false;
 };
 
 C_TWindowPretouch::C_TWindowPretouch(QObject* parent)
@@ -163,6 +191,13 @@ void C_TWindowPretouch::fl_Stop(const QObject* watched)
     job->Stop();
     m_jobs.erase(job->oWidget);
     m_jobs.erase(job->oWindow);
+    if (auto* guard = static_cast<DeleteGuard*>(std::exchange(job->oGuard, nullptr)))
+        guard->Drop();
+}
+
+bool C_TWindowPretouch::IsTouching(const QObject* window) const
+{
+    return m_jobs.count(window) > 0;
 }
 
 void C_TWindowPretouch::fl_Start(QWidget* window)
@@ -235,6 +270,7 @@ void C_TWindowPretouch::fl_Start(QWidget* window)
             }
         });
     }
+    job->oGuard = new DeleteGuard(this, window);
     m_jobs[window] = job;
     m_jobs[handle] = job;
 }

@@ -6,7 +6,8 @@
 // its pages while the window manager maps the window; the first paint finds them ready.
 //
 // The workers touch Qt's own memory, so they are stopped and waited for before Qt can let it go:
-// at the first event that may repaint, resize, hide or destroy the window.
+// at the first event that may repaint, resize, hide or destroy the window, and when a window that
+// never showed is deleted (its children go before its screen picture does; no event comes first).
 #include <QObject>
 
 #include <map>
@@ -34,12 +35,15 @@ public:
     qint64 TouchedPages() const;
     // Workers wait before each page until released or stopped (tests).
     static void HoldWorkers(bool bHold);
+    // Whether the window's pages are being touched, or wait to be (tests).
+    bool IsTouching(const QObject* window) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Job;
+    class DeleteGuard;
     bool fl_Keeps(const QObject* watched, const QEvent* event) const;
     void fl_Start(QWidget* window);
     void fl_Stop(const QObject* watched);

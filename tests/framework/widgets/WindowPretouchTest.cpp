@@ -123,6 +123,26 @@ TEST_F(WindowPretouch, TheTouchStopsBeforeTheWindowsMemoryCanGo)
     }
 }
 
+// A window deleted without having shown gets no event before Qt frees its screen picture (it frees
+// it before the window's platform window goes): the touch must stop while the window's children go.
+TEST_F(WindowPretouch, AWindowDeletedBeforeItShowsStopsItsTouchBeforeItsPictureGoes)
+{
+    C_TWindowPretouch::HoldWorkers(true);
+    auto window = std::make_unique<PaintedWindow>();
+    const QObject* pWindow = window.get();
+    window->resize(1600, 1000);
+    C_TWindowPretouch::PrepareBeforeShowing(window.get());
+    ASSERT_TRUE(m_pretouch->IsTouching(pWindow));
+    bool bTouchingThen = true;
+    auto* lastChild = new QObject(window.get());
+    QObject::connect(lastChild, &QObject::destroyed, [&] { bTouchingThen = m_pretouch->IsTouching(pWindow); });
+    window.reset();
+    EXPECT_FALSE(bTouchingThen) << "still touching when the window's children had gone";
+    C_TWindowPretouch::HoldWorkers(false);
+    QThread::msleep(30);
+    EXPECT_EQ(m_pretouch->TouchedPages(), 0);
+}
+
 TEST_F(WindowPretouch, AWindowPreparedBeforeItShowsIsTouchedFromThenOnAndPaintsAsBefore)
 {
     const qint64 iPages = (qint64(1600) * 1000 * 4 + 4095) / 4096;
