@@ -151,6 +151,8 @@ void fnInstallMenuWindows(C_TMenu& oMenu, TMahJong_interface& oJong)
     // Game previews are built off the UI thread: the missing ones at start-up, and a custom
     // layout's again whenever it is saved.
     fnAppHooks().CheckGamePreviews = [] { fnGamePreviewLoader().fnCheckGamePreviews(); };
+    // The game picker's first opening need not build and style the window.
+    fnAppHooks().MakeWindowsAhead = [&oJong, &oMenu] { fnSelectGame_MakeAhead(oJong, oMenu.MainForm()); };
     oJong.m_oLayoutFileHooks.CreateGamePreview = [](int iGame) { fnGamePreviewLoader().fnRecreate(iGame); };
 
     // What the statistics windows reach of the running game.

@@ -11,3 +11,5 @@ struct TSelectGameChoice {
 };
 
 TSelectGameChoice fnSelectGame_ShowModal(TMahJong_Base& engine, QWidget* parent);
+// Makes the window the next opening over parent shows, hidden, when there is none yet.
+void fnSelectGame_MakeAhead(TMahJong_Base& engine, QWidget* parent);

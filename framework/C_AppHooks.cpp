@@ -29,6 +29,7 @@ int number(const std::function<int()>& hook)
 
 void fnAppEndGame() { call(fnAppHooks().EndGame); }
 void fnAppCheckGamePreviews() { call(fnAppHooks().CheckGamePreviews); }
+void fnAppMakeWindowsAhead() { call(fnAppHooks().MakeWindowsAhead); }
 void fnAppClearStatisSession() { call(fnAppHooks().ClearStatisSession); }
 void fnAppCreateBackground() { call(fnAppHooks().CreateBackground); }
 void fnAppSelectSolitaire_ShowForm() { call(fnAppHooks().SelectSolitaire_ShowForm); }

@@ -23,6 +23,8 @@ struct TAppHooks {
     std::function<bool()> bWinningAnimations;
     // Start-up: builds the missing game previews (in the background).
     std::function<void()> CheckGamePreviews;
+    // Start-up, once the first screen has settled: windows made ahead of their first opening.
+    std::function<void()> MakeWindowsAhead;
 };
 
 TAppHooks& fnAppHooks();
@@ -44,6 +46,7 @@ bool fnApp_bGameWon();
 bool fnApp_bConfirmQuitGame();
 bool fnApp_bWinningAnimations();
 void fnAppCheckGamePreviews();
+void fnAppMakeWindowsAhead();
 // Base name of the resource library ("pavane" gives libpavane.so).
 QString fnApp_MainDllFileName();
 

@@ -68,6 +68,7 @@ public:
     void SetWindows(TMenuWindows oWindows) { m_oWindows = std::move(oWindows); }
     // The window the dialogs open over.
     void SetMainForm(QWidget* oMainForm) { m_oMainForm = oMainForm; }
+    QWidget* MainForm() const { return m_oMainForm; }
 
     // Whether the program has the window.
     bool fnWindowAvailable(EWindow eWindow) const;

@@ -167,6 +167,7 @@ void fnfrmMainOnActivate(TfrmJMain& frmMain, TMahJong_interface& oJong)
         // The pictures start-up decoded ahead, read by now.
         C_LibraryPicturesAhead::Drop();
         fnAppCheckGamePreviews();
+        fnAppMakeWindowsAhead();
     });
 
     // The window shows at its saved place (maximised on the first run) before the board is fitted.

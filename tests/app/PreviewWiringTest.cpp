@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "dialogs/ModalDriver.h"
 #include "Jong_GameCatalogueLines.h"
+#include "TfrmJSelectGame.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -51,12 +52,16 @@ public:
         }
         m_bBuildStarted = !fnGamePreviewLoader().fnIdle();
         m_iQuietWhenBuilding = m_sinceLastPaint.isValid() ? m_sinceLastPaint.elapsed() : -1;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* picker = dynamic_cast<TfrmJSelectGame*>(window); picker && !picker->isVisible())
+                m_pPickerMadeAhead = picker;
     }
 
     bool m_bPainted = false;
     bool m_bBuildingAtFirstPaint = true;
     bool m_bBuildStarted = false;
     qint64 m_iQuietWhenBuilding = -1;
+    const QWidget* m_pPickerMadeAhead = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -81,19 +86,26 @@ private:
 
 TEST_F(PreviewWiring, TheBuildStartsWhenTheFirstScreenHasPaintedAndSettled)
 {
-    // The picker stays until the build has started.
+    // The picker stays until the build has started; the game picker (no game runs) follows it.
     FirstScreenProbe probe;
     ModalDriver driver;
+    const QWidget* gamePicker = nullptr;
     driver.then([&probe](QWidget* w) {
               probe.fnWatchUntilTheBuildStarts();
               w->close();
           })
-        .then([](QWidget* w) { w->close(); });
+        .then([&gamePicker](QWidget* w) {
+            gamePicker = w;
+            w->close();
+        });
     activateFirstStart();
     ASSERT_TRUE(probe.m_bPainted);
     EXPECT_FALSE(probe.m_bBuildingAtFirstPaint) << "the build competes with the first screen";
     EXPECT_TRUE(probe.m_bBuildStarted) << "the build waits although the first screen has settled";
     EXPECT_GE(probe.m_iQuietWhenBuilding, C_FirstScreenWatch::kQuietMs) << "the build began while the screen changed";
+    // Made ahead then, hidden, the game picker is the window its first opening shows.
+    ASSERT_NE(probe.m_pPickerMadeAhead, nullptr) << "no game picker made ahead once the first screen settled";
+    EXPECT_EQ(gamePicker, probe.m_pPickerMadeAhead);
     fnGamePreviewLoader().fnWaitForDone(120000);
 }
 
