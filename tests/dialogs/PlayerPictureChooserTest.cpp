@@ -48,6 +48,23 @@ protected:
         return form();
     }
     TfrmSelectImageFlow& form() { return *m_chooser->frmSelectImageFlow; }
+    // The chooser opened over an owner window, as the players' dialog opens it; not painted yet.
+    TfrmSelectImageFlow& openOverOwner()
+    {
+        m_owner = std::make_unique<QWidget>();
+        m_owner->resize(1000, 700);
+        m_owner->show();
+        m_chooser = std::make_unique<TSelectPlayerFlow>("stnd_00009", m_owner.get());
+        form().show();
+        return form();
+    }
+    // The middle cover a little above its centre, in the pixels of a picture of `in`.
+    static QPoint middleCover(C_TCoverFlowStrip& strip, const QWidget& in)
+    {
+        return strip.mapTo(&in, QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10)) * in.devicePixelRatioF();
+    }
+    // The card a cover shows while its picture is on its way.
+    static constexpr QColor kCard{0x2A, 0x1C, 0x18};
     QStringList groups()
     {
         QStringList names;
@@ -67,6 +84,7 @@ protected:
         return files;
     }
 
+    std::unique_ptr<QWidget> m_owner;
     std::unique_ptr<TSelectPlayerFlow> m_chooser;
 };
 
@@ -215,25 +233,18 @@ TEST_F(PlayerPictureChooser, ThePlayersDialogTakesThePictureChosen)
 
 TEST_F(PlayerPictureChooser, PicturesAreReadOnAWorkerWithACardShowingUntilTheyCome)
 {
-    QWidget owner;
-    owner.resize(1000, 700);
-    owner.show();
-    TSelectPlayerFlow chooser("stnd_00009", &owner);
-    TfrmSelectImageFlow& w = *chooser.frmSelectImageFlow;
-    w.show();
-    C_TCoverFlowStrip& strip = *w.Viewport3D1;
+    C_TCoverFlowStrip& strip = *openOverOwner().Viewport3D1;
     strip.FinishAnimations();
-    // The middle cover, a little above its centre: its card when first drawn, then its picture.
-    const QPoint middle = QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10) * strip.devicePixelRatioF();
-    const QColor card(0x2A, 0x1C, 0x18);
-    EXPECT_EQ(strip.grab().toImage().pixelColor(middle), card);
+    // Its card when first drawn, then its picture.
+    const QPoint middle = middleCover(strip, strip);
+    EXPECT_EQ(strip.grab().toImage().pixelColor(middle), kCard);
     // The decoded picture is still scaled into its cover on the strip's own pool and handed over queued.
     ASSERT_TRUE(C_PictureLoader::Instance().WaitUntilIdle(10000));
     QImage shown;
     EXPECT_TRUE(waitFor([&] {
         strip.FinishAnimations();
         shown = strip.grab().toImage();
-        return shown.pixelColor(middle) != card;
+        return shown.pixelColor(middle) != kCard;
     })) << "the card is still showing";
     shown.save(QStringLiteral(TESSALINE_TEST_OUTPUT "/player_chooser_pictures.png"));
 }
@@ -243,25 +254,19 @@ TEST_F(PlayerPictureChooser, PicturesAreReadOnAWorkerWithACardShowingUntilTheyCo
 // cannot be read.
 TEST_F(PlayerPictureChooser, APictureComingBeforeTheFirstPaintShowsTheCardUntilItsCoverIsMade)
 {
-    QWidget owner;
-    owner.resize(1000, 700);
-    owner.show();
-    TSelectPlayerFlow chooser("stnd_00009", &owner);
-    TfrmSelectImageFlow& w = *chooser.frmSelectImageFlow;
+    TfrmSelectImageFlow& w = openOverOwner();
     C_TCoverFlowStrip& strip = *w.Viewport3D1;
     QImage picture(320, 208, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::red);
-    w.show();
     strip.FinishAnimations();
     // The loader's answer for the middle cover, before the window has drawn it.
     strip.SetPicture(QStringLiteral("player00009"), picture);
-    // The middle cover, a little above its centre, in the window's picture; its face is handed over
-    // through the event loop, so this paint comes before it.
-    const QPoint middle = strip.mapTo(&w, QPoint(strip.width() / 2, strip.height() / 2 - strip.height() / 10)) * w.devicePixelRatioF();
-    const QColor card(0x2A, 0x1C, 0x18);
-    EXPECT_EQ(w.grab().toImage().pixelColor(middle), card) << "not the card of a cover whose face is on its way";
+    // In the window's picture; the cover's face is handed over through the event loop, so this paint
+    // comes before it.
+    const QPoint middle = middleCover(strip, w);
+    EXPECT_EQ(w.grab().toImage().pixelColor(middle), kCard) << "not the card of a cover whose face is on its way";
     EXPECT_TRUE(waitFor([&] {
         strip.FinishAnimations();
-        return w.grab().toImage().pixelColor(middle) != card;
+        return w.grab().toImage().pixelColor(middle) != kCard;
     })) << "the picture never replaced the card";
 }
