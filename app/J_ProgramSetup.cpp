@@ -4,6 +4,7 @@
 #include "C_TMessageIconStyle.h"
 #include "C_TProgramStyle.h"
 #include "C_FontSubstitutions.h"
+#include "C_TFirstPictureHold.h"
 #include "C_TWidgetMessageService.h"
 #include "C_TWindowPlacement.h"
 #include "C_TWindowPretouch.h"
@@ -28,5 +29,6 @@ void fnSetUpApplication(QApplication& app)
     // Before the placement: filters installed later see a showing window first, so the pages are
     // touched for the size it is placed at.
     C_TWindowPretouch::Install(app);
+    C_TFirstPictureHold::Install(app);
     C_TWindowPlacement::Install(app);
 }

@@ -1,5 +1,7 @@
 #include "C_TWindowPretouch.h"
 
+#include "C_TXServer.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
@@ -10,11 +12,9 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <atomic>
-#include <dlfcn.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -52,22 +52,6 @@ bool fl_EndsTheTouch(QEvent::Type type)
     default:
         return false;
     }
-}
-
-// Sends the X server what Qt still holds in its buffer: the server side of a new screen picture is
-// made only when the server gets its request, which Qt would otherwise send when the window shows.
-void fl_SendToServer()
-{
-#if QT_CONFIG(xcb)
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return;
-    // The X library is Qt's own, already loaded; the program does not link it.
-    using FnFlush = int (*)(xcb_connection_t*);
-    static const auto fnFlush = reinterpret_cast<FnFlush>(dlsym(RTLD_DEFAULT, "xcb_flush"));
-    if (fnFlush)
-        fnFlush(x11->connection());
-#endif
 }
 
 } // namespace
@@ -155,7 +139,8 @@ void C_TWindowPretouch::PrepareBeforeShowing(QWidget* window)
     // as showing makes it: asking for its id would give every widget of its owner a window of its own.
     window->createWinId();
     s_pInstalled->fl_Start(window);
-    fl_SendToServer();
+    // The server makes its side of the picture only when it gets the request.
+    C_TXServer::Flush();
 }
 
 bool C_TWindowPretouch::fl_Keeps(const QObject* watched, const QEvent* event) const
