@@ -49,6 +49,13 @@ bool isKnownTileSet(int iTileSet)
     return TTilesList().Num2Desc(iTileSet, 1, unused);
 }
 
+// The built-in tile set under the key, or the default when it names none the program has.
+int readTileSetNumber(const C_TIniFile& ini, const QString& sKey, int iDefaultSet)
+{
+    const int tileSet = ini.ReadInteger(kPreference, sKey, iDefaultSet);
+    return isKnownTileSet(tileSet) ? tileSet : iDefaultSet;
+}
+
 void readTileSet(C_TIniFile& ini, TMahJong_graphic& oJong)
 {
     oJong.m_sScoreType = ini.ReadString(kPreference, QStringLiteral("Score_Type"), kMahJongScoring);
@@ -60,10 +67,7 @@ void readTileSet(C_TIniFile& ini, TMahJong_graphic& oJong)
     if (!isSizeLetter(oJong, oJong.m_sTileSet_Size))
         oJong.m_sTileSet_Size = defaultSize;
 
-    const int defaultSet = TMahJong_Base::fnDefaultTileNumber(oJong.m_sScoreType);
-    oJong.m_iTileSet_Number = ini.ReadInteger(kPreference, QStringLiteral("Tile_Set"), defaultSet);
-    if (!isKnownTileSet(oJong.m_iTileSet_Number))
-        oJong.m_iTileSet_Number = defaultSet;
+    oJong.m_iTileSet_Number = readTileSetNumber(ini, QStringLiteral("Tile_Set"), TMahJong_Base::fnDefaultTileNumber(oJong.m_sScoreType));
 
     oJong.m_bAutomaticTileSet_Size = ini.ReadBool(kPreference, QStringLiteral("Automatic_Tile_Size"), true);
     oJong.m_bCustomizedTileSet = !ini.ReadString(kPreference, QStringLiteral("Customized_Tile_Set"), QString()).isEmpty();
@@ -133,10 +137,7 @@ QStringList fnStartupLibraryPictures()
         names << TMahJong_graphic::fnBackgroundPictureName(background);
     if (ini.ReadString(kPreference, QStringLiteral("Additional_Tile_Set"), QString()).isEmpty()) {
         const int defaultSet = TMahJong_Base::fnDefaultTileNumber(ini.ReadString(kPreference, QStringLiteral("Score_Type"), kMahJongScoring));
-        int tileSet = ini.ReadInteger(kPreference, QStringLiteral("Tile_Set"), defaultSet);
-        if (!isKnownTileSet(tileSet))
-            tileSet = defaultSet;
-        names << TMahJong_graphic::fnTileSetPictureNames(tileSet);
+        names << TMahJong_graphic::fnTileSetPictureNames(readTileSetNumber(ini, QStringLiteral("Tile_Set"), defaultSet));
     }
     return names;
 }
@@ -210,9 +211,7 @@ void fnLoadTileSetOfScoreType(TMahJong_graphic& oJong)
     const int defaultSet = TMahJong_Base::fnDefaultTileNumber(type);
     if (!path.isEmpty()) {
         C_TIniFile ini(path);
-        int tileSet = ini.ReadInteger(kPreference, type + QStringLiteral("_Tile_Set"), defaultSet);
-        if (!isKnownTileSet(tileSet))
-            tileSet = defaultSet;
+        const int tileSet = readTileSetNumber(ini, type + QStringLiteral("_Tile_Set"), defaultSet);
         const QString customized = ini.ReadString(kPreference, type + QStringLiteral("_Customized_Tile_Set"), QString());
         const QString additional = ini.ReadString(kPreference, type + QStringLiteral("_Additional_Tile_Set"), QString());
         oJong.m_iTileSet_Number = tileSet;
