@@ -6,7 +6,7 @@
 
 QImage fnReflectionPicture(const QImage& source, double dLength, double dOpacity)
 {
-    const int height = int(source.height() * std::clamp(dLength, 0.0, 1.0));
+    const int height = fnReflectionHeight(source.height(), dLength);
     if (source.isNull() || height <= 0)
         return QImage();
     QImage mirror = source.convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(false, true).copy(0, 0, source.width(), height);
@@ -18,4 +18,9 @@ QImage fnReflectionPicture(const QImage& source, double dLength, double dOpacity
     gradient.setColorAt(1, Qt::transparent);
     fade.fillRect(QRectF(0, 0, mirror.width(), mirror.height()), gradient);
     return mirror;
+}
+
+int fnReflectionHeight(int iHeight, double dLength)
+{
+    return int(iHeight * std::clamp(dLength, 0.0, 1.0));
 }

@@ -38,10 +38,10 @@ const QEasingCurve& easing()
     return curve;
 }
 
-// A picture at its size on the cover, with its mirror picture under it.
 // The mark of a card's face, whose pixels are unset.
 const QString kCardKey = QStringLiteral("card");
 
+// A picture at its size on the cover, with its mirror picture under it.
 QImage fl_ComposeFace(const QImage& oPicture)
 {
     const QImage mirror = fnReflectionPicture(oPicture, C_TCoverFlowStrip::kReflectionLength, C_TCoverFlowStrip::kReflectionOpacity);
@@ -614,7 +614,7 @@ void C_TCoverFlowStrip::fl_MakeFace(TCover& cover, const QImage& oPicture)
             // A card is drawn as fills over a face's place: only the size of its face counts. Its
             // pixels are never set, nor read: filling and mirroring them was fresh memory on the
             // first frame (several milliseconds at 200 %).
-            const int iMirror = int(pixels.height() * std::clamp(kReflectionLength, 0.0, 1.0));
+            const int iMirror = fnReflectionHeight(pixels.height(), kReflectionLength);
             m_oCard = QImage(pixels.width(), pixels.height() + iMirror, QImage::Format_ARGB32_Premultiplied);
             m_oCard.setText(kCardKey, kCardKey);
             m_oCardPixels = pixels;
