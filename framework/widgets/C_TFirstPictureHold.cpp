@@ -1,5 +1,6 @@
 #include "C_TFirstPictureHold.h"
 
+#include "C_TWindowPretouch.h"
 #include "C_TXServer.h"
 
 #include <QApplication>
@@ -84,8 +85,7 @@ void C_TFirstPictureHold::fl_FirstPainting(QObject* handle)
     m_shown.erase(shown);
     if (!window || m_waits.count(handle))
         return;
-    const QSize pixels = window->size() * static_cast<QWindow*>(handle)->devicePixelRatio();
-    if (qsizetype(pixels.width()) * pixels.height() * 4 < kLeastBytes)
+    if (!C_TWindowPretouch::IsLarge(*window))
         return;
     m_waits[handle].oSince.start();
     // After the event: the first painting is then on its way to the server.

@@ -5,6 +5,7 @@
 // just after that first painting (a focus frame, a picture that arrived, the main window going
 // inactive) would keep the UI thread waiting. Repaints are held instead until the server has answered
 // a question sent after the first painting: the UI thread is free meanwhile, and they cost no wait.
+// Windows too small for the pretouch are left alone: the server reads them at once.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -33,8 +34,6 @@ public:
     // Installs one asking the X server, owned by the application, where the program runs on X.
     static void Install(QApplication& app);
 
-    // Windows whose screen picture is smaller than this are left alone: the server reads them at once.
-    static constexpr qsizetype kLeastBytes = qsizetype(1) << 20;
     // Repaints held this long go anyway.
     static constexpr int kMostHoldMs = 250;
     static constexpr int kLookEveryMs = 4;

@@ -180,6 +180,13 @@ void C_TWindowPretouch::fl_Stop(const QObject* watched)
         guard->Drop();
 }
 
+bool C_TWindowPretouch::IsLarge(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QSize pixels = window.size() * (handle ? handle->devicePixelRatio() : window.devicePixelRatio());
+    return qsizetype(pixels.width()) * pixels.height() * 4 >= kLeastBytes;
+}
+
 bool C_TWindowPretouch::IsTouching(const QObject* window) const
 {
     return m_jobs.count(window) > 0;
@@ -208,8 +215,7 @@ void C_TWindowPretouch::fl_Start(QWidget* window)
     // Shown again at the size it had: its pages were touched by its earlier paints.
     if (store->size() == window->size())
         return;
-    const QSize pixels = window->size() * handle->devicePixelRatio();
-    if (qsizetype(pixels.width()) * pixels.height() * 4 < kLeastBytes)
+    if (!IsLarge(*window))
         return;
 
     // The screen picture at the window's size, made now rather than at the first paint; the empty

@@ -30,6 +30,8 @@ public:
 
     // Screen pictures smaller than this (menus, tool tips, small dialogs) are left alone.
     static constexpr qsizetype kLeastBytes = qsizetype(1) << 20;
+    // Whether the window's screen picture at its present size is at least that large.
+    static bool IsLarge(const QWidget& window);
 
     // Pages touched so far, over all windows (tests).
     qint64 TouchedPages() const;
